@@ -1,0 +1,45 @@
+#pragma once
+// The HTTP client of the game (libcurl): blocking requests with a user agent, time-outs,
+// cookies kept for the client's life, and the exact bytes of every body. FTP upload too.
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <string>
+
+struct HttpResult {
+    bool ok = false;         // a response arrived with a 2xx status
+    long status = 0;         // HTTP status, 0 when no response
+    QByteArray body;         // exact bytes of the response body
+    QString error;           // what went wrong when !ok
+};
+
+class HttpClient {
+public:
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    QString UserAgent = QStringLiteral("Mozilla/3.0 (compatible; Moxaline)");
+    QString Accept = QStringLiteral("text/html, */*");
+    int ConnectTimeoutMs = 10000;
+    int ReadTimeoutMs = 30000;
+
+    HttpResult Get(const QString& url);
+    // POSTs body as it stands with the given content type.
+    HttpResult Post(const QString& url, const QByteArray& body,
+                    const QString& contentType = QStringLiteral("application/x-www-form-urlencoded"));
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+struct FtpResult {
+    bool ok = false;
+    QString error;
+};
+// Stores data as folder/fileName on an FTP server in passive mode, then disconnects.
+FtpResult FtpUpload(const QString& host, int port, const QString& user, const QString& password,
+                    const QString& folder, const QString& fileName, const QByteArray& data,
+                    int timeoutMs = 30000);

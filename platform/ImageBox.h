@@ -1,0 +1,37 @@
+#pragma once
+// An image control: a widget that shows a picture of its own size which the window
+// paints on through a Canvas, and that reports mouse presses, releases and moves.
+#include "platform/Canvas.h"
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+class ImageBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageBox(QWidget* parent = nullptr);
+
+    // The picture, resized (and cleared to the parent's background) whenever the control is resized.
+    QImage& Picture() { return picture_; }
+    // A canvas on the picture; call update() (or Refresh()) after drawing.
+    Canvas& GetCanvas() { return *canvas_; }
+    // Repaints the control at once.
+    void Refresh();
+
+signals:
+    void MouseDown(Qt::MouseButton button, int x, int y);
+    void MouseUp(Qt::MouseButton button, int x, int y);
+    void MouseMove(int x, int y);
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+
+private:
+    QImage picture_;
+    std::unique_ptr<Canvas> canvas_;
+};

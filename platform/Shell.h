@@ -1,0 +1,39 @@
+#pragma once
+// The desktop around the game: addresses and mail links, the clipboard, message boxes,
+// file dialogs, the mouse pointer, file attributes and the message loop.
+#include <QPoint>
+#include <QString>
+
+class QWidget;
+
+// Opens a web address or a "mailto:" link with the desktop's handler.
+void OpenAddress(const QString& address);
+void SetClipboardText(const QString& text);
+QString ClipboardText();
+
+// Error box with an OK button.
+void ShowErrorBox(QWidget* parent, const QString& text, const QString& caption = QString());
+// Confirmation box with Yes and No; true for Yes.
+bool AskYesNo(QWidget* parent, const QString& text, const QString& caption = QString());
+// Input box; returns the text entered, or defaultText when cancelled.
+QString InputBox(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText);
+// File dialogs; empty when cancelled. filter as Qt writes it ("Pictures (*.jpg *.jpeg)").
+QString OpenFileDialog(QWidget* parent, const QString& caption, const QString& filter);
+QString SaveFileDialog(QWidget* parent, const QString& caption, const QString& filter, const QString& defaultName);
+
+QPoint MousePos();
+void SetMousePos(const QPoint& p);
+
+struct FileAttributes {
+    bool exists = false;
+    bool readOnly = false; // not writable by its owner
+    bool hidden = false;   // name begins with a dot
+    bool system = false;   // never set here
+};
+FileAttributes GetFileAttributes(const QString& path);
+
+// The 1 ms timer resolution of the original platform: nothing to do here.
+inline void SetTimerResolution1ms() {}
+void SleepMs(int ms);
+// Lets the window handle pending messages (paints, clicks).
+void ProcessMessages();

@@ -1,0 +1,9 @@
+#pragma once
+// 8-bit text as the game stores and sends it: Windows-1251 on both sides of every conversion.
+#include <QString>
+#include <string>
+#include <string_view>
+
+// Characters with no Windows-1251 code become '?'.
+std::string ToAnsi(const QString& text);
+QString FromAnsi(std::string_view bytes);

@@ -1,0 +1,11 @@
+#pragma once
+// Text files of 8-bit lines with CRLF line ends.
+#include <QString>
+#include <string>
+#include <vector>
+
+// Reads every line (CRLF or LF ends, the ends removed); false when the file cannot be opened.
+bool ReadTextLines(const QString& path, std::vector<std::string>& lines);
+// Writes each line followed by CRLF into a temporary file beside path and renames it over
+// path, so a failed write leaves the old file whole. False when anything fails.
+bool WriteTextLinesSafely(const QString& path, const std::vector<std::string>& lines);
