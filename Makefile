@@ -10,6 +10,9 @@ setup:
 configure: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
+# Test discovery runs the test programs at build time: no display needed.
+build test: export QT_QPA_PLATFORM = offscreen
+
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
