@@ -1,0 +1,21 @@
+#include "platform/ExeFolder.h"
+
+#include <QCoreApplication>
+#include <climits>
+#include <unistd.h>
+
+QString ExeFolderPath()
+{
+    char buf[PATH_MAX + 1];
+    const ssize_t n = readlink("/proc/self/exe", buf, PATH_MAX);
+    QString path;
+    if (n > 0)
+        path = QString::fromLocal8Bit(buf, int(n));
+    else if (QCoreApplication::instance())
+        path = QCoreApplication::applicationFilePath();
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    QString folder = slash >= 0 ? path.left(slash) : QString();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}

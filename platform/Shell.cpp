@@ -1,0 +1,107 @@
+#include "platform/Shell.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QThread>
+#include <QUrl>
+
+#include <cerrno>
+#include <ctime>
+#include <unistd.h>
+
+void OpenAddress(const QString& address)
+{
+    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+void SetClipboardText(const QString& text)
+{
+    if (QClipboard* c = QGuiApplication::clipboard())
+        c->setText(text);
+}
+
+QString ClipboardText()
+{
+    if (QClipboard* c = QGuiApplication::clipboard())
+        return c->text();
+    return {};
+}
+
+namespace {
+QString CaptionOr(const QString& caption)
+{
+    return caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
+}
+} // namespace
+
+void ShowErrorBox(QWidget* parent, const QString& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Critical, CaptionOr(caption), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool AskYesNo(QWidget* parent, const QString& text, const QString& caption)
+{
+    QMessageBox box(QMessageBox::Question, CaptionOr(caption), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString InputBox(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : defaultText;
+}
+
+QString OpenFileDialog(QWidget* parent, const QString& caption, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
+QString SaveFileDialog(QWidget* parent, const QString& caption, const QString& filter, const QString& defaultName)
+{
+    return QFileDialog::getSaveFileName(parent, caption, defaultName, filter);
+}
+
+QPoint MousePos()
+{
+    return QCursor::pos();
+}
+
+void SetMousePos(const QPoint& p)
+{
+    QCursor::setPos(p);
+}
+
+FileAttributes GetFileAttributes(const QString& path)
+{
+    FileAttributes a;
+    const QFileInfo info(path);
+    a.exists = info.exists();
+    if (!a.exists)
+        return a;
+    a.readOnly = !(info.permissions() & QFileDevice::WriteOwner);
+    a.hidden = info.fileName().startsWith(QLatin1Char('.'));
+    return a;
+}
+
+void SleepMs(int ms)
+{
+    if (ms <= 0)
+        return;
+    timespec ts{ms / 1000, long(ms % 1000) * 1000000L};
+    while (nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+    }
+}
+
+void ProcessMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
