@@ -1,0 +1,39 @@
+// Where the generator's pictures and sounds go: the resource folders of the source tree
+// (rcdata/ for PNG and WAVE, jpeg/ for the JPEG backgrounds) and the preview folder for
+// pictures that only serve to check the artwork by eye.
+#pragma once
+
+#include <QDir>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+class ArtSink
+{
+public:
+    // resourceRoot is the resources/ folder, previewDir the folder for check pictures.
+    ArtSink(const QString &resourceRoot, const QString &previewDir);
+
+    // Saves an RGBA PNG (colour type 6) as rcdata/<name>.png; the image must have the given size.
+    void png(const QString &name, const QImage &image, QSize size);
+    // Saves a JPEG as jpeg/<name>.jpg.
+    void jpeg(const QString &name, const QImage &image, QSize size, int quality);
+    // Saves 16-bit mono PCM samples as rcdata/<name>.wav.
+    void wave(const QString &name, const std::vector<int16_t> &samples, int sampleRate);
+    // Saves a check picture under the preview folder (never a resource).
+    void preview(const QString &name, const QImage &image);
+
+    // Every file written so far, for the closing report of the run.
+    const QStringList &written() const { return m_written; }
+
+private:
+    void fail(const QString &what) const;
+
+    QDir m_rcdata;
+    QDir m_jpeg;
+    QDir m_preview;
+    QStringList m_written;
+};

@@ -1,0 +1,79 @@
+// gameart: paints the game's own pictures and synthesizes its sounds into resources/.
+//
+//   gameart [group ...]
+//
+// With no group every group is made; the groups are listed by `gameart --list`. Pictures that
+// only serve to check the artwork by eye go to tools/gameart/preview/.
+#include "ArtSink.h"
+#include "ButtonPieces.h"
+#include "ButtonPreview.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QString SourceRoot = QStringLiteral(GAMEART_SOURCE_ROOT);
+
+// The shared window background, read back from where the generator wrote it; checks compose
+// over it, so they show the pieces on the surface the game shows them on.
+QImage windowBackground()
+{
+    QImage background(SourceRoot + QStringLiteral("/resources/jpeg/BGB.jpg"));
+    if (background.isNull()) {
+        background = QImage(850, 600, QImage::Format_ARGB32);
+        background.fill(QColor(20, 40, 60));
+    }
+    return background.convertToFormat(QImage::Format_ARGB32);
+}
+
+struct Group
+{
+    const char *name;
+    const char *what;
+    std::function<void(ArtSink &)> make;
+};
+
+std::vector<Group> groups()
+{
+    return {
+        {"buttons", "push button pieces and their preview", [](ArtSink &sink) {
+             ButtonPieces::paint(sink);
+             ButtonPreview::paint(sink, windowBackground());
+         }},
+    };
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const QStringList wanted = app.arguments().mid(1);
+    if (wanted == QStringList{QStringLiteral("--list")}) {
+        for (const Group &group : groups())
+            std::printf("%-10s %s\n", group.name, group.what);
+        return 0;
+    }
+    for (const QString &name : wanted) {
+        bool known = false;
+        for (const Group &group : groups())
+            known = known || name == QLatin1String(group.name);
+        if (!known) {
+            std::fprintf(stderr, "gameart: unknown group %s (see gameart --list)\n", qPrintable(name));
+            return 2;
+        }
+    }
+
+    ArtSink sink(SourceRoot + QStringLiteral("/resources"), SourceRoot + QStringLiteral("/tools/gameart/preview"));
+    for (const Group &group : groups()) {
+        if (wanted.isEmpty() || wanted.contains(QLatin1String(group.name)))
+            group.make(sink);
+    }
+    std::printf("%lld files written\n", static_cast<long long>(sink.written().size()));
+    return 0;
+}
