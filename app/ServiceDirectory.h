@@ -1,0 +1,54 @@
+#pragma once
+// The service directory: a text on the maker's web server, fetched by HTTP GET at start,
+// that names the current service addresses (in hidden form), pauses the tournament, and
+// carries a news entry and two download links. Entries stand anywhere in the text: a key,
+// one separator character, and a value up to the next "#" (or, lacking one, to the end of
+// its line).
+#include <QString>
+#include <optional>
+
+// The news read from the directory, shown once at start when Show is set.
+struct TNewsRecord {
+    bool Show = false;
+    QString Headline;
+    QString SecondLine;
+    QString Link;
+    int Number = 0;  // read, not used
+};
+
+namespace ServiceDirectory {
+
+inline TNewsRecord NewsRecord;
+inline QString DownloadLink;  // the installable mobile package
+inline QString StoreLink;     // the game's page in the store
+
+// Markers of DirectoryValue("WTGamesPatt"): the tournament is paused; the fetch failed or
+// named no address, so the address of the settings file stays.
+inline const QString PauseMarker = QStringLiteral("pause");
+inline const QString OldMarker = QStringLiteral("old");
+
+// Connect time-out of the directory fetch: a start with the server unreachable goes on quickly.
+constexpr int DirectoryConnectTimeoutMs = 2000;
+
+// The value after key in text, or nothing when the key does not occur.
+std::optional<QString> FindDirectoryValue(const QString& text, const QString& key);
+// What DirectoryValue answers for key given the fetched text (nothing when the fetch failed).
+QString DirectoryValueIn(const std::optional<QString>& text, const QString& key);
+// The news entry of the text; off, empty and 0 when the key is missing.
+TNewsRecord ReadNews(const QString& text);
+
+// The directory text as UTF-8, or nothing when the fetch failed. Once a fetch has failed,
+// every later call of this run fails at once without asking the server again.
+std::optional<QString> FetchServiceDirectory();
+// Forgets an earlier failure, so the next fetch asks the server again.
+void ResetDirectoryFailure();
+
+} // namespace ServiceDirectory
+
+// The value of key in the directory, or a marker: for "WTGamesPatt" "pause" when the
+// directory holds "WTGamesPause", "old" when the fetch failed or the key is missing; for
+// other keys the empty text when the fetch failed or the key is missing.
+QString DirectoryValue(const QString& key);
+// Fetches the directory once and fills NewsRecord, DownloadLink and StoreLink (both links
+// cleared first; on a failed fetch nothing else changes).
+void ReadNewsAndLinks();

@@ -1,0 +1,51 @@
+// hidetext hide|reveal path|password TEXT
+// Prints the hidden form of TEXT (or the plain form of a hidden TEXT) made with the path key
+// (service directory, tournament, statistics and payment addresses) or the password key
+// (club address, photo folder and upload account, stored passwords). Plain texts are
+// converted to Windows-1251 first, as the game keeps them.
+#include "common/HiddenStrings.h"
+#include "platform/TextCodec.h"
+
+#include <QString>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+int Usage()
+{
+    std::fputs("usage: hidetext hide|reveal path|password TEXT\n"
+               "  hide    prints the hidden form of the plain TEXT\n"
+               "  reveal  prints the plain form of the hidden TEXT\n"
+               "  path     the key of the service directory, tournament, statistics and payment addresses\n"
+               "  password the key of the club address, the photo folder and account, stored passwords\n",
+               stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4)
+        return Usage();
+    const bool hide = std::strcmp(argv[1], "hide") == 0;
+    if (!hide && std::strcmp(argv[1], "reveal") != 0)
+        return Usage();
+    std::uint16_t key = 0;
+    if (std::strcmp(argv[2], "path") == 0)
+        key = UGames::PathKey;
+    else if (std::strcmp(argv[2], "password") == 0)
+        key = UGames::PasswordKey;
+    else
+        return Usage();
+
+    const QString text = QString::fromLocal8Bit(argv[3]);
+    QString result;
+    if (hide)
+        result = QString::fromLatin1(UGames::HideString(ToAnsi(text), key));
+    else
+        result = FromAnsi(UGames::RevealString(text.toStdString(), key));
+    std::printf("%s\n", result.toLocal8Bit().constData());
+    return 0;
+}
