@@ -1,0 +1,1 @@
+set(TEST_LIBS moxgame Qt6::Widgets)
