@@ -7,6 +7,9 @@
 #include "ArtSink.h"
 #include "ButtonPieces.h"
 #include "ButtonPreview.h"
+#include "Background.h"
+#include "Boards.h"
+#include "Figures.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -41,6 +44,9 @@ struct Group
 std::vector<Group> groups()
 {
     return {
+        {"background", "the shared window background", Background::paint},
+        {"figures", "free figures, locked tiles and the splash squares", Figures::paint},
+        {"boards", "the framed boards and the empty cell", Boards::paint},
         {"buttons", "push button pieces and their preview", [](ArtSink &sink) {
              ButtonPieces::paint(sink);
              ButtonPreview::paint(sink, windowBackground());
