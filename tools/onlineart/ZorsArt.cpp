@@ -136,10 +136,10 @@ QImage RefreshGlyph()
 {
     return Render(20, 20, [](QPainter& p) {
         const QPointF c(10, 10);
-        const qreal r = 6.3;
+        const qreal r = 6.4;
         QPainterPath arrows;
         QPainterPathStroker stroker;
-        stroker.setWidth(2.6);
+        stroker.setWidth(3.1);
         stroker.setCapStyle(Qt::FlatCap);
         for (int half = 0; half < 2; ++half) {
             const qreal start = 200 + half * 180;
@@ -152,9 +152,9 @@ QImage RefreshGlyph()
             const QPointF along(std::sin(end), std::cos(end)); // the direction of travel
             const QPointF out(std::cos(end), -std::sin(end));
             QPainterPath head;
-            head.moveTo(tip + along * 3.6);
-            head.lineTo(tip - out * 3.4);
-            head.lineTo(tip + out * 3.4);
+            head.moveTo(tip + along * 4.0);
+            head.lineTo(tip - out * 3.8);
+            head.lineTo(tip + out * 3.8);
             head.closeSubpath();
             arrows = arrows.united(head);
         }
