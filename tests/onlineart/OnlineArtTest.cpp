@@ -96,6 +96,54 @@ std::string CaseName(const testing::TestParamInfo<Picture>& info)
 
 INSTANTIATE_TEST_SUITE_P(Resources, OnlineArt, testing::ValuesIn(kPictures), CaseName);
 
+// GIF transparency has no soft edges, so each animation is painted on the colour that
+// lies around it in its window: its corners must carry that colour.
+struct Surround {
+    const char* gif;
+    QPoint corner;
+    QColor expected;
+};
+
+const Surround kSurrounds[] = {
+    // The account stars sit on the navy plate of RamkaAc (checked against that picture below).
+    {"StarR0", {0, 0}, QColor()},
+    {"StarY0", {54, 44}, QColor()},
+    {"StarG0", {0, 44}, QColor()},
+    // The desk globe stands at row 365 of the club tab, whose gradient runs #6464FF to #64FFFF
+    // over 452 rows.
+    {"GGlobusD", {0, 0}, QColor(100, 225, 255)},
+    {"GGlobusD", {59, 74}, QColor(100, 251, 255)},
+    // The about window's panel is #D2F0F0.
+    {"Welcome", {0, 0}, QColor(210, 240, 240)},
+    {"MailAt", {34, 34}, QColor(210, 240, 240)},
+};
+
+class AnimationSurround : public testing::TestWithParam<Surround> {};
+
+TEST_P(AnimationSurround, CornerHasTheColourAroundIt)
+{
+    const Surround& s = GetParam();
+    QColor expected = s.expected;
+    if (!expected.isValid()) {
+        // The star's box lies at (14, 5) inside the frame.
+        const QImage frame(":/rcdata/RamkaAc.png");
+        ASSERT_FALSE(frame.isNull());
+        expected = frame.pixelColor(QPoint(14, 5) + s.corner);
+    }
+    QImageReader reader(QString(":/gif/%1.gif").arg(s.gif));
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull());
+        const QColor got = image.pixelColor(s.corner);
+        EXPECT_EQ(got.alpha(), 255) << "frame " << i;
+        EXPECT_NEAR(got.red(), expected.red(), 3) << "frame " << i;
+        EXPECT_NEAR(got.green(), expected.green(), 3) << "frame " << i;
+        EXPECT_NEAR(got.blue(), expected.blue(), 3) << "frame " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Gifs, AnimationSurround, testing::ValuesIn(kSurrounds));
+
 } // namespace
 
 int main(int argc, char** argv)
