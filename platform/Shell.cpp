@@ -15,9 +15,9 @@
 #include <ctime>
 #include <unistd.h>
 
-void OpenAddress(const QString& address)
+bool OpenAddress(const QString& address)
 {
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    return QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
 void SetClipboardText(const QString& text)

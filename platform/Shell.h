@@ -6,8 +6,9 @@
 
 class QWidget;
 
-// Opens a web address or a "mailto:" link with the desktop's handler.
-void OpenAddress(const QString& address);
+// Opens a web address or a "mailto:" link with the desktop's handler; false when the desktop
+// reports that it could not.
+bool OpenAddress(const QString& address);
 void SetClipboardText(const QString& text);
 QString ClipboardText();
 
