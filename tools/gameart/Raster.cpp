@@ -1,5 +1,8 @@
 #include "Raster.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Raster {
 
 using ColorMath::Rgba;
@@ -38,6 +41,51 @@ Rgba over(const Rgba &top, const Rgba &bottom)
         return {0, 0, 0, 0};
     auto channel = [&](double t, double b) { return (t * top.a + b * bottom.a * (1 - top.a)) / a; };
     return {channel(top.r, bottom.r), channel(top.g, bottom.g), channel(top.b, bottom.b), a};
+}
+
+namespace {
+
+// One pass of a box blur along rows (horizontal) or columns, on premultiplied pixels.
+void boxPass(QImage &image, int radius, bool horizontal)
+{
+    const int w = image.width(), h = image.height();
+    const int lines = horizontal ? h : w, length = horizontal ? w : h;
+    std::vector<double> sums(4), buffer(size_t(length) * 4);
+    for (int line = 0; line < lines; ++line) {
+        auto at = [&](int i) -> QRgb & {
+            return reinterpret_cast<QRgb *>(image.scanLine(horizontal ? line : i))[horizontal ? i : line];
+        };
+        for (int i = 0; i < length; ++i) {
+            double acc[4] = {0, 0, 0, 0};
+            for (int k = -radius; k <= radius; ++k) {
+                const int j = std::clamp(i + k, 0, length - 1);
+                const QRgb p = (j >= 0 && i + k >= 0 && i + k < length) ? at(j) : 0;
+                acc[0] += qRed(p);
+                acc[1] += qGreen(p);
+                acc[2] += qBlue(p);
+                acc[3] += qAlpha(p);
+            }
+            for (int c = 0; c < 4; ++c)
+                buffer[size_t(i) * 4 + c] = acc[c] / (2 * radius + 1);
+        }
+        for (int i = 0; i < length; ++i) {
+            const double *b = &buffer[size_t(i) * 4];
+            at(i) = qRgba(int(b[0] + 0.5), int(b[1] + 0.5), int(b[2] + 0.5), int(b[3] + 0.5));
+        }
+    }
+}
+
+} // namespace
+
+QImage blur(const QImage &image, int radius)
+{
+    QImage work = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int step = std::max(1, radius / 2);
+    for (int pass = 0; pass < 3; ++pass) {
+        boxPass(work, step, true);
+        boxPass(work, step, false);
+    }
+    return work.convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace Raster

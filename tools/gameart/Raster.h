@@ -20,4 +20,7 @@ QImage render(QSize size, const Shader &shader, int samples = 4);
 // Lays `top` over `bottom` (straight alpha, "source over").
 ColorMath::Rgba over(const ColorMath::Rgba &top, const ColorMath::Rgba &bottom);
 
+// Softens a picture (alpha included) with a blur of about `radius` pixels.
+QImage blur(const QImage &image, int radius);
+
 } // namespace Raster

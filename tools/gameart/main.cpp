@@ -10,6 +10,9 @@
 #include "Background.h"
 #include "Boards.h"
 #include "Figures.h"
+#include "Lettering.h"
+#include "Scrolls.h"
+#include "WindowPreview.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -46,11 +49,14 @@ std::vector<Group> groups()
     return {
         {"background", "the shared window background", Background::paint},
         {"figures", "free figures, locked tiles and the splash squares", Figures::paint},
+        {"scrolls", "the parchment page and the panel card", Scrolls::paint},
+        {"lettering", "picture digits, panel headings and the title", Lettering::paint},
         {"boards", "the framed boards and the empty cell", Boards::paint},
         {"buttons", "push button pieces and their preview", [](ArtSink &sink) {
              ButtonPieces::paint(sink);
              ButtonPreview::paint(sink, windowBackground());
          }},
+        {"preview", "check pictures of the main window and the scroll pages", WindowPreview::paint},
     };
 }
 
