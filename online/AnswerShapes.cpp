@@ -1,0 +1,111 @@
+#include "online/AnswerShapes.h"
+
+#include <charconv>
+
+namespace MoxOnline {
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The text after the "$" at 'open' up to 'closer', or up to the character before the last one.
+std::string RecordAfter(std::string_view answer, std::size_t open, char closer)
+{
+    const std::size_t start = open + 1;
+    std::size_t end = answer.find(closer, start);
+    if (end == std::string_view::npos)
+        end = answer.size() - 1;
+    return std::string(answer.substr(start, end - start));
+}
+
+} // namespace
+
+std::optional<std::int32_t> ReadNumberAnswer(std::string_view answer)
+{
+    if (answer.size() < 2)
+        return std::nullopt;
+    const std::size_t dollar = answer.rfind('$', answer.size() - 2);
+    if (dollar == std::string_view::npos)
+        return std::nullopt;
+    std::size_t end = dollar + 1;
+    while (end < answer.size() && IsDigit(answer[end]))
+        ++end;
+    if (end == answer.size())
+        --end; // a run that reaches the end stops before the last character
+    return TokenToInt(answer.substr(dollar + 1, end - dollar - 1));
+}
+
+std::vector<std::string> ReadRecordList(std::string_view answer, std::size_t maxRecords)
+{
+    std::vector<std::string> records;
+    for (std::size_t i = 0; i + 1 < answer.size() && records.size() < maxRecords; ++i)
+        if (answer[i] == '$')
+            records.push_back(RecordAfter(answer, i, '*'));
+    return records;
+}
+
+std::optional<std::string> ReadSingleRecord(std::string_view answer)
+{
+    if (answer.size() < 2)
+        return std::nullopt;
+    const std::size_t open = answer.find('$');
+    if (open == std::string_view::npos || open + 1 >= answer.size())
+        return std::nullopt;
+    return RecordAfter(answer, open, '$');
+}
+
+std::optional<std::int32_t> ReadSingleValue(std::string_view answer)
+{
+    const auto record = ReadSingleRecord(answer);
+    if (!record)
+        return std::nullopt;
+    return TokenToInt(*record);
+}
+
+bool HasWord(std::string_view answer, std::string_view word)
+{
+    return !word.empty() && answer.find(word) != std::string_view::npos;
+}
+
+bool ReadStatAck(std::string_view answer)
+{
+    if (answer.size() < 2)
+        return false;
+    const std::size_t dollar = answer.rfind('$', answer.size() - 2);
+    if (dollar == std::string_view::npos)
+        return false;
+    std::string_view collected = answer.substr(dollar + 1);
+    collected = collected.substr(0, collected.find('#'));
+    return collected.size() >= 3 && collected.substr(1, 2) == "ok";
+}
+
+std::vector<std::string> SplitTokens(std::string_view record, char separator)
+{
+    std::vector<std::string> tokens{std::string()};
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t sep = record.find(separator, start);
+        tokens.emplace_back(record.substr(start, sep == std::string_view::npos ? sep : sep - start));
+        if (sep == std::string_view::npos)
+            return tokens;
+        start = sep + 1;
+    }
+}
+
+std::optional<std::int32_t> TokenToInt(std::string_view token)
+{
+    if (!token.empty() && token.front() == '+')
+        token.remove_prefix(1);
+    const std::size_t firstDigit = !token.empty() && token.front() == '-' ? 1 : 0;
+    if (token.size() <= firstDigit || !IsDigit(token[firstDigit]))
+        return std::nullopt;
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (error != std::errc() || end != token.data() + token.size())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace MoxOnline

@@ -1,0 +1,21 @@
+#pragma once
+// Members of the club as the club operations find them: by nick, and by nick with the
+// member's password for everything that reads or changes private data or Zors.
+#include "service/FormBody.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace MoxService {
+
+class Connection;
+class Database;
+
+// The member id of a nick, if the club has that member.
+std::optional<std::int64_t> MemberId(Connection& connection, std::string_view nick);
+
+// The member id when the fields "nick" and "pw" name a member and its password.
+std::optional<std::int64_t> AuthenticatedMember(Database& database, const Fields& fields);
+
+} // namespace MoxService

@@ -1,0 +1,31 @@
+#include "service/Operations.h"
+
+#include "service/Answers.h"
+
+#include <exception>
+#include <iostream>
+
+namespace MoxService {
+
+std::string Dispatch(Database& database, std::span<const Operation> operations, std::string_view body)
+{
+    const auto raw = ParseFormBody(body);
+    if (!raw)
+        return Refusal;
+    for (const Operation& operation : operations) {
+        if (!operation.matches(*raw))
+            continue;
+        const auto fields = DecodeTexts(*raw, operation.encoding);
+        if (!fields)
+            return Refusal;
+        try {
+            return operation.answer(database, *fields);
+        } catch (const std::exception& error) {
+            std::cerr << "moxaline-service: " << operation.name << " failed: " << error.what() << std::endl;
+            return Refusal;
+        }
+    }
+    return Refusal;
+}
+
+} // namespace MoxService

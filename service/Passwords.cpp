@@ -1,0 +1,48 @@
+#include "service/Passwords.h"
+
+#include <sodium.h>
+
+#include <stdexcept>
+
+namespace MoxService {
+namespace {
+
+constexpr unsigned long long OpsLimit = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr std::size_t MemLimit = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+
+const std::string& UnmatchableHash()
+{
+    static const std::string hash = HashPassword("no member has this password");
+    return hash;
+}
+
+} // namespace
+
+bool InitPasswords()
+{
+    if (sodium_init() < 0)
+        return false;
+    UnmatchableHash();
+    return true;
+}
+
+std::string HashPassword(std::string_view password)
+{
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, password.data(), password.size(), OpsLimit, MemLimit) != 0)
+        throw std::runtime_error("out of memory while hashing a password");
+    return hash;
+}
+
+bool VerifyPassword(std::string_view hash, std::string_view password)
+{
+    const std::string terminated(hash);
+    return crypto_pwhash_str_verify(terminated.c_str(), password.data(), password.size()) == 0;
+}
+
+void SpendVerificationTime(std::string_view password)
+{
+    VerifyPassword(UnmatchableHash(), password);
+}
+
+} // namespace MoxService

@@ -1,0 +1,21 @@
+#pragma once
+// Member passwords, kept only as Argon2id hashes (libsodium's crypto_pwhash_str).
+#include <string>
+#include <string_view>
+
+namespace MoxService {
+
+// Initialises libsodium; false when it cannot run on this machine.
+bool InitPasswords();
+
+// A self-describing Argon2id hash with a fresh salt. Throws std::runtime_error when out of memory.
+std::string HashPassword(std::string_view password);
+
+// True when the password matches the stored hash.
+bool VerifyPassword(std::string_view hash, std::string_view password);
+
+// Spends the time of one verification, so that an unknown nick answers as slowly as a wrong
+// password.
+void SpendVerificationTime(std::string_view password);
+
+} // namespace MoxService

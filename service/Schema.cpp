@@ -1,0 +1,94 @@
+#include "service/Schema.h"
+
+#include "service/Database.h"
+
+namespace MoxService {
+namespace {
+
+// Darad Aru Vad results: every submitted result stays; a table is all results of one game id.
+constexpr const char* ResultsTable = R"(
+CREATE TABLE IF NOT EXISTS results (
+  id INTEGER PRIMARY KEY,
+  gid INTEGER NOT NULL,
+  score INTEGER NOT NULL,
+  nick TEXT NOT NULL,
+  country TEXT NOT NULL,
+  city TEXT NOT NULL,
+  sex TEXT NOT NULL,
+  version TEXT NOT NULL,
+  board INTEGER NOT NULL,
+  sent_at TEXT NOT NULL DEFAULT (datetime('now')));
+CREATE INDEX IF NOT EXISTS results_by_rank ON results (gid, score DESC, id);
+)";
+
+// Usage counters per statistics game id.
+constexpr const char* StatisticsTable = R"(
+CREATE TABLE IF NOT EXISTS statistics (
+  gid INTEGER PRIMARY KEY,
+  starts INTEGER NOT NULL DEFAULT 0,
+  unique_starts INTEGER NOT NULL DEFAULT 0,
+  likes INTEGER NOT NULL DEFAULT 0,
+  last_like TEXT NOT NULL DEFAULT '',
+  x1 INTEGER NOT NULL DEFAULT 0, x2 INTEGER NOT NULL DEFAULT 0, x3 INTEGER NOT NULL DEFAULT 0,
+  x4 INTEGER NOT NULL DEFAULT 0, x5 INTEGER NOT NULL DEFAULT 0, x6 INTEGER NOT NULL DEFAULT 0,
+  x7 INTEGER NOT NULL DEFAULT 0, x8 INTEGER NOT NULL DEFAULT 0, x9 INTEGER NOT NULL DEFAULT 0,
+  x10 INTEGER NOT NULL DEFAULT 0, x11 INTEGER NOT NULL DEFAULT 0, x12 INTEGER NOT NULL DEFAULT 0);
+)";
+
+// Club members, their profiles, their rating records per game and the Zors ledger.
+constexpr const char* ClubTables = R"(
+CREATE TABLE IF NOT EXISTS members (
+  id INTEGER PRIMARY KEY,
+  nick TEXT NOT NULL UNIQUE,
+  password_hash TEXT NOT NULL,
+  city TEXT NOT NULL,
+  country1 TEXT NOT NULL,
+  country2 TEXT NOT NULL,
+  sex TEXT NOT NULL,
+  email TEXT NOT NULL,
+  dater TEXT NOT NULL,
+  r01 TEXT NOT NULL, r02 TEXT NOT NULL, r03 TEXT NOT NULL,
+  zors INTEGER NOT NULL DEFAULT 0 CHECK (zors >= 0),
+  r05 INTEGER NOT NULL DEFAULT 0, r06 INTEGER NOT NULL DEFAULT 0,
+  created_at TEXT NOT NULL DEFAULT (datetime('now')));
+CREATE TABLE IF NOT EXISTS profiles (
+  member_id INTEGER PRIMARY KEY REFERENCES members (id),
+  name1 TEXT NOT NULL, name2 TEXT NOT NULL, about TEXT NOT NULL, telephone TEXT NOT NULL,
+  emailo TEXT NOT NULL, website TEXT NOT NULL, skype TEXT NOT NULL, ok TEXT NOT NULL,
+  vk TEXT NOT NULL, telegram TEXT NOT NULL, facebook TEXT NOT NULL, twitter TEXT NOT NULL,
+  instagramm TEXT NOT NULL, youtube TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS game_records (
+  member_id INTEGER NOT NULL REFERENCES members (id),
+  prefix TEXT NOT NULL,
+  kon INTEGER NOT NULL DEFAULT 0,
+  best4 INTEGER NOT NULL DEFAULT 0, best5 INTEGER NOT NULL DEFAULT 0,
+  best6 INTEGER NOT NULL DEFAULT 0, best7 INTEGER NOT NULL DEFAULT 0,
+  best8 INTEGER NOT NULL DEFAULT 0,
+  rating REAL NOT NULL DEFAULT 0,
+  r1 INTEGER NOT NULL DEFAULT 0,
+  r2 TEXT NOT NULL DEFAULT '#',
+  sessions INTEGER NOT NULL DEFAULT 0,
+  kon_last INTEGER NOT NULL DEFAULT 0,
+  result_kon INTEGER NOT NULL DEFAULT 0,
+  reward_kon INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (member_id, prefix));
+CREATE INDEX IF NOT EXISTS game_records_by_rating ON game_records (prefix, rating DESC, member_id);
+CREATE TABLE IF NOT EXISTS zor_moves (
+  id INTEGER PRIMARY KEY,
+  kind TEXT NOT NULL,
+  from_member INTEGER REFERENCES members (id),
+  to_member INTEGER REFERENCES members (id),
+  amount INTEGER NOT NULL,
+  made_at TEXT NOT NULL DEFAULT (datetime('now')));
+)";
+
+} // namespace
+
+void CreateTables(Connection& connection)
+{
+    connection.Execute(ResultsTable);
+    connection.Execute(StatisticsTable);
+    connection.Execute(ClubTables);
+}
+
+} // namespace MoxService

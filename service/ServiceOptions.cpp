@@ -1,0 +1,114 @@
+#include "service/ServiceOptions.h"
+
+#include "online/AnswerShapes.h"
+
+#include <functional>
+#include <map>
+
+namespace MoxService {
+namespace {
+
+std::optional<int> Number(const std::string& text, int low, int high)
+{
+    const auto value = MoxOnline::TokenToInt(text);
+    if (!value || *value < low || *value > high)
+        return std::nullopt;
+    return *value;
+}
+
+using Setter = std::function<bool(ServiceOptions&, const std::string&)>;
+
+bool SetDirectoryText(std::string& target, const std::string& value)
+{
+    target = value;
+    return IsDirectoryValue(value);
+}
+
+const std::map<std::string, Setter>& ValueOptions()
+{
+    static const std::map<std::string, Setter> options = {
+        {"--address", [](ServiceOptions& o, const std::string& v) { o.address = v; return !v.empty(); }},
+        {"--port", [](ServiceOptions& o, const std::string& v) {
+             const auto port = Number(v, 0, 65535);
+             o.port = port.value_or(0);
+             return port.has_value();
+         }},
+        {"--data", [](ServiceOptions& o, const std::string& v) { o.dataFolder = v; return !v.empty(); }},
+        {"--public-url", [](ServiceOptions& o, const std::string& v) {
+             return SetDirectoryText(o.publicUrl, v) && !v.empty();
+         }},
+        {"--threads", [](ServiceOptions& o, const std::string& v) {
+             const auto threads = Number(v, 1, 1024);
+             o.threads = threads.value_or(1);
+             return threads.has_value();
+         }},
+        {"--news-headline", [](ServiceOptions& o, const std::string& v) { return SetDirectoryText(o.directory.newsHeadline, v); }},
+        {"--news-line", [](ServiceOptions& o, const std::string& v) { return SetDirectoryText(o.directory.newsLine, v); }},
+        {"--news-link", [](ServiceOptions& o, const std::string& v) { return SetDirectoryText(o.directory.newsLink, v); }},
+        {"--news-number", [](ServiceOptions& o, const std::string& v) {
+             const auto number = Number(v, -2147483647, 2147483647);
+             o.directory.newsNumber = number.value_or(0);
+             return number.has_value();
+         }},
+        {"--download-link", [](ServiceOptions& o, const std::string& v) { return SetDirectoryText(o.directory.downloadLink, v); }},
+        {"--store-link", [](ServiceOptions& o, const std::string& v) { return SetDirectoryText(o.directory.storeLink, v); }},
+    };
+    return options;
+}
+
+} // namespace
+
+std::variant<ServiceOptions, std::string> ParseOptions(const std::vector<std::string>& args,
+                                                       const std::filesystem::path& defaultDataFolder)
+{
+    ServiceOptions options;
+    options.dataFolder = defaultDataFolder;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--pause-tournament") {
+            options.directory.tournamentPaused = true;
+        } else if (arg == "--refill") {
+            if (i + 2 >= args.size())
+                return std::string("--refill needs a nick and an amount");
+            const auto amount = Number(args[i + 2], 1, 2147483647);
+            if (!amount)
+                return "--refill: not an amount: " + args[i + 2];
+            options.refill = RefillOrder{args[i + 1], *amount};
+            i += 2;
+        } else if (const auto found = ValueOptions().find(arg); found != ValueOptions().end()) {
+            if (i + 1 >= args.size())
+                return arg + " needs a value";
+            if (!found->second(options, args[++i]))
+                return arg + ": unusable value: " + args[i];
+        } else {
+            return "unknown option: " + arg;
+        }
+    }
+    return options;
+}
+
+std::string UsageText()
+{
+    return R"(moxaline-service: the Moxaline web service (tournament, statistics, club).
+
+  --address ADDR         listen address (default 127.0.0.1)
+  --port N               port (default 8610; 0 picks a free one)
+  --data DIR             data folder: the store and photos/ (default: service-data
+                         beside the program's folder)
+  --public-url URL       address the game reaches the service by, written into the
+                         directory (default http://ADDR:PORT)
+  --threads N            request threads (default 32)
+  --pause-tournament     the directory pauses the Darad Aru Vad
+  --news-headline TEXT   news shown once at the game's start (with the three below)
+  --news-line TEXT
+  --news-link URL
+  --news-number N
+  --download-link URL    the mobile package
+  --store-link URL       the game's store page
+  --refill NICK AMOUNT   credit a paid refill of Zors to a member and exit
+)";
+}
+
+} // namespace MoxService

@@ -1,0 +1,39 @@
+#pragma once
+// The service's command line.
+#include "service/Directory.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace MoxService {
+
+constexpr const char* DefaultAddress = "127.0.0.1";
+constexpr int DefaultPort = 8610;
+
+struct RefillOrder {
+    std::string nick; // UTF-8, as typed
+    std::int64_t amount = 0;
+};
+
+struct ServiceOptions {
+    std::string address = DefaultAddress;
+    int port = DefaultPort; // 0: any free port
+    std::filesystem::path dataFolder;
+    std::string publicUrl; // empty: http://<address>:<port>
+    int threads = 32;
+    DirectorySettings directory;
+    std::optional<RefillOrder> refill;
+    bool help = false;
+};
+
+// Reads the arguments after the program name; an error text for anything it cannot use.
+std::variant<ServiceOptions, std::string> ParseOptions(const std::vector<std::string>& args,
+                                                       const std::filesystem::path& defaultDataFolder);
+
+std::string UsageText();
+
+} // namespace MoxService

@@ -1,0 +1,94 @@
+#include "service/TextRules.h"
+
+#include "online/AnswerShapes.h"
+#include "online/CheckText.h"
+#include "online/RealText.h"
+
+
+namespace MoxService {
+namespace {
+
+bool IsPrintable(unsigned char c)
+{
+    return c >= 0x20 && c != 0x7F && c != 0x98;
+}
+
+bool AllPrintable(std::string_view text)
+{
+    for (const char c : text)
+        if (!IsPrintable(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+bool IsNick(std::string_view text)
+{
+    return MoxOnline::CheckText(text, MoxOnline::CheckNick) >= 2;
+}
+
+bool IsTown(std::string_view text)
+{
+    return MoxOnline::CheckText(text, MoxOnline::CheckTown) >= 2;
+}
+
+bool IsCountryCode(std::string_view text)
+{
+    return text.size() == 5 && text[0] >= '1' && text[0] <= '6' && text[1] == '-' && IsDigit(text[2])
+        && IsDigit(text[3]) && IsDigit(text[4]);
+}
+
+bool IsSexLetter(std::string_view text)
+{
+    return text == "M" || text == "W";
+}
+
+bool IsPassword(std::string_view text)
+{
+    return text.size() >= 4 && text.size() <= 64 && AllPrintable(text);
+}
+
+bool IsEmail(std::string_view text)
+{
+    const std::size_t at = text.find('@');
+    return text.size() <= 30 && MoxOnline::CheckText(text, MoxOnline::CheckCharacter) == 3
+        && at != std::string_view::npos && at >= 1 && at + 1 < text.size();
+}
+
+bool IsTokenText(std::string_view text, std::size_t maxLength)
+{
+    return !text.empty() && text.size() <= maxLength && AllPrintable(text)
+        && text.find_first_of(" $*~#") == std::string_view::npos;
+}
+
+bool IsProfileText(std::string_view text, std::size_t maxLength)
+{
+    return text.size() <= maxLength && AllPrintable(text) && text.find_first_of("$~") == std::string_view::npos;
+}
+
+std::optional<std::int64_t> ParseInteger(std::string_view text, std::int64_t low, std::int64_t high)
+{
+    const auto value = MoxOnline::TokenToInt(text);
+    if (!value || *value < low || *value > high)
+        return std::nullopt;
+    return *value;
+}
+
+std::optional<double> ParseRating(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    const auto value = MoxOnline::TextToReal(text);
+    if (!value || *value < 0.0 || *value > 1e9)
+        return std::nullopt;
+    // Kept as the game will read it back, so that a rating sent again finds its own place.
+    return MoxOnline::TextToReal(MoxOnline::RealToText(*value));
+}
+
+} // namespace MoxService

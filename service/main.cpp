@@ -1,0 +1,117 @@
+// moxaline-service: the web service every Moxaline club runs. See service/PROTOCOL.md.
+#include "online/Cp1251.h"
+#include "service/ClubCalls.h"
+#include "service/Database.h"
+#include "service/HttpService.h"
+#include "service/Passwords.h"
+#include "service/ServiceOptions.h"
+
+#include <httplib.h>
+
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+using namespace MoxService;
+
+// service-data beside the folder that holds the program.
+std::filesystem::path DefaultDataFolder()
+{
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return "service-data";
+    return program.parent_path().parent_path() / "service-data";
+}
+
+int Refill(Database& database, const RefillOrder& order)
+{
+    const auto nick = MoxOnline::Utf8ToCp1251(order.nick);
+    if (!nick || !CreditRefill(database, *nick, order.amount)) {
+        std::cerr << "moxaline-service: no refill: unknown member or balance too large\n";
+        return 1;
+    }
+    std::cout << "credited " << order.amount << " Zors to " << order.nick << "\n";
+    return 0;
+}
+
+void Configure(httplib::Server& server, int threads)
+{
+    server.new_task_queue = [threads] { return new httplib::ThreadPool(std::size_t(threads)); };
+    server.set_keep_alive_max_count(1000);
+    server.set_keep_alive_timeout(2);
+    server.set_read_timeout(10);
+    server.set_payload_max_length(64 * 1024);
+}
+
+// Stops the server on SIGINT or SIGTERM; the signals are blocked in every other thread.
+std::thread StopOnSignal(httplib::Server& server, sigset_t signals)
+{
+    return std::thread([&server, signals] {
+        int signal = 0;
+        sigwait(&signals, &signal);
+        server.stop();
+    });
+}
+
+int Serve(const ServiceOptions& options, Database& database)
+{
+    httplib::Server server;
+    Configure(server, options.threads);
+    const int port = options.port == 0 ? server.bind_to_any_port(options.address)
+                                       : (server.bind_to_port(options.address, options.port) ? options.port : -1);
+    if (port <= 0) {
+        std::cerr << "moxaline-service: cannot listen on " << options.address << ":" << options.port << "\n";
+        return 1;
+    }
+    ServiceSetup setup{database, options.dataFolder / "photos", options.directory};
+    setup.directory.publicUrl = options.publicUrl.empty()
+        ? "http://" + options.address + ":" + std::to_string(port) : options.publicUrl;
+    InstallRoutes(server, setup);
+
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::thread stopper = StopOnSignal(server, signals);
+
+    std::cout << "moxaline-service listening on http://" << options.address << ":" << port << " (data in "
+              << options.dataFolder.string() << ")" << std::endl;
+    const bool clean = server.listen_after_bind();
+    kill(getpid(), SIGTERM); // wakes the stopper if the server ended by itself
+    stopper.join();
+    return clean ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), DefaultDataFolder());
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << "moxaline-service: " << *error << "\n\n" << UsageText();
+        return 2;
+    }
+    const auto& options = std::get<ServiceOptions>(parsed);
+    if (options.help) {
+        std::cout << UsageText();
+        return 0;
+    }
+    if (!InitPasswords()) {
+        std::cerr << "moxaline-service: libsodium cannot start\n";
+        return 1;
+    }
+    try {
+        std::filesystem::create_directories(options.dataFolder / "photos");
+        Database database(options.dataFolder / "moxaline-service.sqlite");
+        if (options.refill)
+            return Refill(database, *options.refill);
+        return Serve(options, database);
+    } catch (const std::exception& error) {
+        std::cerr << "moxaline-service: " << error.what() << "\n";
+        return 1;
+    }
+}
