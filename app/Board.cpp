@@ -1,5 +1,6 @@
 #include "app/Board.h"
 
+#include <cmath>
 #include <vector>
 
 int BoardOrigin(int n)
@@ -16,6 +17,11 @@ int BoardPictureSize(int n)
     case 7: return 407;
     default: return 450;
     }
+}
+
+int CentredBoardOffset(int clientExtent, int pictureSize)
+{
+    return int(std::nearbyint(clientExtent / 2.0 - pictureSize / 2.0)) + 2;
 }
 
 namespace {

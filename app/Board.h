@@ -31,6 +31,10 @@ int BoardOrigin(int n);
 // Side of the board picture POLE<n>: 280, 322, 366, 407 or 450 pixels.
 int BoardPictureSize(int n);
 
+// Where the board picture goes along one axis of the window's client area: two pixels past
+// the exact centre, round(client / 2 - picture / 2) + 2 with halves to even.
+int CentredBoardOffset(int clientExtent, int pictureSize);
+
 // Deals a board of size n with the generator: each cell of each column in turn draws a
 // code uniformly from 1..n+2 until it is one still allowed (a colour with fewer than n-1
 // figures, or n+2 for the one empty cell), the empty marker becomes 0 and the lock pass

@@ -82,6 +82,7 @@ public:
     void ShowGameControls(bool visible);
 
     // Event handlers.
+    void FormCreate();
     void FormPaint();
     void FormFirstPaint();
     void FormCloseQuery();

@@ -198,6 +198,17 @@ TEST(BoardGeometryTest, OriginsAndPictureSizes)
     }
 }
 
+TEST(BoardGeometryTest, BoardIsCentredTwoPixelsPastTheMiddle)
+{
+    // 850 x 600 client area; 407 gives halves that round to the even neighbour.
+    struct Case { int size, left, top; };
+    for (const Case k : {Case{280, 287, 162}, Case{322, 266, 141}, Case{366, 244, 119},
+                         Case{407, 224, 98}, Case{450, 202, 77}}) {
+        EXPECT_EQ(CentredBoardOffset(850, k.size), k.left) << k.size;
+        EXPECT_EQ(CentredBoardOffset(600, k.size), k.top) << k.size;
+    }
+}
+
 TEST(HitCellTest, ByteRuleAtTheEdges)
 {
     struct Case { int x, y; int column, row; bool onBoard; };

@@ -1,0 +1,39 @@
+#include "app/GamePictures.h"
+
+#include "platform/ImageBox.h"
+#include "platform/PngPicture.h"
+
+namespace {
+// The letter of each colour in its picture names: aqua, green, red, blue, yellow, violet,
+// orange, lime, grey.
+constexpr char ColourLetters[] = "AGRNYVOLX";
+}
+
+QImage ResourcePicture(const QString& name)
+{
+    PngPicture png;
+    if (!png.LoadFromResource(name))
+        return {};
+    return png.ToImage();
+}
+
+QString FreeFigureName(int colour)
+{
+    return QStringLiteral("CI") + QLatin1Char(ColourLetters[colour - 1]);
+}
+
+QString LockedFigureName(int colour)
+{
+    return QStringLiteral("SQ") + QLatin1Char(ColourLetters[colour - 1]);
+}
+
+void SizeImageBox(ImageBox* box, int left, int top, int width, int height)
+{
+    box->setGeometry(left, top, width, height);
+    // A hidden control gets its resize event only when shown; the picture follows at once.
+    if (box->Picture().size() != QSize(width, height)) {
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::black);
+        box->Picture() = picture;
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The PNG pictures of the main window, loaded from the program's resources at each use,
+// and the names of the figure pictures by cell code.
+#include <QImage>
+#include <QString>
+
+// The raw-data PNG resource as an image with its alpha; a null image when it is missing.
+QImage ResourcePicture(const QString& name);
+
+// The free figure of colour 1..9 (CIA .. CIX) and its locked tile (SQA .. SQX).
+QString FreeFigureName(int colour);
+QString LockedFigureName(int colour);
+
+// Sets the image control's size and its picture's size together, whether or not it is shown.
+class ImageBox;
+void SizeImageBox(ImageBox* box, int left, int top, int width, int height);

@@ -1,0 +1,51 @@
+#include "app/Language.h"
+
+#include "app/GamePictures.h"
+#include "app/Texts.h"
+#include "app/Unit1.h"
+#include "common/ZorSuperButton.h"
+#include "platform/ImageBox.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+// Paints a picture over the part of the window background that lies behind the control.
+void PaintOverBackground(ImageBox& box, const QString& picture)
+{
+    Canvas& canvas = box.GetCanvas();
+    canvas.Draw(-box.x(), -box.y(), Unit1::Background.Image());
+    canvas.Draw(0, 0, ResourcePicture(picture));
+    box.update();
+}
+
+// The options dialog's flag over its background. The options dialog (FOpt) plugs in here.
+void PaintOptionsFlag(bool /*english*/)
+{
+}
+
+// The options dialog's caption, labels and language list. The options dialog (FOpt) plugs in here.
+void ApplyLanguageToOptionsTexts()
+{
+}
+
+} // namespace
+
+void ApplyLanguage()
+{
+    const bool english = Texts::LanguageIndex == 0;
+    PaintOptionsFlag(english);
+    if (Form1)
+        PaintOverBackground(*Form1->ImCaption, english ? QStringLiteral("CAPTIONE") : QStringLiteral("CAPTIONR"));
+    QGuiApplication::setApplicationDisplayName(Tx(tp::Moxaline));
+    if (!Form1)
+        return ApplyLanguageToOptionsTexts();
+    Form1->Button1->setText(Tx(tp::NewGame));
+    Form1->Button2->setText(Tx(tp::Champions));
+    Form1->Button3->setText(Tx(tp::Options));
+    Form1->Button4->setText(Tx(tp::About));
+    Form1->Button6->setText(Tx(tp::Exit));
+    Form1->ButtonW->setText(Tx(tp::Rules));
+    Form1->setWindowTitle(Tx(tp::Moxaline));
+    ApplyLanguageToOptionsTexts();
+}
