@@ -141,7 +141,10 @@ QImage StatChart()
             p.setBrush(g);
             p.drawRoundedRect(bar, 1.5, 1.5);
         }
-        p.setPen(QPen(QColor(60, 40, 30), 1.6, Qt::SolidLine, Qt::RoundCap));
+        // The base line: light with a dark edge, seen on light and dark backgrounds alike.
+        p.setPen(QPen(QColor(60, 40, 30), 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(3, 45), QPointF(45, 45));
+        p.setPen(QPen(QColor(255, 245, 220), 1.2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(3, 45), QPointF(45, 45));
         // The arrow, outlined so that it stands out on any background.
         QPainterPath arrow;
