@@ -12,6 +12,18 @@ ImageBox::ImageBox(QWidget* parent)
     picture_.fill(palette().color(QPalette::Window));
 }
 
+QImage& ImageBox::Picture()
+{
+    FollowSize();
+    return picture_;
+}
+
+Canvas& ImageBox::GetCanvas()
+{
+    FollowSize();
+    return *canvas_;
+}
+
 void ImageBox::Refresh()
 {
     repaint();
@@ -19,13 +31,20 @@ void ImageBox::Refresh()
 
 void ImageBox::paintEvent(QPaintEvent*)
 {
+    FollowSize();
     QPainter p(this);
     p.drawImage(0, 0, picture_);
 }
 
 void ImageBox::resizeEvent(QResizeEvent* e)
 {
-    const QSize s = e->size();
+    QWidget::resizeEvent(e);
+    FollowSize();
+}
+
+void ImageBox::FollowSize()
+{
+    const QSize s = size();
     if (s.width() <= 0 || s.height() <= 0 || s == picture_.size())
         return;
     QImage next(s, QImage::Format_RGB32);

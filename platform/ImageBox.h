@@ -11,10 +11,11 @@ class ImageBox : public QWidget {
 public:
     explicit ImageBox(QWidget* parent = nullptr);
 
-    // The picture, resized (and cleared to the parent's background) whenever the control is resized.
-    QImage& Picture() { return picture_; }
+    // The picture, always of the control's size: a resize keeps what was drawn and clears the
+    // new part to the parent's background (also while the control is hidden).
+    QImage& Picture();
     // A canvas on the picture; call update() (or Refresh()) after drawing.
-    Canvas& GetCanvas() { return *canvas_; }
+    Canvas& GetCanvas();
     // Repaints the control at once.
     void Refresh();
 
@@ -32,6 +33,8 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
 
 private:
+    void FollowSize();
+
     QImage picture_;
     std::unique_ptr<Canvas> canvas_;
 };

@@ -8,6 +8,7 @@
 #include <QMediaDevices>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -98,6 +99,27 @@ Player& ThePlayer()
     return *player;
 }
 
+QtMessageHandler previousHandler = nullptr;
+
+// Without a sound server Qt Multimedia reports its failed connection; the game stays silent.
+void DropAudioServerNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("PulseAudioService")) || message.contains(QLatin1String("pa_context")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+QAudioDevice DefaultOutput()
+{
+    previousHandler = qInstallMessageHandler(DropAudioServerNotices);
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    qInstallMessageHandler(previousHandler);
+    return device;
+}
+
 } // namespace
 
 void PlayWaveFromMemory(const QByteArray& wave)
@@ -109,7 +131,7 @@ void PlayWaveFromMemory(const QByteArray& wave)
     WaveInfo info;
     if (!ParseWave(wave, info))
         return;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    const QAudioDevice device = DefaultOutput();
     if (device.isNull())
         return;
     QAudioFormat format;

@@ -1,0 +1,312 @@
+// The canvas rules the game's drawing relies on: exact lines and rectangles, text cells.
+#include "platform/Canvas.h"
+#include "platform/Fonts.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+constexpr TColor kPaper = HexColor(0x102030);
+
+QImage Paper(int w = 40, int h = 30)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(ToQColor(kPaper));
+    return img;
+}
+
+// The painted pixels as a set of "x,y" strings, for clear failure messages.
+std::set<std::pair<int, int>> Painted(const QImage& img)
+{
+    std::set<std::pair<int, int>> out;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (FromQColor(QColor(img.pixel(x, y))) != kPaper)
+                out.insert({x, y});
+    return out;
+}
+
+struct LineCase {
+    int x0, y0, x1, y1;
+    std::vector<std::pair<int, int>> pixels;
+};
+
+} // namespace
+
+TEST(CanvasLineTo, LeavesOutTheEndPixelInEveryDirection)
+{
+    const std::vector<LineCase> cases = {
+        {0, 5, 10, 5, {{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {7, 5}, {8, 5}, {9, 5}}},
+        {4, 5, 0, 5, {{4, 5}, {3, 5}, {2, 5}, {1, 5}}},
+        {3, 1, 3, 4, {{3, 1}, {3, 2}, {3, 3}}},
+        {3, 4, 3, 1, {{3, 4}, {3, 3}, {3, 2}}},
+        {1, 1, 4, 4, {{1, 1}, {2, 2}, {3, 3}}},
+        {5, 5, 6, 4, {{5, 5}}},
+        {2, 2, 2, 2, {}},
+    };
+    for (const LineCase& c : cases) {
+        QImage img = Paper();
+        Canvas canvas(&img);
+        canvas.Pen.Color = clr::White;
+        canvas.MoveTo(c.x0, c.y0);
+        canvas.LineTo(c.x1, c.y1);
+        const std::set<std::pair<int, int>> expected(c.pixels.begin(), c.pixels.end());
+        EXPECT_EQ(Painted(img), expected) << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
+        EXPECT_EQ(canvas.Pixel(c.x0, c.y0) == clr::White, !c.pixels.empty());
+    }
+}
+
+TEST(CanvasLineTo, ContinuesFromTheLastEndSoAClosedPathIsWhole)
+{
+    QImage img = Paper();
+    Canvas canvas(&img);
+    canvas.Pen.Color = clr::Yellow;
+    canvas.MoveTo(2, 2);
+    canvas.LineTo(6, 2);
+    canvas.LineTo(6, 5);
+    canvas.LineTo(2, 5);
+    canvas.LineTo(2, 2);
+    for (int x = 2; x <= 6; ++x) {
+        EXPECT_EQ(canvas.Pixel(x, 2), clr::Yellow) << x;
+        EXPECT_EQ(canvas.Pixel(x, 5), clr::Yellow) << x;
+    }
+    EXPECT_EQ(canvas.Pixel(4, 3), kPaper);
+    EXPECT_EQ(Painted(img).size(), 14u);
+}
+
+TEST(CanvasLineTo, ClearPenDrawsNothingButMovesThePen)
+{
+    QImage img = Paper();
+    Canvas canvas(&img);
+    canvas.Pen.Style = PenStyle::Clear;
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(10, 0);
+    EXPECT_TRUE(Painted(img).empty());
+    canvas.Pen.Style = PenStyle::Solid;
+    canvas.LineTo(10, 3);
+    EXPECT_EQ(canvas.Pixel(10, 0), clr::Black);
+}
+
+TEST(CanvasRectangle, BorderIsExclusiveOfRightAndBottomAndTheBrushFillsInside)
+{
+    QImage img = Paper();
+    Canvas canvas(&img);
+    canvas.Pen.Color = clr::White;
+    canvas.Brush.Color = clr::Red;
+    canvas.Rectangle(2, 3, 8, 7); // border x 2..7, y 3..6
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x) {
+            TColor want = kPaper;
+            if (x >= 2 && x <= 7 && y >= 3 && y <= 6)
+                want = (x == 2 || x == 7 || y == 3 || y == 6) ? clr::White : clr::Red;
+            EXPECT_EQ(canvas.Pixel(x, y), want) << x << "," << y;
+        }
+}
+
+TEST(CanvasRectangle, ClearPenFillsOnePixelLessAndClearBrushLeavesTheInside)
+{
+    QImage img = Paper();
+    Canvas canvas(&img);
+    canvas.Pen.Style = PenStyle::Clear;
+    canvas.Brush.Color = clr::Red;
+    canvas.Rectangle(2, 3, 8, 7); // fill x 2..6, y 3..5
+    std::set<std::pair<int, int>> expected;
+    for (int y = 3; y <= 5; ++y)
+        for (int x = 2; x <= 6; ++x)
+            expected.insert({x, y});
+    EXPECT_EQ(Painted(img), expected);
+
+    QImage img2 = Paper();
+    Canvas c2(&img2);
+    c2.Brush.Style = BrushStyle::Clear;
+    c2.Rectangle(2, 3, 8, 7);
+    EXPECT_EQ(c2.Pixel(4, 4), kPaper);
+    EXPECT_EQ(c2.Pixel(2, 3), clr::Black);
+    EXPECT_EQ(c2.Pixel(7, 6), clr::Black);
+    EXPECT_EQ(c2.Pixel(8, 7), kPaper);
+}
+
+TEST(CanvasFillRect, CoversLeftToRightMinusOne)
+{
+    QImage img = Paper();
+    Canvas canvas(&img);
+    canvas.Brush.Color = clr::Lime;
+    canvas.Brush.Style = BrushStyle::Clear; // FillRect fills whatever the style
+    canvas.FillRect({1, 1, 4, 3});
+    EXPECT_EQ(Painted(img).size(), 6u);
+    EXPECT_EQ(canvas.Pixel(3, 2), clr::Lime);
+    EXPECT_EQ(canvas.Pixel(4, 2), kPaper);
+}
+
+TEST(CanvasRoundRect, OutlineStaysInsideLeftToRightMinusOne)
+{
+    QImage img = Paper();
+    Canvas canvas(&img);
+    canvas.Pen.Color = clr::White;
+    canvas.Brush.Style = BrushStyle::Clear;
+    canvas.RoundRect(5, 5, 25, 20, 7, 7);
+    EXPECT_EQ(canvas.Pixel(5, 12), clr::White);  // left edge
+    EXPECT_EQ(canvas.Pixel(24, 12), clr::White); // right edge Right-1
+    EXPECT_EQ(canvas.Pixel(25, 12), kPaper);
+    EXPECT_EQ(canvas.Pixel(15, 5), clr::White);
+    EXPECT_EQ(canvas.Pixel(15, 19), clr::White);
+    EXPECT_EQ(canvas.Pixel(5, 5), kPaper); // rounded corner
+    EXPECT_EQ(canvas.Pixel(15, 12), kPaper);
+}
+
+TEST(CanvasDraw, BlendsThePictureByItsAlpha)
+{
+    QImage img = Paper(4, 1);
+    QImage pic(3, 1, QImage::Format_ARGB32);
+    pic.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    pic.setPixel(1, 0, qRgba(255, 0, 0, 0));
+    pic.setPixel(2, 0, qRgba(255, 255, 255, 128));
+    Canvas canvas(&img);
+    canvas.Draw(1, 0, pic);
+    EXPECT_EQ(canvas.Pixel(0, 0), kPaper);
+    EXPECT_EQ(canvas.Pixel(1, 0), clr::Red);
+    EXPECT_EQ(canvas.Pixel(2, 0), kPaper);
+    const TColor half = canvas.Pixel(3, 0);
+    EXPECT_NEAR(RedOf(half), (0x10 + 255) / 2, 2);
+}
+
+TEST(CanvasCopyRect, CopiesPixelsExactly)
+{
+    QImage src = Paper(10, 10);
+    Canvas s(&src);
+    s.SetPixel(2, 3, clr::Aqua);
+    QImage dst = Paper(10, 10);
+    Canvas d(&dst);
+    d.CopyRect({5, 5, 8, 8}, s, {1, 2, 4, 5});
+    EXPECT_EQ(d.Pixel(6, 6), clr::Aqua);
+    EXPECT_EQ(Painted(dst).size(), 1u);
+}
+
+class CanvasText : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        img = Paper(200, 60);
+        canvas = std::make_unique<Canvas>(&img);
+        canvas->Font.Name = "Tahoma";
+        canvas->Font.Height = 20;
+        canvas->Font.Color = clr::White;
+    }
+    QImage img;
+    std::unique_ptr<Canvas> canvas;
+};
+
+TEST_F(CanvasText, SolidBrushFillsTheTextCellFirst)
+{
+    canvas->Brush.Color = clr::Blue;
+    canvas->TextOut(10, 5, "Hello");
+    const int w = canvas->TextWidth("Hello"), h = canvas->TextHeight("Hello");
+    ASSERT_GT(w, 20);
+    ASSERT_GT(h, 15);
+    EXPECT_EQ(canvas->Pixel(10, 5), clr::Blue);
+    EXPECT_EQ(canvas->Pixel(10 + w - 1, 5 + h - 1), clr::Blue);
+    EXPECT_EQ(canvas->Pixel(10 + w, 5), kPaper);
+    EXPECT_EQ(canvas->Pixel(9, 5), kPaper);
+    EXPECT_EQ(canvas->Pixel(10, 5 + h), kPaper);
+}
+
+TEST_F(CanvasText, ClearBrushWritesOnlyTheGlyphsInsideTheCell)
+{
+    canvas->Brush.Style = BrushStyle::Clear;
+    canvas->TextOut(10, 5, "Hello");
+    const auto painted = Painted(img);
+    ASSERT_FALSE(painted.empty());
+    const int w = canvas->TextWidth("Hello"), h = canvas->TextHeight("Hello");
+    for (const auto& [x, y] : painted) {
+        EXPECT_GE(x, 10);
+        EXPECT_LT(x, 10 + w + 1);
+        EXPECT_GE(y, 5);
+        EXPECT_LT(y, 5 + h);
+    }
+    EXPECT_EQ(canvas->Pixel(10, 5), kPaper);
+}
+
+TEST_F(CanvasText, TextRectCentresVerticallyAndHorizontallyAndClips)
+{
+    canvas->Brush.Style = BrushStyle::Clear;
+    canvas->TextRect({0, 0, 200, 60}, "Mid", DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    int minX = 999, maxX = -1, minY = 999, maxY = -1;
+    for (const auto& [x, y] : Painted(img)) {
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+    }
+    EXPECT_NEAR((minX + maxX) / 2.0, 100, 3);
+    EXPECT_NEAR((minY + maxY) / 2.0, 30, 4);
+
+    QImage small = Paper(200, 60);
+    Canvas c(&small);
+    c.Font = canvas->Font;
+    c.Brush.Style = BrushStyle::Clear;
+    c.TextRect({0, 0, 12, 60}, "Clipped text", DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    for (const auto& [x, y] : Painted(small))
+        EXPECT_LT(x, 12);
+}
+
+// Renders text in a family, for comparing fonts.
+static QImage Render(const QString& family, const QString& text);
+
+// The inked part of a rendering: the glyph shapes without their placement.
+static QImage Ink(const QImage& img)
+{
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) != qRgb(255, 255, 255))
+                box |= QRect(x, y, 1, 1);
+    return img.copy(box);
+}
+
+static QImage Render(const QString& family, const QString& text)
+{
+    QImage img(220, 40, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    Canvas c(&img);
+    c.Font.Name = family;
+    c.Font.Height = 24;
+    c.Brush.Style = BrushStyle::Clear;
+    c.TextOut(2, 2, text);
+    return img;
+}
+
+TEST(Fonts, ComicSansShowsCyrillicFromComfortaaAndLatinFromComicNeue)
+{
+    // Letters only: punctuation and spaces come from Comic Neue itself.
+    const QString russian = QString::fromUtf8("Приветмир");
+    const QImage comic = Render("Comic Sans MS", russian);
+    if (qEnvironmentVariableIsSet("MOX_SAVE_FONT_SAMPLES")) {
+        comic.save("font-comic-cyrillic.png");
+        Render("Comic Sans MS", "Hello, world").save("font-comic-latin.png");
+    }
+    ASSERT_FALSE(Ink(comic).isNull());
+    // The glyphs are Comfortaa's (set on the Comic Neue baseline, so compared without placement).
+    EXPECT_EQ(Ink(comic), Ink(Render("Comfortaa", russian)));
+    EXPECT_NE(Ink(comic), Ink(Render("DejaVu Sans", russian)));
+    EXPECT_EQ(Render("Comic Sans MS", "Latin"), Render("Comic Neue", "Latin"));
+}
+
+TEST(Fonts, DesignFamiliesMapToInstalledStandIns)
+{
+    EXPECT_EQ(MapFontFamily("Comic Sans MS"), "Comic Neue");
+    EXPECT_EQ(MapFontFamily("MS Sans Serif"), "DejaVu Sans");
+    EXPECT_EQ(MapFontFamily("Tahoma"), "DejaVu Sans");
+    EXPECT_EQ(MapFontFamily("Arial"), "Liberation Sans");
+    EXPECT_EQ(MapFontFamily("Times New Roman"), "Liberation Serif");
+    TFont f;
+    f.Name = "Times New Roman";
+    f.Height = 17;
+    f.Bold = true;
+    const QFont q = MakeQFont(f);
+    EXPECT_EQ(q.pixelSize(), 17);
+    EXPECT_TRUE(q.bold());
+    EXPECT_EQ(QFontInfo(q).family(), "Liberation Serif");
+}

@@ -1,0 +1,238 @@
+// The HTTP client against a real server on 127.0.0.1, and FTP upload against a real FTP server.
+#include "platform/Http.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// A loopback port nobody listens on (bound, then released).
+int FreePort()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(s);
+    return ntohs(a.sin_port);
+}
+
+bool Accepts(int port)
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(quint16(port));
+    const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    ::close(s);
+    return ok;
+}
+
+const std::string kBinary("a\0b\xCF\xF0\xE8\r\n\xFF", 10);
+
+class HttpTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("hello", "text/plain");
+        });
+        server.Get("/headers", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("User-Agent") + "|" + req.get_header_value("Accept"), "text/plain");
+        });
+        server.Get("/login", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Set-Cookie", "session=abc123; Path=/");
+            res.set_content("in", "text/plain");
+        });
+        server.Get("/whoami", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Cookie"), "text/plain");
+        });
+        server.Get("/binary", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(kBinary, "application/octet-stream");
+        });
+        server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.body, "application/octet-stream");
+            res.set_header("X-Type", req.get_header_value("Content-Type"));
+            res.set_header("X-Length", req.get_header_value("Content-Length"));
+        });
+        server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("no such page", "text/plain");
+        });
+        server.Get("/old", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+            res.set_content("late", "text/plain");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port, 0);
+        thread = std::thread([this] { server.listen_after_bind(); });
+        base = QString("http://127.0.0.1:%1").arg(port);
+    }
+    void TearDown() override
+    {
+        server.stop();
+        if (thread.joinable())
+            thread.join();
+    }
+
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+    QString base;
+};
+
+} // namespace
+
+TEST_F(HttpTest, GetSendsUserAgentAndAcceptAndReadsTheBody)
+{
+    HttpClient client;
+    client.UserAgent = "Moxaline test";
+    client.Accept = "text/plain";
+    const HttpResult r = client.Get(base + "/headers");
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, QByteArray("Moxaline test|text/plain"));
+}
+
+TEST_F(HttpTest, BodiesKeepTheirExactBytesBothWays)
+{
+    HttpClient client;
+    const HttpResult got = client.Get(base + "/binary");
+    ASSERT_TRUE(got.ok);
+    EXPECT_EQ(got.body, QByteArray(kBinary.data(), qsizetype(kBinary.size())));
+
+    const QByteArray body("x=\xCF\xF0\xE8\0&y=\x01\xFF", 11);
+    const HttpResult echo = client.Post(base + "/echo", body);
+    ASSERT_TRUE(echo.ok) << echo.error.toStdString();
+    EXPECT_EQ(echo.body, body);
+
+    // Several posts on one client, with another content type.
+    const HttpResult again = client.Post(base + "/echo", QByteArray("{}"), "application/json");
+    ASSERT_TRUE(again.ok);
+    EXPECT_EQ(again.body, QByteArray("{}"));
+    const HttpResult empty = client.Post(base + "/echo", QByteArray());
+    ASSERT_TRUE(empty.ok);
+    EXPECT_TRUE(empty.body.isEmpty());
+}
+
+TEST_F(HttpTest, CookiesLastForTheClientsLife)
+{
+    HttpClient client;
+    ASSERT_TRUE(client.Get(base + "/login").ok);
+    EXPECT_EQ(client.Get(base + "/whoami").body, QByteArray("session=abc123"));
+    EXPECT_EQ(client.Post(base + "/echo", "z").ok, true);
+    EXPECT_EQ(client.Get(base + "/whoami").body, QByteArray("session=abc123"));
+    HttpClient other;
+    EXPECT_TRUE(other.Get(base + "/whoami").body.isEmpty());
+}
+
+TEST_F(HttpTest, OnlyA2xxAnswerIsASuccessAndRedirectsAreFollowed)
+{
+    HttpClient client;
+    const HttpResult missing = client.Get(base + "/missing");
+    EXPECT_FALSE(missing.ok);
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_FALSE(missing.error.isEmpty());
+    const HttpResult moved = client.Get(base + "/old");
+    EXPECT_TRUE(moved.ok);
+    EXPECT_EQ(moved.body, QByteArray("hello"));
+}
+
+TEST_F(HttpTest, ASilentServerRunsIntoTheReadTimeOut)
+{
+    HttpClient client;
+    client.ConnectTimeoutMs = 200;
+    client.ReadTimeoutMs = 300;
+    QElapsedTimer t;
+    t.start();
+    const HttpResult r = client.Get(base + "/slow");
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_LT(t.elapsed(), 1800); // gave up before the answer came
+    // The client stays usable afterwards.
+    EXPECT_TRUE(client.Get(base + "/hello").ok);
+}
+
+TEST(Http, ARefusedPortFailsWithoutWaitingForTheTimeOut)
+{
+    HttpClient client;
+    client.ConnectTimeoutMs = 8000;
+    QElapsedTimer t;
+    t.start();
+    const HttpResult r = client.Get(QString("http://127.0.0.1:%1/").arg(FreePort()));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_LT(t.elapsed(), 4000);
+    EXPECT_FALSE(client.Post("not a url at all", "x").ok);
+}
+
+namespace {
+
+// The Python that can run pyftpdlib, or empty.
+QString FtpPython()
+{
+    for (const QString& py : {QString("python3"), QString("/usr/bin/python3")}) {
+        QProcess p;
+        p.start(py, {"-c", "import pyftpdlib"});
+        if (p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+            return py;
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(Ftp, UploadStoresTheExactBytesInAnExistingFolderOnly)
+{
+    const QString python = FtpPython();
+    if (python.isEmpty())
+        GTEST_SKIP() << "pyftpdlib is not available";
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkdir("photos"));
+    const int port = FreePort();
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(python, {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(port), "-w", "-d", root.path(),
+                          "-u", "moxuser", "-P", "secret"});
+    ASSERT_TRUE(server.waitForStarted(10000));
+    for (int i = 0; i < 200 && !Accepts(port); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(Accepts(port));
+
+    const QByteArray photo("\xFF\xD8\xFF\0photo\xCF\r\n", 12);
+    const FtpResult up = FtpUpload("127.0.0.1", port, "moxuser", "secret", "photos", "u42.jpg", photo, 10000);
+    EXPECT_TRUE(up.ok) << up.error.toStdString();
+    QFile stored(root.filePath("photos/u42.jpg"));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), photo);
+
+    const FtpResult noFolder = FtpUpload("127.0.0.1", port, "moxuser", "secret", "nofolder", "a.jpg", photo, 10000);
+    EXPECT_FALSE(noFolder.ok);
+    EXPECT_FALSE(QDir(root.filePath("nofolder")).exists());
+
+    const FtpResult badLogin = FtpUpload("127.0.0.1", port, "moxuser", "wrong", "photos", "b.jpg", photo, 10000);
+    EXPECT_FALSE(badLogin.ok);
+    EXPECT_FALSE(badLogin.error.isEmpty());
+
+    server.kill();
+    server.waitForFinished(5000);
+}

@@ -1,0 +1,33 @@
+// The program's folder and file attributes.
+#include "platform/ExeFolder.h"
+#include "platform/Shell.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(ExeFolder, IsTheFolderOfTheRunningProgramWithOneTrailingSlash)
+{
+    const QString folder = ExeFolderPath();
+    EXPECT_TRUE(folder.endsWith('/'));
+    EXPECT_FALSE(folder.endsWith("//"));
+    EXPECT_EQ(folder, QCoreApplication::applicationDirPath() + '/');
+}
+
+TEST(FileAttributes, ReportExistenceReadOnlyAndHidden)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(GetFileAttributes(dir.filePath("none")).exists);
+    QFile f(dir.filePath(".hidden"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    FileAttributes a = GetFileAttributes(f.fileName());
+    EXPECT_TRUE(a.exists);
+    EXPECT_TRUE(a.hidden);
+    EXPECT_FALSE(a.readOnly);
+    f.setPermissions(QFileDevice::ReadOwner);
+    a = GetFileAttributes(f.fileName());
+    EXPECT_TRUE(a.readOnly);
+    EXPECT_FALSE(a.system);
+}

@@ -1,0 +1,113 @@
+// Windows-1251 text and the CRLF text files, with the safe write that never loses the old file.
+#include "platform/TextCodec.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+TEST(TextCodec, RussianRoundTripsThroughWindows1251)
+{
+    const QString text = QString::fromUtf8("Привет, Ёжик! № 5 — «ура» ёлка");
+    const std::string ansi = ToAnsi(text);
+    EXPECT_EQ(ansi.size(), std::size_t(text.size()));
+    EXPECT_EQ(ansi.substr(0, 6), std::string("\xCF\xF0\xE8\xE2\xE5\xF2"));
+    EXPECT_EQ(ToAnsi(QString::fromUtf8("Ёё№")), std::string("\xA8\xB8\xB9"));
+    EXPECT_EQ(FromAnsi(ansi), text);
+    // Every byte but the unassigned 0x98 comes back.
+    for (int b = 1; b < 256; ++b) {
+        if (b == 0x98)
+            continue;
+        const std::string one(1, char(b));
+        EXPECT_EQ(ToAnsi(FromAnsi(one)), one) << b;
+    }
+}
+
+TEST(TextCodec, UnmappableCharactersBecomeQuestionMarks)
+{
+    EXPECT_EQ(ToAnsi(QString::fromUtf8("aä中b")), "a??b");
+    EXPECT_EQ(ToAnsi(QString::fromUtf8("x\U0001F600y")), "x?y"); // one character outside the BMP
+    EXPECT_EQ(FromAnsi(std::string("\x98")), QString(QChar(0xFFFD)));
+}
+
+class TextFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString Path(const char* name) const { return dir.filePath(name); }
+    static QByteArray Contents(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(TextFileTest, WritesCrLfLinesAndReadsThemBack)
+{
+    const std::vector<std::string> lines = {"first", "", "\xCF\xF0\xE8", "last"};
+    ASSERT_TRUE(WriteTextLinesSafely(Path("a.ini"), lines));
+    EXPECT_EQ(Contents(Path("a.ini")), QByteArray("first\r\n\r\n\xCF\xF0\xE8\r\nlast\r\n"));
+    std::vector<std::string> back;
+    ASSERT_TRUE(ReadTextLines(Path("a.ini"), back));
+    EXPECT_EQ(back, lines);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no temporary file left
+}
+
+TEST_F(TextFileTest, ReadsLfEndsAndALastLineWithoutEnd)
+{
+    QFile f(Path("b.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("one\ntwo\r\nthree");
+    f.close();
+    std::vector<std::string> lines;
+    ASSERT_TRUE(ReadTextLines(Path("b.txt"), lines));
+    EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_FALSE(ReadTextLines(Path("missing.txt"), lines));
+}
+
+TEST_F(TextFileTest, AFailedWriteKeepsTheOldFileWhole)
+{
+    ASSERT_TRUE(WriteTextLinesSafely(Path("c.ini"), {"old"}));
+    // Writes beyond 8 bytes fail (as on a full disk).
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool ok = WriteTextLinesSafely(Path("c.ini"), {"a line much longer than eight bytes"});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Contents(Path("c.ini")), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(TextFileTest, ATargetThatCannotBeReplacedIsLeftAsItWas)
+{
+    // The target name is taken by a folder: the rename fails and the folder stays.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("d.ini"));
+    ASSERT_TRUE(WriteTextLinesSafely(Path("d.ini/inside"), {"x"}));
+    EXPECT_FALSE(WriteTextLinesSafely(Path("d.ini"), {"new"}));
+    EXPECT_TRUE(QFileInfo(Path("d.ini")).isDir());
+    EXPECT_EQ(Contents(Path("d.ini/inside")), QByteArray("x\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+    // A folder that does not exist.
+    EXPECT_FALSE(WriteTextLinesSafely(Path("nowhere/e.ini"), {"x"}));
+}
+
+TEST_F(TextFileTest, AReadOnlyFolderKeepsTheOldFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not bind the super-user";
+    const QString sub = Path("ro");
+    ASSERT_TRUE(QDir().mkdir(sub));
+    ASSERT_TRUE(WriteTextLinesSafely(sub + "/f.ini", {"old"}));
+    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(WriteTextLinesSafely(sub + "/f.ini", {"new"}));
+    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(Contents(sub + "/f.ini"), QByteArray("old\r\n"));
+}
