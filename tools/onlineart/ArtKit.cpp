@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRadialGradient>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -192,6 +193,12 @@ QColor ClubTabColor(int y)
     const double t = double(y) / 451.0;
     const auto channel = [t](int a, int b) { return int(std::nearbyint(a - (a - b) * t)); };
     return QColor(channel(100, 100), channel(100, 255), channel(255, 255));
+}
+
+QPointF Polar(QPointF c, qreal r, qreal degrees)
+{
+    const qreal a = qDegreesToRadians(degrees);
+    return c + QPointF(std::cos(a), std::sin(a)) * r;
 }
 
 QColor Mix(QColor a, QColor b, qreal t)

@@ -52,6 +52,8 @@ void Shadow(QPainter& p, const QRectF& r, qreal opacity = 0.35);
 // The colour of row y of a club tab picture: #6464FF at the top, #64FFFF at the bottom
 // of its 452 rows, each channel rounded the way the club window rounds it.
 QColor ClubTabColor(int y);
+// The point at distance r from c in the direction of the angle (degrees, clockwise from +x).
+QPointF Polar(QPointF c, qreal r, qreal degrees);
 // Mixes a and b, t = 0 gives a.
 QColor Mix(QColor a, QColor b, qreal t);
 

@@ -16,8 +16,10 @@ void MakeProfilePhotos();
 void MakeZorsArt();
 // The club window background BGAccount (JPEG).
 void MakeClubBackground();
-// The account star (StarR0, StarY0, StarG0) with its frame RamkaAc, and the desk globe GGlobusD.
-void MakeClubAnimations();
+// The account star (StarR0, StarY0, StarG0) with its frame RamkaAc.
+void MakeAccountStar();
+// The turning desk globe GGlobusD of the Zors tab.
+void MakeDeskGlobe();
 // The about window's Welcome banner and mail sign (MailAt).
 void MakeAboutAnimations();
 // The about window's portrait of the maker: Author (PNG) and its animated Author (GIF).

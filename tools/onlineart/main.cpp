@@ -19,7 +19,8 @@ int main(int argc, char** argv)
     Art::MakeProfilePhotos();
     Art::MakeZorsArt();
     Art::MakeClubBackground();
-    Art::MakeClubAnimations();
+    Art::MakeAccountStar();
+    Art::MakeDeskGlobe();
     Art::MakeAboutAnimations();
     Art::MakeAuthorPortrait();
 
