@@ -9,9 +9,13 @@
 #include "ButtonPreview.h"
 #include "Background.h"
 #include "Boards.h"
+#include "Emblem.h"
 #include "Figures.h"
+#include "LanguageFlags.h"
 #include "Lettering.h"
 #include "Scrolls.h"
+#include "Sounds.h"
+#include "Trophy.h"
 #include "WindowPreview.h"
 
 #include <QGuiApplication>
@@ -51,11 +55,15 @@ std::vector<Group> groups()
         {"figures", "free figures, locked tiles and the splash squares", Figures::paint},
         {"scrolls", "the parchment page and the panel card", Scrolls::paint},
         {"lettering", "picture digits, panel headings and the title", Lettering::paint},
+        {"flags", "the flags of the two interface languages", LanguageFlags::paint},
+        {"emblem", "the logo and the window icon", Emblem::paint},
+        {"trophy", "the picture of a won game", Trophy::paint},
         {"boards", "the framed boards and the empty cell", Boards::paint},
         {"buttons", "push button pieces and their preview", [](ArtSink &sink) {
              ButtonPieces::paint(sink);
              ButtonPreview::paint(sink, windowBackground());
          }},
+        {"sounds", "the five sounds", Sounds::paint},
         {"preview", "check pictures of the main window and the scroll pages", WindowPreview::paint},
     };
 }
