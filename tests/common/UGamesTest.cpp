@@ -1,0 +1,288 @@
+// The media helpers: exact frame, line and panel pixels, text placement, shadows, PNG resizing.
+#include "../platform/PngTestFiles.h"
+#include "common/UGames.h"
+#include "platform/JpegPicture.h"
+#include "platform/PngPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+
+using namespace UGames;
+
+namespace {
+
+constexpr TColor kPaper = HexColor(0x204060);
+
+QImage Paper(int w = 40, int h = 40)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(ToQColor(kPaper));
+    return img;
+}
+
+std::set<std::pair<int, int>> Painted(const QImage& img)
+{
+    std::set<std::pair<int, int>> out;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (FromQColor(QColor(img.pixel(x, y))) != kPaper)
+                out.insert({x, y});
+    return out;
+}
+
+} // namespace
+
+TEST(DrawFrame, OutlinesEveryBorderPixelCornersIncluded)
+{
+    QImage img = Paper();
+    Canvas c(&img);
+    c.Pen.Color = clr::White;
+    DrawFrame(3, 4, 9, 8, c);
+    std::set<std::pair<int, int>> expected;
+    for (int x = 3; x <= 9; ++x)
+        expected.insert({x, 4}), expected.insert({x, 8});
+    for (int y = 4; y <= 8; ++y)
+        expected.insert({3, y}), expected.insert({9, y});
+    EXPECT_EQ(Painted(img), expected);
+}
+
+TEST(DrawLineInclusive, PaintsTheEndPixelToo)
+{
+    QImage img = Paper();
+    Canvas c(&img);
+    c.Pen.Color = clr::White;
+    DrawLineInclusive(0, 5, 10, 5, c);
+    std::set<std::pair<int, int>> expected;
+    for (int x = 0; x <= 10; ++x)
+        expected.insert({x, 5});
+    EXPECT_EQ(Painted(img), expected);
+
+    QImage v = Paper();
+    Canvas cv(&v);
+    DrawLineInclusive(4, 1, 4, 3, cv);
+    EXPECT_EQ(Painted(v), (std::set<std::pair<int, int>>{{4, 1}, {4, 2}, {4, 3}}));
+}
+
+TEST(DrawBevelPanel, RaisedRimAndSunkenGroove)
+{
+    QImage img = Paper(60, 40);
+    Canvas c(&img);
+    c.Pen.Color = clr::Black;
+    DrawBevelPanel(0, 0, 50, 30, c);
+    struct P {
+        int x, y;
+        TColor want;
+    };
+    const P pixels[] = {
+        {0, 0, clr::White},    {25, 0, clr::White},  {0, 15, clr::White},  {1, 1, clr::White},
+        {25, 1, clr::White},   {1, 15, clr::White},  // light outer rim at top and left
+        {50, 30, clr::Black},  {25, 30, clr::Black}, {50, 15, clr::Black}, {49, 15, clr::Black},
+        {25, 29, clr::Black},  {1, 30, clr::Black},  {50, 0, clr::Black},  // dark bottom and right
+        {0, 30, clr::White},   {1, 29, clr::White},  // bottom-left corners stay light
+        {2, 2, clr::Silver},   {4, 4, clr::Silver},  {25, 15, clr::Silver}, {47, 27, clr::Silver},
+        {5, 5, clr::Black},    {25, 5, clr::Black},  {6, 6, clr::Black},   {6, 15, clr::Black}, // dark groove top/left
+        {45, 25, clr::White},  {25, 25, clr::White}, {44, 24, clr::White}, {45, 15, clr::White},
+        {44, 15, clr::White},  {7, 24, clr::White},  // light groove bottom/right
+        {6, 24, clr::Black},   {5, 25, clr::Black},
+        {51, 31, kPaper},      {55, 10, kPaper},
+    };
+    for (const P& p : pixels)
+        EXPECT_EQ(c.Pixel(p.x, p.y), p.want) << p.x << "," << p.y;
+    EXPECT_EQ(c.Pen.Color, clr::White);
+    EXPECT_EQ(c.Brush.Color, clr::Silver);
+}
+
+class TextHelpers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        img = Paper(300, 60);
+        canvas = std::make_unique<Canvas>(&img);
+        canvas->Font.Name = "Tahoma";
+        canvas->Font.Height = 18;
+        canvas->Font.Color = clr::White;
+        canvas->Brush.Style = BrushStyle::Clear;
+    }
+    // What TextOut alone draws at (x, y).
+    QImage Reference(int x, int y, const QString& text, TColor color)
+    {
+        QImage ref = Paper(300, 60);
+        Canvas c(&ref);
+        c.Font = canvas->Font;
+        c.Font.Color = color;
+        c.Brush.Style = BrushStyle::Clear;
+        c.TextOut(x, y, text);
+        return ref;
+    }
+    QImage img;
+    std::unique_ptr<Canvas> canvas;
+};
+
+TEST_F(TextHelpers, CentredTextWiderThanItsSpanMovesLeftByHalfTheExcessCutTowardZero)
+{
+    const QString text = "Wide text";
+    const int w = canvas->TextWidth(text);
+    TextOutCentered(text, 100, 100 + w - 3, 10, *canvas); // excess 3: one pixel left
+    EXPECT_EQ(img, Reference(99, 10, text, clr::White));
+
+    SetUp();
+    TextOutCentered(text, 100, 100 + w + 7, 10, *canvas); // 7 to spare: 3 right
+    EXPECT_EQ(img, Reference(103, 10, text, clr::White));
+}
+
+TEST_F(TextHelpers, RightAlignedTextEndsAtX)
+{
+    const QString text = "Score";
+    TextOutRight(text, 200, 5, *canvas);
+    EXPECT_EQ(img, Reference(200 - canvas->TextWidth(text), 5, text, clr::White));
+}
+
+TEST(TextOutShadowed, ShadowIsHalfTheColourRoundedToEven)
+{
+    EXPECT_EQ(ShadowColor(HexColor(0xFFFFFF)), HexColor(0x808080));
+    EXPECT_EQ(ShadowColor(clr::Black), clr::Black);
+    EXPECT_EQ(ShadowColor(HexColor(0xFDFDFD)), HexColor(0x7E7E7E));
+    EXPECT_EQ(ShadowColor(HexColor(0x010203)), HexColor(0x000102));
+    EXPECT_EQ(ShadowColor(HexColor(0xFF0001)), HexColor(0x800000));
+}
+
+TEST_F(TextHelpers, ShadowedTextIsTheShadowThenTheTextForEachAlignment)
+{
+    const QString text = "Moxaline";
+    const int w = canvas->TextWidth(text);
+    struct Case {
+        char align;
+        int x; // where the text itself starts
+    };
+    const Case cases[] = {{'l', 20}, {'c', 20 + (200 - 20 - w) / 2}, {'r', 200 - w}};
+    for (const Case& k : cases) {
+        SetUp();
+        TextOutShadowed(text, 20, 200, 10, *canvas, clr::White, k.align);
+        QImage ref = Paper(300, 60);
+        Canvas c(&ref);
+        c.Font = canvas->Font;
+        c.Brush.Style = BrushStyle::Clear;
+        c.Font.Color = HexColor(0x808080);
+        c.TextOut(k.x + 1, 11, text);
+        c.Font.Color = clr::White;
+        c.TextOut(k.x, 10, text);
+        EXPECT_EQ(img, ref) << k.align;
+        EXPECT_EQ(canvas->Font.Color, clr::White);
+    }
+}
+
+TEST_F(TextHelpers, ShadowedTextWithAnUnknownAlignmentDrawsNothing)
+{
+    TextOutShadowed("Nothing", 0, 200, 10, *canvas, clr::Yellow, 'x');
+    EXPECT_TRUE(Painted(img).empty());
+    TextOutShadowed("Nothing", 0, 200, 10, *canvas, clr::Yellow, 'L');
+    EXPECT_TRUE(Painted(img).empty());
+}
+
+namespace {
+
+PngPicture Gradient(int w, int h, bool alpha)
+{
+    QImage img(w, h, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgba((x * 37 + y * 11) % 256, (x * 5 + 200) % 256, (y * 23) % 256, alpha ? (x * 9 + y) % 256 : 255));
+    return PngPicture::FromImage(img);
+}
+
+} // namespace
+
+TEST(ResizePng, KeepsTheTopLeftPixelExactlyAndHasTheNewSize)
+{
+    PngPicture png = Gradient(36, 36, true);
+    const QRgb topLeft = png.ToImage().pixel(0, 0);
+    ResizePng(png, 27, 27);
+    EXPECT_EQ(png.Width(), 27);
+    EXPECT_EQ(png.Height(), 27);
+    EXPECT_EQ(png.HeaderColorType(), PngPicture::COLOR_RGBALPHA);
+    EXPECT_EQ(png.ToImage().pixel(0, 0), topLeft);
+}
+
+TEST(ResizePng, BlendsTheFourNeighboursBilinearly)
+{
+    // 3 x 2 source to 4 x 2: target column 1 sits at source x = 0.5, row 1 at y = 0.5.
+    QImage img(3, 2, QImage::Format_ARGB32);
+    img.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    img.setPixel(1, 0, qRgba(100, 10, 255, 255));
+    img.setPixel(2, 0, qRgba(0, 0, 0, 255));
+    img.setPixel(0, 1, qRgba(200, 30, 1, 100));
+    img.setPixel(1, 1, qRgba(50, 50, 50, 50));
+    img.setPixel(2, 1, qRgba(0, 0, 0, 255));
+    PngPicture png = PngPicture::FromImage(img);
+    ResizePng(png, 4, 2);
+    const QImage out = png.ToImage();
+    // (1, 1): x = 0.5, y = 0.5: the mean of the four; 87.5 rounds to 88, 22.5 to 22, 76.5 to 76, 101.25 to 101.
+    EXPECT_EQ(out.pixel(1, 1), qRgba(88, 22, 76, 101));
+    // (1, 0): mean of (0,0) and (1,0): 50, 5, 127.5 -> 128, 127.5 -> 128.
+    EXPECT_EQ(out.pixel(1, 0), qRgba(50, 5, 128, 128));
+    // (0, 1): mean of the first column's rows: 100, 15, 0.5 -> 0, 50.
+    EXPECT_EQ(out.pixel(0, 1), qRgba(100, 15, 0, 50));
+}
+
+TEST(ResizePng, AnRgbSourceGivesAnOpaqueResultAndOnePixelSourcesRepeat)
+{
+    PngPicture rgb = Gradient(5, 4, false);
+    ASSERT_EQ(rgb.HeaderColorType(), PngPicture::COLOR_RGB);
+    ResizePng(rgb, 9, 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x)
+            ASSERT_EQ(qAlpha(rgb.ToImage().pixel(x, y)), 255);
+
+    PngPicture column = Gradient(1, 3, true);
+    const QImage before = column.ToImage();
+    ResizePng(column, 4, 3);
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(column.ToImage().pixel(x, 0), before.pixel(0, 0)) << x;
+
+    PngPicture dot = Gradient(1, 1, true);
+    const QRgb only = dot.ToImage().pixel(0, 0);
+    ResizePng(dot, 3, 2);
+    EXPECT_EQ(dot.ToImage().pixel(2, 1), only);
+}
+
+TEST(ResizePng, RefusesPaletteAndGreyPicturesAndLeavesThemAlone)
+{
+    const QByteArray files[] = {pngtest::PalettePng(), pngtest::GreyPng(), pngtest::GreyAlphaPng()};
+    for (const QByteArray& f : files) {
+        PngPicture png;
+        ASSERT_TRUE(png.LoadFromBytes(f));
+        const QImage before = png.ToImage();
+        try {
+            ResizePng(png, 8, 8);
+            ADD_FAILURE() << "no error for colour type " << png.HeaderColorType();
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Only COLOR_RGBALPHA and COLOR_RGB formats are supported");
+        }
+        EXPECT_EQ(png.ToImage(), before);
+    }
+}
+
+TEST(LoadJpegResource, AMissingResourceGivesFalseAndTheDecodersMessage)
+{
+    JpegPicture jpeg;
+    QString error;
+    EXPECT_FALSE(LoadJpegResource("NoSuchBackground", jpeg, &error));
+    EXPECT_TRUE(jpeg.Empty());
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(PlayResourceSound, AMissingSoundReturnsQuietly)
+{
+    PlayResourceSound("NoSuchSound");
+    PlayResourceSound("wclick");
+    SUCCEED();
+}
+
+TEST(ExeFolder, EndsInOneSlash)
+{
+    const QString folder = ExeFolder();
+    EXPECT_TRUE(folder.endsWith('/'));
+    EXPECT_FALSE(folder.endsWith("//"));
+}
