@@ -172,21 +172,21 @@ def iceland(f):
 
 def isle_of_man(f):
     f.fill((207, 20, 43))
-    f.pixels([".....##",
-              "....#..",
-              "....#..",
-              "#...#..",
-              ".#.#Y..",
-              "..#Y#..",
-              "....##.",
-              "......#",
-              ".....##"], {"#": W, "Y": (255, 206, 0)}, ox=3, oy=1)
+    f.pixels(["....###..",
+              "....#....",
+              "....#....",
+              "....#....",
+              "...#Y#...",
+              "..#...#..",
+              ".#.....#.",
+              "##.....#.",
+              ".......##"], {"#": W, "Y": (255, 206, 0)}, ox=2, oy=1)
 
 
 def jersey(f):
     f.fill(W)
-    f.line(0, 0, WIDTH, HEIGHT, 1.8, (223, 17, 45))
-    f.line(0, HEIGHT, WIDTH, 0, 1.8, (223, 17, 45))
+    f.line(0, 0, WIDTH, HEIGHT, 2.2, (223, 17, 45))
+    f.line(0, HEIGHT, WIDTH, 0, 2.2, (223, 17, 45))
     f.poly([(6, 1), (8, 1), (8, 3), (7, 4), (6, 3)], (223, 17, 45))
     f.rect(6.5, 0, 7.5, 1, (255, 206, 0))
     f.pixel(6.5, 1.5, (255, 206, 0))
@@ -278,21 +278,25 @@ def switzerland(f):
 
 def vatican(f):
     f.vstripes([(255, 224, 0), W], [7, 7])
-    f.line(8.5, 4, 12, 8.5, 0.9, (200, 160, 30))
-    f.line(12, 4, 8.5, 8.5, 0.9, (150, 150, 150))
-    f.rect(9.5, 2.2, 11, 3.6, (200, 20, 30))
+    f.pixels(["..W..",
+              ".WWW.",
+              "Y...G",
+              ".Y.G.",
+              "..Y..",
+              ".G.Y.",
+              "G...Y"], {"W": (200, 200, 200), "Y": (200, 160, 30), "G": (140, 140, 140)},
+             ox=8, oy=2)
 
 
 def united_kingdom(f):
-    f.fill((1, 33, 105))
-    f.line(0, 0, WIDTH, HEIGHT, 2.6, W)
-    f.line(0, HEIGHT, WIDTH, 0, 2.6, W)
-    f.line(0, 0, WIDTH, HEIGHT, 1.0, (200, 16, 46))
-    f.line(0, HEIGHT, WIDTH, 0, 1.0, (200, 16, 46))
-    f.rect(5, 0, 9, HEIGHT, W)
-    f.rect(0, 4, WIDTH, 8, W)
-    f.rect(6, 0, 8, HEIGHT, (200, 16, 46))
-    f.rect(0, 5, WIDTH, 7, (200, 16, 46))
+    # Drawn pixel by pixel: one quarter, mirrored, around the cross.
+    quarter = ["RWBBB",
+               "WRWBB",
+               "BWRWB",
+               "BBWRW"]
+    top = [q + "WRRW" + q[::-1] for q in quarter]
+    cross = ["WWWWWWRRWWWWWW", "R" * 14, "R" * 14, "WWWWWWRRWWWWWW"]
+    f.pixels(top + cross + top[::-1], {"W": W, "B": (1, 33, 105), "R": (200, 16, 46)})
 
 
 EUROPE = [
@@ -310,7 +314,7 @@ EUROPE = [
     ("Denmark", lambda f: (f.fill((200, 16, 46)), f.nordic_cross(W))),
     ("Estonia", stripes_h((0, 114, 206), K, W)),
     ("Faroe Islands", faroe),
-    ("Finland", lambda f: (f.fill(W), f.nordic_cross((0, 47, 108), x=3, width=3, y=4.5))),
+    ("Finland", lambda f: (f.fill(W), f.nordic_cross((0, 47, 108), x=3, width=3, y=4))),
     ("France", stripes_v((0, 35, 149), W, (237, 41, 57))),
     ("Germany", stripes_h(K, (221, 0, 0), (255, 206, 0))),
     ("Gibraltar", gibraltar),
@@ -352,9 +356,9 @@ EUROPE = [
 
 def afghanistan(f):
     f.vstripes([K, (190, 0, 0), (0, 122, 54)])
-    f.pixels([".###.",
+    f.pixels([".#.#.",
+              "#...#",
               "#.#.#",
-              "#####",
               "#...#",
               ".###."], {"#": W}, ox=5, oy=4)
 
@@ -573,12 +577,20 @@ def myanmar(f):
 
 
 def nepal(f):
+    # Not a rectangle: the pixels around the two pennants stay transparent.
     f.fill(None)
-    blue, crimson = (0, 56, 147), (220, 20, 60)
-    f.poly([(1, 0), (11, 5.6), (4.2, 5.6), (12, 12), (1, 12)], blue)
-    f.poly([(2, 1.7), (8.6, 5.0), (2.2, 5.0), (2.2, 6.2), (9.2, 11.0), (2, 11)], crimson)
-    f.crescent(4.2, 3.5, 1.3, 4.2, 2.7, 1.1, W)
-    f.star(4.2, 8.6, 1.3, W, points=12, inner=0.6)
+    f.pixels(["BB........",
+              "BRB.......",
+              "BRRB......",
+              "BRRRB.....",
+              "BWRWRB....",
+              "BRWRRRB...",
+              "BRRRBBBB..",
+              "BRRRRRB...",
+              "BRWWRRRB..",
+              "BRWWRRRRB.",
+              "BRRRRRRRRB",
+              "BBBBBBBBBB"], {"B": (0, 56, 147), "R": (220, 20, 60), "W": W}, ox=2)
 
 
 def north_korea(f):
@@ -837,8 +849,8 @@ def cuba(f):
 def dominica(f):
     f.fill((0, 99, 65))
     for k, c in enumerate([(252, 209, 22), K, W]):
-        f.rect(5.5 + k, 0, 6.5 + k, HEIGHT, c)
-        f.rect(0, 4.5 + k, WIDTH, 5.5 + k, c)
+        f.rect(6 + k, 0, 7 + k, HEIGHT, c)
+        f.rect(0, 5 + k, WIDTH, 6 + k, c)
     f.circle(7, 6, 2.6, (206, 17, 38))
     f.ellipse(7, 6, 0.8, 1.3, (0, 140, 60))
 
@@ -1161,31 +1173,36 @@ def american_samoa(f):
     f.rect(9, 6.8, 12, 7.4, (252, 209, 22))
 
 
-def southern_cross(f, colour, border=None, r=0.75):
-    for x, y in [(10.5, 2.5), (12.5, 5.5), (8.8, 6.2), (10.5, 10.0)]:
+def southern_cross(f, colour, border=None):
+    """The four stars of the Southern Cross in the fly, each a small plus."""
+    for x, y in [(9, 1), (11, 4), (8, 5), (9, 9)]:
         if border:
-            f.star(x, y, r + 0.5, border)
-        f.star(x, y, r, colour)
+            f.pixels([".#.", "#.#", ".#."], {"#": border}, ox=x, oy=y)
+            f.pixel(x + 1, y + 1, colour)
+        else:
+            f.pixels([".#.", "###", ".#."], {"#": colour}, ox=x, oy=y)
 
 
 def australia(f):
     f.ensign((0, 0, 139))
-    f.star(3.5, 9, 1.7, W, points=7)
-    southern_cross(f, W, r=1.0)
-    f.circle(11.4, 7.5, 0.4, W)
+    f.pixels([".#.", "###", ".#."], {"#": W}, ox=2, oy=8)
+    southern_cross(f, W)
+    f.pixel(12, 7, W)
 
 
 def new_zealand(f):
     f.ensign(NAVY)
-    southern_cross(f, (200, 16, 46), border=W, r=0.8)
+    southern_cross(f, (200, 16, 46), border=W)
 
 
 def cook_islands(f):
     import math
     f.ensign(NAVY)
-    for k in range(10):
-        a = math.radians(36 * k)
-        f.circle(10.5 + 2.5 * math.cos(a), 6.5 + 2.5 * math.sin(a), 0.45, W)
+    f.pixels([".#.#.",
+              "#...#",
+              ".....",
+              "#...#",
+              ".#.#."], {"#": W}, ox=8, oy=4)
 
 
 def fiji(f):
@@ -1232,8 +1249,8 @@ def marshall_islands(f):
 
 def micronesia(f):
     f.fill((117, 178, 221))
-    for x, y in [(7, 2.6), (4, 6), (10, 6), (7, 9.4)]:
-        f.star(x, y, 1.3, W)
+    for x, y in [(6, 1), (3, 5), (9, 5), (6, 8)]:
+        f.pixels([".#.", "###", ".#."], {"#": W}, ox=x, oy=y)
 
 
 def nauru(f):
@@ -1245,8 +1262,7 @@ def nauru(f):
 def niue(f):
     f.fill((254, 221, 0))
     f.union_jack()
-    f.circle(3.5, 3, 1.0, (1, 33, 105))
-    f.circle(3.5, 3, 0.5, (254, 221, 0))
+    f.pixel(3, 2, (254, 221, 0))
 
 
 def norfolk(f):
@@ -1264,12 +1280,11 @@ def northern_mariana(f):
 
 
 def png(f):
-    split_diagonal(f, (206, 17, 38), K)
-    f.poly([(14, 0), (14, 12), (0, 12)], K)
+    f.fill(K)
     f.poly([(0, 0), (14, 0), (14, 12)], (206, 17, 38))
     f.poly([(7.5, 3.6), (11.5, 2.0), (10.5, 3.8), (12, 5.5), (9.2, 4.6)], (252, 209, 22))
-    for x, y in [(2.8, 6.2), (1.5, 8.2), (4.2, 8.0), (2.8, 10.4)]:
-        f.star(x, y, 0.8, W)
+    for x, y in [(2, 6), (1, 8), (4, 8), (2, 10)]:
+        f.pixel(x, y, W)
 
 
 def pitcairn(f):
@@ -1281,15 +1296,15 @@ def pitcairn(f):
 def samoa(f):
     f.fill((206, 17, 38))
     f.rect(0, 0, 7, 6, (0, 43, 127))
-    for x, y in [(3.5, 1.3), (5.3, 2.7), (2.0, 3.0), (3.5, 4.7)]:
-        f.star(x, y, 0.8, W)
+    for x, y in [(3, 1), (5, 2), (1, 3), (3, 4)]:
+        f.pixel(x, y, W)
 
 
 def solomon(f):
     split_diagonal(f, (33, 90, 170), (0, 122, 61))
     diagonal_band(f, [((252, 209, 22), 1.4)])
-    for x, y in [(1.5, 1.3), (4.3, 1.3), (2.9, 2.7), (1.5, 4.1), (4.3, 4.1)]:
-        f.circle(x, y, 0.55, W)
+    for x, y in [(1, 1), (4, 1), (2.5, 2.5), (1, 4), (4, 4)]:
+        f.pixel(x, y, W)
 
 
 def tonga(f):
@@ -1361,7 +1376,7 @@ OCEANIA = [
 
 def algeria(f):
     f.vstripes([(0, 98, 51), W], [7, 7])
-    f.crescent(7.2, 6, 2.8, 8.0, 6, 2.3, (210, 16, 52))
+    f.crescent(7.0, 6, 3.2, 8.0, 6, 2.6, (210, 16, 52))
     f.star(8.6, 6, 1.3, (210, 16, 52), turn=180)
 
 
@@ -1376,7 +1391,7 @@ def angola(f):
 
 def benin(f):
     f.hstripes([(252, 209, 22), (232, 17, 45)])
-    f.rect(0, 0, 5.5, HEIGHT, (0, 135, 81))
+    f.rect(0, 0, 5, HEIGHT, (0, 135, 81))
 
 
 def botswana(f):
@@ -1409,7 +1424,7 @@ def cape_verde(f):
 
 def car(f):
     f.hstripes([(0, 48, 130), W, (40, 155, 56), (255, 206, 0)])
-    f.rect(5.5, 0, 8.5, HEIGHT, (210, 16, 52))
+    f.rect(6, 0, 8, HEIGHT, (210, 16, 52))
     f.star(2.3, 1.5, 1.3, (255, 206, 0))
 
 
