@@ -96,9 +96,10 @@ std::vector<std::string> SplitTokens(std::string_view record, char separator)
 
 std::optional<std::int32_t> TokenToInt(std::string_view token)
 {
-    if (!token.empty() && token.front() == '+')
+    const bool plus = !token.empty() && token.front() == '+';
+    if (plus)
         token.remove_prefix(1);
-    const std::size_t firstDigit = !token.empty() && token.front() == '-' ? 1 : 0;
+    const std::size_t firstDigit = !plus && !token.empty() && token.front() == '-' ? 1 : 0;
     if (token.size() <= firstDigit || !IsDigit(token[firstDigit]))
         return std::nullopt;
     std::int32_t value = 0;

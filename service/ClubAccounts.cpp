@@ -36,8 +36,8 @@ std::optional<NewAccount> ReadNewAccount(const Fields& f)
     const auto r05Value = r05 ? ParseInteger(*r05, Int32Min, Int32Max) : std::nullopt;
     const auto r06Value = r06 ? ParseInteger(*r06, Int32Min, Int32Max) : std::nullopt;
     if (!IsNick(v[0]) || !IsPassword(v[1]) || !IsTown(v[2]) || !IsTokenText(v[3], 15) || !IsCountryCode(v[4])
-        || !IsSexLetter(v[5]) || !IsEmail(v[6]) || !IsTokenText(v[7], 20) || !IsTokenText(v[8], 20)
-        || !IsTokenText(v[9], 20) || !IsTokenText(v[10], 20) || !r05Value || !r06Value)
+        || !IsSexLetter(v[5]) || !IsEmail(v[6]) || !IsTokenText(v[7], 20) || !IsReservedText(v[8])
+        || !IsReservedText(v[9]) || !IsReservedText(v[10]) || !r05Value || !r06Value)
         return std::nullopt;
     return NewAccount{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], *r05Value, *r06Value};
 }

@@ -73,7 +73,7 @@ std::optional<GameRecord> ReadSentRecord(const Fields& fields)
     const auto r2 = FieldValue(fields, Prefix + "R2");
     const auto ratingValue = rating ? ParseRating(*rating) : std::nullopt;
     const auto r1Value = r1 ? ParseInteger(*r1, -Int32Max - 1, Int32Max) : std::nullopt;
-    if (!kon || !ratingValue || !r1Value || !r2 || !IsTokenText(*r2, 20))
+    if (!kon || !ratingValue || !r1Value || !r2 || !IsReservedText(*r2))
         return std::nullopt;
     for (int n = 4; n <= 8; ++n) {
         const auto best = PrefixedInteger(fields, "best" + std::to_string(n), MaxScore);

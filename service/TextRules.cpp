@@ -67,6 +67,11 @@ bool IsTokenText(std::string_view text, std::size_t maxLength)
         && text.find_first_of(" $*~#") == std::string_view::npos;
 }
 
+bool IsReservedText(std::string_view text)
+{
+    return text == "#" || IsTokenText(text, 20);
+}
+
 bool IsProfileText(std::string_view text, std::size_t maxLength)
 {
     return text.size() <= maxLength && AllPrintable(text) && text.find_first_of("$~") == std::string_view::npos;

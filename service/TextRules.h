@@ -25,6 +25,8 @@ bool IsPassword(std::string_view text);
 bool IsEmail(std::string_view text);
 // 1 to maxLength printable characters, none of them a space, "$", "*", "~" or "#".
 bool IsTokenText(std::string_view text, std::size_t maxLength);
+// A reserved text the game carries back unread: "#" (its default) or a token text of up to 20.
+bool IsReservedText(std::string_view text);
 // 0 to maxLength printable characters, spaces allowed, no "$" or "~".
 bool IsProfileText(std::string_view text, std::size_t maxLength);
 

@@ -1,0 +1,63 @@
+#pragma once
+// A test with its own running moxaline-service, and the requests exactly as the game builds
+// them (field names and order of each call).
+#include "ServiceProcess.h"
+
+#include "online/Cp1251.h"
+
+#include <gtest/gtest.h>
+
+using Fields = std::vector<MoxOnline::FormField>;
+
+// Windows-1251 bytes of a UTF-8 literal.
+inline std::string Ansi(std::string_view utf8)
+{
+    return MoxOnline::Utf8ToCp1251(utf8).value();
+}
+
+class ServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override { service.Start(); }
+
+    ServiceClient Client() const { return ServiceClient(service.Port()); }
+
+    TempFolder folder;
+    ServiceProcess service{folder.Path()};
+};
+
+struct Account {
+    std::string nick = "Vasya";
+    std::string pw = "secret1";
+    std::string city = "Moscow";
+    std::string country1 = "Russia";
+    std::string country2 = "1-001";
+    std::string sex = "M";
+    std::string email = "vasya@mail.ru";
+};
+
+namespace GameRequests {
+
+// Prepared bodies.
+Fields CreateAccount(const Account& a, const std::string& balance = "0");
+Fields WriteResult(int gid, const std::string& nick, const std::string& city, const std::string& country,
+                   int score, const std::string& sex, int board);
+Fields SaveGame(const Account& a, int kon, const std::vector<int>& bests, const std::string& rating,
+                const std::string& r1 = "0", const std::string& r2 = "#");
+Fields SaveInfo(const Account& a, const std::vector<std::string>& texts);
+Fields SaveZors(const Account& a, int amount);
+Fields TransferZors(const Account& from, const std::string& to, int amount);
+
+// Field lists.
+Fields Login(const Account& a);
+Fields ReadGame(const Account& a);
+Fields ReadGameBest(const Account& a);
+Fields ReadZors(const Account& a);
+Fields ReadInfo(const std::string& nick);
+
+} // namespace GameRequests
+
+// Creates the account and expects the service to accept it.
+void CreateMember(const ServiceClient& client, const Account& account);
+
+// Runs moxaline-service once with the data folder and extra arguments; its exit code.
+int RunServiceCommand(const std::filesystem::path& dataFolder, const std::vector<std::string>& args);

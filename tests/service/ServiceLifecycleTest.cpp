@@ -1,0 +1,190 @@
+// The service as a running program: what it acknowledged survives a restart and a kill -9,
+// malformed requests never end it, two clients at once leave consistent data, and it serves
+// its directory and the members' photos.
+#include "ServiceFixture.h"
+
+#include "common/HiddenStrings.h"
+#include "online/AnswerShapes.h"
+
+#include <fstream>
+#include <set>
+#include <thread>
+
+using namespace MoxOnline;
+
+namespace {
+
+void WriteSomething(const ServiceClient& client, const Account& a)
+{
+    CreateMember(client, a);
+    ASSERT_EQ(client.PostPrepared("/wt", GameRequests::WriteResult(90, a.nick, "Moscow", "1-001", 777, "M", 6), "*"),
+              "$1*");
+    ASSERT_TRUE(ReadStatAck(client.PostPrepared("/stat", {{"gid", "72"}, {"stat1", "1"}, {"stat2", "1"}})));
+    ASSERT_EQ(client.PostPrepared("/club", GameRequests::SaveGame(a, 1, {0, 0, 0, 0, 0}, "1")), "ok*");
+}
+
+void ExpectSomething(const ServiceClient& client, const Account& a)
+{
+    EXPECT_TRUE(ReadSingleRecord(client.PostList("/club", GameRequests::Login(a))).has_value());
+    EXPECT_EQ(ReadNumberAnswer(client.PostList("/wt", {{"rgid", "90"}})), 1);
+    const auto stat = ReadRecordList(client.PostList("/stat", {{"gid", "72"}}), 1);
+    ASSERT_EQ(stat.size(), 1u);
+    EXPECT_EQ(SplitTokens(stat[0], ' ')[1], "1");
+    const auto game = ReadSingleRecord(client.PostList("/club", GameRequests::ReadGame(a)));
+    ASSERT_TRUE(game);
+    EXPECT_EQ(SplitTokens(*game, ' ')[1], "1");
+}
+
+} // namespace
+
+TEST_F(ServiceTest, DataSurvivesARestart)
+{
+    const Account a{.nick = Ansi("Петя")};
+    WriteSomething(Client(), a);
+    service.Stop();
+    service.Start();
+    ExpectSomething(Client(), a);
+}
+
+TEST_F(ServiceTest, AcknowledgedWritesSurviveKillMinus9)
+{
+    const Account a{.nick = "Durable"};
+    WriteSomething(Client(), a);
+    service.Kill(); // no clean shutdown, no checkpoint
+    service.Start();
+    ExpectSomething(Client(), a);
+}
+
+TEST_F(ServiceTest, MalformedRequestsGetNoAndTheServiceGoesOn)
+{
+    const ServiceClient client = Client();
+    const struct {
+        const char* path;
+        std::string body;
+    } cases[] = {
+        {"/wt", ""},
+        {"/wt", "%"},
+        {"/wt", "gid=%ZZ"},
+        {"/wt", "gid=72&gid=73"},
+        {"/wt", "gid=99999999999999999999"},
+        {"/wt", std::string("gid=72\0\xff\xfe", 9)},
+        {"/stat", "&&&&="},
+        {"/club", "nick=Vasya"},
+        {"/club", "nick=%FF%FE&&pw=x&&label0=0"},          // not UTF-8 in a field list
+        {"/club", "anymxrating=1.5.2"},
+        {"/club", "nick=x&pw=y&labelzortransfer=0&tonick=z&R04=99999999999"},
+        {"/club", "nick=Vasya'--&&pw=x&&label0=0"},
+        {"/club", std::string(5000, 'a')},
+    };
+    for (const auto& c : cases) {
+        const auto answer = client.PostRaw(c.path, c.body);
+        ASSERT_TRUE(answer) << c.body.substr(0, 40);
+        EXPECT_EQ(answer->status, 200);
+        EXPECT_EQ(answer->body, "no*") << c.body.substr(0, 40);
+    }
+    const auto tooLarge = client.PostRaw("/club", std::string(200000, 'a'));
+    ASSERT_TRUE(tooLarge);
+    EXPECT_NE(tooLarge->body, "ok*");
+    EXPECT_EQ(client.PostList("/wt", {{"gid", "72"}}), "*");
+}
+
+TEST_F(ServiceTest, TwoClientsAtOnceKeepTheDataConsistent)
+{
+    const Account a{.nick = "Alice", .pw = "alice1"};
+    const Account b{.nick = "Bob", .pw = "bobby1"};
+    CreateMember(Client(), a);
+    CreateMember(Client(), b);
+    ASSERT_EQ(RunServiceCommand(folder.Path(), {"--refill", "Alice", "20"}), 0);
+    ASSERT_EQ(RunServiceCommand(folder.Path(), {"--refill", "Bob", "20"}), 0);
+
+    constexpr int Rounds = 8;
+    std::vector<int> places[2];
+    const auto play = [&](int who, const Account& from, const Account& to) {
+        const ServiceClient client(service.Port());
+        for (int i = 0; i < Rounds; ++i) {
+            EXPECT_EQ(client.PostPrepared("/club", GameRequests::TransferZors(from, to.nick, 3)), "ok*");
+            const auto place = ReadNumberAnswer(client.PostPrepared(
+                "/wt", GameRequests::WriteResult(91, from.nick, "Town", "1-001", 500, "M", 7), "*"));
+            places[who].push_back(place.value_or(-1));
+        }
+    };
+    std::thread first(play, 0, a, b);
+    std::thread second(play, 1, b, a);
+    first.join();
+    second.join();
+
+    const ServiceClient client = Client();
+    for (const Account& m : {a, b})
+        EXPECT_EQ(ReadSingleValue(client.PostList("/club", GameRequests::ReadZors(m))), 20);
+    std::set<int> all(places[0].begin(), places[0].end());
+    all.insert(places[1].begin(), places[1].end());
+    EXPECT_EQ(all.size(), std::size_t(2 * Rounds)); // every result got a place of its own
+    EXPECT_EQ(*all.begin(), 1);
+    EXPECT_EQ(*all.rbegin(), 2 * Rounds);
+    EXPECT_EQ(ReadNumberAnswer(client.PostList("/wt", {{"rgid", "91"}})), 2 * Rounds);
+}
+
+TEST_F(ServiceTest, DirectoryNamesTheThreeAddressesInHiddenForm)
+{
+    const auto answer = Client().Get("/directory.txt");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->contentType, "text/plain; charset=utf-8");
+    const auto value = [&](const std::string& key) {
+        const auto at = answer->body.find(key);
+        EXPECT_NE(at, std::string::npos) << key;
+        const auto start = at + key.size() + 1;
+        return answer->body.substr(start, answer->body.find('#', start) - start);
+    };
+    EXPECT_EQ(UGames::RevealString(value("WTGamesPatt"), UGames::PathKey), service.BaseUrl() + "/wt");
+    EXPECT_EQ(UGames::RevealString(value("StatPath"), UGames::PathKey), service.BaseUrl() + "/stat");
+    EXPECT_EQ(UGames::RevealString(value("AccPath"), UGames::PasswordKey), service.BaseUrl() + "/club");
+    EXPECT_EQ(answer->body.find("WTGamesPause"), std::string::npos);
+    EXPECT_EQ(answer->body.find("NewsMoxaline1.4"), std::string::npos);
+}
+
+TEST(ServiceDirectory, CarriesNewsLinksAndThePause)
+{
+    TempFolder folder;
+    ServiceProcess service(folder.Path(), {"--pause-tournament", "--news-headline", "Новая версия",
+                                           "--news-line", "Second line", "--news-link", "http://x.example/n",
+                                           "--news-number", "7", "--download-link", "http://x.example/m.apk",
+                                           "--store-link", "http://x.example/store"});
+    service.Start();
+    const auto answer = ServiceClient(service.Port()).Get("/directory.txt");
+    ASSERT_TRUE(answer);
+    const std::string& text = answer->body;
+    EXPECT_NE(text.find("WTGamesPause"), std::string::npos);
+    EXPECT_NE(text.find("NewsMoxaline1.4=Y#Новая версия#Second line#http://x.example/n#7#"), std::string::npos);
+    EXPECT_NE(text.find("DownLoad_Link_Moxaline=http://x.example/m.apk#"), std::string::npos);
+    EXPECT_NE(text.find("Google_Play_Link_Moxaline=http://x.example/store#"), std::string::npos);
+}
+
+TEST(ServiceOptions, RefusesADirectoryValueWithAHash)
+{
+    TempFolder folder;
+    EXPECT_EQ(RunServiceCommand(folder.Path(), {"--news-headline", "a#b"}), 2);
+    EXPECT_EQ(RunServiceCommand(folder.Path(), {"--port", "70000"}), 2);
+}
+
+TEST_F(ServiceTest, PhotosAreServedByNickOnly)
+{
+    const std::string jpeg = "\xFF\xD8\xFF\xE0 a photo \xFF\xD9";
+    // The stored name of the nick Вася: its Windows-1251 bytes in hexadecimal.
+    std::ofstream(folder.Path() / "photos" / "c2e0f1ff.jpg", std::ios::binary) << jpeg;
+    std::ofstream(folder.Path() / "secret.jpg", std::ios::binary) << "not a photo";
+    const ServiceClient client = Client();
+    for (const char* path : {"/photos/%D0%92%D0%B0%D1%81%D1%8F.jpg", "/photos/%C2%E0%F1%FF.jpg"}) {
+        const auto answer = client.Get(path);
+        ASSERT_TRUE(answer) << path;
+        EXPECT_EQ(answer->status, 200) << path;
+        EXPECT_EQ(answer->body, jpeg);
+        EXPECT_EQ(answer->contentType, "image/jpeg");
+    }
+    for (const char* path : {"/photos/Nobody.jpg", "/photos/..%2Fsecret.jpg", "/photos/%2E%2E%2Fsecret.jpg",
+                             "/photos/../secret.jpg", "/photos/c2e0f1ff.jpg.jpg", "/photos/Vasya",
+                             "/photos/a%00b.jpg"}) {
+        const auto answer = client.Get(path);
+        ASSERT_TRUE(answer) << path;
+        EXPECT_EQ(answer->status, 404) << path;
+    }
+}

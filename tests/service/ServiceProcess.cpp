@@ -1,0 +1,159 @@
+#include "ServiceProcess.h"
+
+#include <httplib.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <regex>
+#include <stdexcept>
+
+extern char** environ;
+
+TempFolder::TempFolder()
+{
+    std::random_device random;
+    path_ = std::filesystem::temp_directory_path()
+        / ("moxaline-service-test-" + std::to_string(getpid()) + "-" + std::to_string(random()));
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+ServiceProcess::ServiceProcess(std::filesystem::path dataFolder, std::vector<std::string> extraArgs)
+    : dataFolder_(std::move(dataFolder)), extraArgs_(std::move(extraArgs))
+{
+}
+
+ServiceProcess::~ServiceProcess()
+{
+    if (pid_ > 0)
+        Kill();
+}
+
+namespace {
+
+// Reads the program's standard output until its listening line names the port.
+int WaitForPort(int fd)
+{
+    const std::regex listening(R"(listening on http://127\.0\.0\.1:(\d+))");
+    std::string seen;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 200) <= 0)
+            continue;
+        char buffer[256];
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        seen.append(buffer, std::size_t(n));
+        std::smatch match;
+        if (std::regex_search(seen, match, listening))
+            return std::stoi(match[1].str());
+    }
+    throw std::runtime_error("moxaline-service did not start: " + seen);
+}
+
+} // namespace
+
+void ServiceProcess::Start()
+{
+    std::vector<std::string> args = {MOXALINE_SERVICE_PROGRAM, "--address", "127.0.0.1", "--port", "0",
+                                     "--data", dataFolder_.string(), "--threads", "8"};
+    args.insert(args.end(), extraArgs_.begin(), extraArgs_.end());
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (pipe(out) != 0)
+        throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (rc != 0) {
+        close(out[0]);
+        pid_ = -1;
+        throw std::runtime_error("cannot start " + args[0]);
+    }
+    try {
+        port_ = WaitForPort(out[0]);
+    } catch (...) {
+        close(out[0]);
+        Kill();
+        throw;
+    }
+    close(out[0]);
+}
+
+void ServiceProcess::EndWith(int signal)
+{
+    if (pid_ <= 0)
+        return;
+    kill(pid_, signal);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+}
+
+void ServiceProcess::Stop()
+{
+    EndWith(SIGTERM);
+}
+
+void ServiceProcess::Kill()
+{
+    EndWith(SIGKILL);
+}
+
+std::string ServiceProcess::BaseUrl() const
+{
+    return "http://127.0.0.1:" + std::to_string(port_);
+}
+
+std::optional<ServiceAnswer> ServiceClient::PostRaw(const std::string& path, const std::string& body) const
+{
+    httplib::Client client("127.0.0.1", port_);
+    client.set_read_timeout(30);
+    const auto result = client.Post(path.c_str(), body, "application/x-www-form-urlencoded");
+    if (!result)
+        return std::nullopt;
+    return ServiceAnswer{result->status, result->body, result->get_header_value("Content-Type")};
+}
+
+std::string ServiceClient::PostList(const std::string& path, const std::vector<MoxOnline::FormField>& fields) const
+{
+    const auto answer = PostRaw(path, MoxOnline::EncodeFieldList(fields));
+    return answer ? answer->body : std::string("<no answer>");
+}
+
+std::string ServiceClient::PostPrepared(const std::string& path, const std::vector<MoxOnline::FormField>& fields,
+                                        const std::string& suffix) const
+{
+    const auto answer = PostRaw(path, MoxOnline::EncodePreparedBody(fields) + suffix);
+    return answer ? answer->body : std::string("<no answer>");
+}
+
+std::optional<ServiceAnswer> ServiceClient::Get(const std::string& path) const
+{
+    httplib::Client client("127.0.0.1", port_);
+    const auto result = client.Get(path.c_str());
+    if (!result)
+        return std::nullopt;
+    return ServiceAnswer{result->status, result->body, result->get_header_value("Content-Type")};
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The real moxaline-service, started for a test on a free loopback port with a data folder
+// of its own, and a client that posts bodies to it.
+#include "online/FormEncoding.h"
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A fresh folder under the system's temporary folder, removed with the object.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class ServiceProcess {
+public:
+    explicit ServiceProcess(std::filesystem::path dataFolder, std::vector<std::string> extraArgs = {});
+    ~ServiceProcess();
+
+    // Starts the program and waits for its listening line; the port is a new free one.
+    void Start();
+    // Ends it with SIGTERM, or with SIGKILL (no chance to clean up), and waits.
+    void Stop();
+    void Kill();
+
+    int Port() const { return port_; }
+    std::string BaseUrl() const;
+
+private:
+    void EndWith(int signal);
+
+    std::filesystem::path dataFolder_;
+    std::vector<std::string> extraArgs_;
+    pid_t pid_ = -1;
+    int port_ = 0;
+};
+
+struct ServiceAnswer {
+    int status = 0;
+    std::string body;        // as sent: Windows-1251 for the POST addresses
+    std::string contentType;
+};
+
+// One client of the service; every call is a fresh request as the game makes it.
+class ServiceClient {
+public:
+    explicit ServiceClient(int port) : port_(port) {}
+
+    // A raw body as it goes on the wire.
+    std::optional<ServiceAnswer> PostRaw(const std::string& path, const std::string& body) const;
+    // The body of a field list (UTF-8, "&&" between fields) or of a prepared body (Windows-1251).
+    std::string PostList(const std::string& path, const std::vector<MoxOnline::FormField>& fields) const;
+    std::string PostPrepared(const std::string& path, const std::vector<MoxOnline::FormField>& fields,
+                             const std::string& suffix = "") const;
+    std::optional<ServiceAnswer> Get(const std::string& path) const;
+
+private:
+    int port_;
+};
