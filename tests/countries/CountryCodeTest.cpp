@@ -1,4 +1,6 @@
+#include "countries/Continents.h"
 #include "countries/CountryCode.h"
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +92,40 @@ TEST(CountryCode, AnUnreadableOrPastTheEndCodeNamesUnknown)
     for (const char* code : {"4-020", "7-001", "0-001", "", "1-0x1", "1-0"})
         EXPECT_EQ(CountryOfCode(code).Short, "Unknown") << '"' << code << '"';
     EXPECT_EQ(CountryOfCode("6-054").English, "Zimbabwe");
+}
+
+// Every code of up to five characters over an alphabet of digits, dashes and stray bytes.
+std::vector<std::string> OddCodes()
+{
+    const std::string alphabet = {'0', '1', '6', '7', '-', 'x', ' ', char(0xC0)};
+    std::vector<std::string> codes = {""};
+    for (std::size_t length = 1, begin = 0; length <= 5; ++length) {
+        const std::size_t end = codes.size();
+        for (std::size_t i = begin; i < end; ++i)
+            for (char c : alphabet)
+                codes.push_back(codes[i] + c);
+        begin = end;
+    }
+    return codes;
+}
+
+TEST(CountryCode, AnyCodeIsReadAndEditedIntoAWholeCode)
+{
+    for (const std::string& code : OddCodes()) {
+        const int continent = CodeContinent(code);
+        EXPECT_TRUE(continent == 0 || IsContinentDigit(continent));
+        const TCountryNames names = CountryOfCode(code);
+        EXPECT_FALSE(names.Short.empty());
+
+        const std::string africa = CodeWithContinent(code, 5);
+        ASSERT_EQ(africa.size(), 5u) << code;
+        EXPECT_EQ(CodeContinent(africa), 6);
+        EXPECT_EQ(CodeCountryIndex(africa), 0);
+        const std::string chosen = CodeWithCountry(africa, 54);
+        EXPECT_EQ(CodeContinent(chosen), 6);
+        EXPECT_EQ(CodeCountryIndex(chosen), 54);
+        EXPECT_EQ(CodeCountryIndex(CodeWithCountry(code, 7)), 7) << code;
+    }
 }
 
 } // namespace
