@@ -61,6 +61,7 @@ public:
 
     void MoveTo(int x, int y);
     // Draws from the pen position to (x, y), leaving out the end pixel; the pen position becomes (x, y).
+    // A 1-pixel pen sets exact pixels (Bresenham); wider pens draw through QPainter.
     void LineTo(int x, int y);
     // Border with the pen over Left..Right-1, Top..Bottom-1, inside filled with the brush.
     // With a clear pen the fill covers Left..Right-2, Top..Bottom-2.
@@ -79,9 +80,11 @@ public:
     // Copies srcRect of source into dest (scaled when the sizes differ).
     void CopyRect(const TRect& dest, const Canvas& source, const TRect& srcRect);
 
-    // Writes text with its top-left corner at (x, y) in the font; a solid brush paints the text cell first.
+    // Writes text with its top-left corner at (x, y) (baseline at y + ascent) in the font; a solid
+    // brush paints the text cell (TextWidth x TextHeight) first. The pen position does not move.
     void TextOut(int x, int y, const QString& text);
-    // Writes text inside r with the given TextFormat flags, clipped to r.
+    // Writes text inside r with the given TextFormat flags, clipped to r. A solid brush fills all
+    // of r first; with a clear brush only the glyphs are drawn.
     void TextRect(const TRect& r, const QString& text, unsigned format);
     int TextWidth(const QString& text) const;
     int TextHeight(const QString& text) const;

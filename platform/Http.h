@@ -1,6 +1,7 @@
 #pragma once
 // The HTTP client of the game (libcurl): blocking requests with a user agent, time-outs,
-// cookies kept for the client's life, and the exact bytes of every body. FTP upload too.
+// cookies kept for the client's life (in memory only), redirects followed, and the exact bytes
+// of every body. FTP upload too.
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -22,7 +23,10 @@ public:
 
     QString UserAgent = QStringLiteral("Mozilla/3.0 (compatible; Moxaline)");
     QString Accept = QStringLiteral("text/html, */*");
+    // Time to set up the connection.
     int ConnectTimeoutMs = 10000;
+    // The read time-out: a request (connection included) gives up after
+    // ConnectTimeoutMs + ReadTimeoutMs in all, so a server that never answers cannot hold the window.
     int ReadTimeoutMs = 30000;
 
     HttpResult Get(const QString& url);
@@ -39,7 +43,8 @@ struct FtpResult {
     bool ok = false;
     QString error;
 };
-// Stores data as folder/fileName on an FTP server in passive mode, then disconnects.
+// Stores data as folder/fileName on an FTP server in passive mode, then disconnects. The folder
+// must exist (none is created); timeoutMs bounds the connection and the whole transfer.
 FtpResult FtpUpload(const QString& host, int port, const QString& user, const QString& password,
                     const QString& folder, const QString& fileName, const QByteArray& data,
                     int timeoutMs = 30000);
