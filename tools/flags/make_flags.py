@@ -12,7 +12,7 @@ import os
 import sys
 
 from flagpaint import Flag, HEIGHT, WIDTH, png_bytes
-from flagdesigns import CONTINENTS
+from countryflags import CONTINENTS
 
 
 def main():
