@@ -35,8 +35,9 @@ bool AnimatedGif::LoadBytes(const QByteArray& bytes)
     }
     movie_->setCacheMode(QMovie::CacheAll);
     setMovie(movie_);
-    movie_->start(); // a GIF without a loop count is replayed by QMovie's loop handling below
+    // A GIF without a loop count would play once: start it again whenever it ends.
     connect(movie_, &QMovie::finished, movie_, &QMovie::start);
+    movie_->start();
     return true;
 }
 
@@ -44,7 +45,7 @@ void AnimatedGif::Stop()
 {
     if (movie_) {
         movie_->stop();
-        setMovie(nullptr);
+        clear();
         delete movie_;
         movie_ = nullptr;
     }
