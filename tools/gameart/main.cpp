@@ -72,6 +72,9 @@ std::vector<Group> groups()
 
 int main(int argc, char **argv)
 {
+    // The generator paints off screen; it needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList wanted = app.arguments().mid(1);
     if (wanted == QStringList{QStringLiteral("--list")}) {
