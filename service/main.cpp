@@ -90,6 +90,7 @@ int Serve(const ServiceOptions& options, Database& database)
 
 int main(int argc, char** argv)
 {
+    signal(SIGPIPE, SIG_IGN); // a closed peer or output is an error to handle, not the end
     const auto parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), DefaultDataFolder());
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         std::cerr << "moxaline-service: " << *error << "\n\n" << UsageText();

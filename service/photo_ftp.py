@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Photo upload server of the Moxaline service, built on pyftpdlib.
+
+The game uploads a member's photo as "<nick>.jpg" into the root of this server. The photo
+is stored in the service's photo folder under a name made only from the nick: the hexadecimal
+digits of its Windows-1251 bytes and ".jpg", the name the service looks up for
+GET /photos/<nick>.jpg. The nick may arrive as UTF-8 or as Windows-1251 bytes.
+
+The account may only store files: no listing, reading, deleting, renaming or folders.
+An upload is written to a temporary file and replaces the photo only once it is complete,
+no larger than 1 MB and starts like a JPEG file.
+"""
+import argparse
+import os
+import secrets
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+
+LARGEST_PHOTO = 1024 * 1024
+JPEG_START = b"\xff\xd8\xff"
+NICK_LENGTH = range(2, 13)
+
+
+def photo_file_name(nick):
+    """The stored name of a nick's photo, or None when the nick cannot be one."""
+    try:
+        ansi = nick.encode("cp1251")
+    except UnicodeEncodeError:
+        return None
+    if len(ansi) not in NICK_LENGTH or any(c < 0x21 or c in b"/\\$*~#" for c in ansi):
+        return None
+    return ansi.hex() + ".jpg"
+
+
+class PhotoHandler(FTPHandler):
+    banner = "Moxaline photo upload"
+    permit_foreign_addresses = False
+
+    def decode(self, data):
+        # Names arrive as UTF-8 or as Windows-1251 bytes.
+        try:
+            return data.decode("utf8")
+        except UnicodeDecodeError:
+            return data.decode("cp1251", "replace")
+
+    def ftp_STOR(self, file, mode="w"):
+        name = os.path.basename(file)
+        stored = photo_file_name(name[:-4]) if name.lower().endswith(".jpg") else None
+        if stored is None or "a" in mode or self._restart_position:
+            self.respond("553 Only <nick>.jpg may be stored.")
+            return None
+        root = self.fs.root
+        temporary = os.path.join(root, ".upload-%s.part" % secrets.token_hex(8))
+        self._photo_targets = getattr(self, "_photo_targets", {})
+        self._photo_targets[temporary] = os.path.join(root, stored)
+        return super().ftp_STOR(temporary, mode)
+
+    def on_file_received(self, file):
+        target = getattr(self, "_photo_targets", {}).pop(file, None)
+        if target is None:
+            return
+        try:
+            with open(file, "rb") as photo:
+                start = photo.read(len(JPEG_START))
+            if os.path.getsize(file) <= LARGEST_PHOTO and start == JPEG_START:
+                os.replace(file, target)
+                return
+        except OSError:
+            pass
+        self._remove(file)
+
+    def on_incomplete_file_received(self, file):
+        getattr(self, "_photo_targets", {}).pop(file, None)
+        self._remove(file)
+
+    @staticmethod
+    def _remove(file):
+        try:
+            os.remove(file)
+        except OSError:
+            pass
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--address", default="127.0.0.1")
+    parser.add_argument("--port", type=int, default=8621)
+    parser.add_argument("--user", default="moxaline")
+    parser.add_argument("--password", default=os.environ.get("MOXALINE_FTP_PASSWORD", "zorfoto"))
+    parser.add_argument("--folder", required=True, help="the service's photo folder")
+    args = parser.parse_args()
+
+    os.makedirs(args.folder, exist_ok=True)
+    authorizer = DummyAuthorizer()
+    authorizer.add_user(args.user, args.password, os.path.abspath(args.folder), perm="ew")
+    PhotoHandler.authorizer = authorizer
+    server = FTPServer((args.address, args.port), PhotoHandler)
+    server.max_cons = 64
+    print("photo upload listening on ftp://%s:%d" % (args.address, args.port), flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,127 @@
+// A photo's whole road: uploaded by FTP through the service's upload server as "<nick>.jpg"
+// (the way the profile editor stores it), then fetched from the photo folder by HTTP.
+#include "ServiceFixture.h"
+
+#include <curl/curl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <iostream>
+
+extern char** environ;
+
+namespace {
+
+int FreeLoopbackPort()
+{
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
+    close(s);
+    return ntohs(address.sin_port);
+}
+
+// photo_ftp.py on a free loopback port, serving the given photo folder.
+class UploadServer {
+public:
+    explicit UploadServer(const std::filesystem::path& photos) : port_(FreeLoopbackPort())
+    {
+        std::vector<std::string> args = {"/usr/bin/python3", MOXALINE_PHOTO_FTP_SCRIPT, "--port",
+                                         std::to_string(port_), "--folder", photos.string()};
+        std::vector<char*> argv;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int out[2];
+        EXPECT_EQ(pipe(out), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        pollfd p{out[0], POLLIN, 0};
+        char line[200] = {};
+        if (poll(&p, 1, 20000) > 0)
+            ready_ = read(out[0], line, sizeof line - 1) > 0 && std::strstr(line, "listening");
+        output_ = out[0]; // kept open: the server may still be writing its line
+    }
+    ~UploadServer()
+    {
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+        close(output_);
+    }
+    bool Ready() const { return ready_; }
+    int Port() const { return port_; }
+
+private:
+    int port_;
+    pid_t pid_ = -1;
+    int output_ = -1;
+    bool ready_ = false;
+};
+
+size_t ReadFrom(char* buffer, size_t size, size_t count, void* source)
+{
+    auto* text = static_cast<std::string*>(source);
+    const size_t n = std::min(size * count, text->size());
+    std::memcpy(buffer, text->data(), n);
+    text->erase(0, n);
+    return n;
+}
+
+// Stores bytes as remoteName (raw bytes, percent-encoded in the URL) with the game's account.
+bool Upload(int port, const std::string& remoteName, std::string bytes, const char* password = "zorfoto")
+{
+    CURL* curl = curl_easy_init();
+    char* escaped = curl_easy_escape(curl, remoteName.data(), int(remoteName.size()));
+    const std::string url = "ftp://127.0.0.1:" + std::to_string(port) + "/" + escaped;
+    curl_free(escaped);
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_USERNAME, "moxaline");
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, ReadFrom);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &bytes);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 20L);
+    const CURLcode rc = curl_easy_perform(curl);
+    if (rc != CURLE_OK)
+        std::cerr << "upload of " << url << ": " << curl_easy_strerror(rc) << "\n";
+    curl_easy_cleanup(curl);
+    return rc == CURLE_OK;
+}
+
+} // namespace
+
+TEST_F(ServiceTest, UploadedPhotoIsServedUnderItsNick)
+{
+    UploadServer ftp(folder.Path() / "photos");
+    ASSERT_TRUE(ftp.Ready());
+    const std::string photo = "\xFF\xD8\xFF\xE0 two hundred by two hundred fifty \xFF\xD9";
+    // The nick as UTF-8 and as Windows-1251 bytes: one member, one photo.
+    ASSERT_TRUE(Upload(ftp.Port(), "Вася.jpg", "\xFF\xD8\xFF old"));
+    ASSERT_TRUE(Upload(ftp.Port(), Ansi("Вася") + ".jpg", photo));
+    EXPECT_FALSE(Upload(ftp.Port(), "Vasya.jpg", photo, "wrong"));
+    EXPECT_FALSE(Upload(ftp.Port(), "notes.txt", photo));
+    ASSERT_TRUE(Upload(ftp.Port(), "Anna.jpg", "GIF89a not a jpeg")); // taken, then thrown away
+
+    const ServiceClient client = Client();
+    const auto answer = client.Get("/photos/%D0%92%D0%B0%D1%81%D1%8F.jpg");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->body, photo);
+    EXPECT_EQ(client.Get("/photos/Anna.jpg")->status, 404);
+    EXPECT_EQ(client.Get("/photos/Vasya.jpg")->status, 404);
+}
