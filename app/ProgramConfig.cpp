@@ -81,7 +81,7 @@ TProgramConfig DefaultProgramConfig()
                    QStringLiteral("https://games.moxaline.example/progr/any.html#Label_Moxaline")};
     c.SiteAddresses = {QStringLiteral("https://moxaline.example/"),
                        QStringLiteral("https://games.moxaline.example/")};
-    c.ContactMail = QStringLiteral("team@moxaline.example");
+    c.ContactMail = QStringLiteral("zor@mox.example");
     // https://moxaline.example/pay/zors.php?sum=
     c.PaymentPage = "ykWQeQ2IXcKgXtD1q8ni4nyYJK42BSWpnYm/SPQNhVO34D3dTttFIEnH";
     c.PhotoFolder = "v6iqSL6s+fMncxiikE5PY1/xYlQpx/sESpRmvSJ"; // http://127.0.0.1:8610/photos/
@@ -132,4 +132,16 @@ const TProgramConfig& ProgramConfig()
 void UseProgramConfig(const TProgramConfig& config)
 {
     CurrentConfig = config;
+}
+
+TAboutSettings AboutSettingsOf(const TProgramConfig& config)
+{
+    TAboutSettings about;
+    about.AuthorCreditHeading = config.AuthorCreditHeading;
+    about.AuthorCredit = config.AuthorCredit;
+    about.CoAuthorCredit = config.CoAuthorCredit;
+    about.AuthorTown = config.AuthorTown;
+    about.SiteAddresses = config.SiteAddresses;
+    about.ContactMail = config.ContactMail;
+    return about;
 }

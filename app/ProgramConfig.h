@@ -2,6 +2,8 @@
 // Moxaline.conf beside the program: the addresses, labels and texts a maker sets per
 // installation. Every key has a built-in default but the photo server's password; service
 // addresses and the photo account are kept in hidden form (HideString with the key named).
+#include "common/Zor_FAbout.h"
+
 #include <QString>
 #include <array>
 #include <string>
@@ -40,3 +42,6 @@ TProgramConfig ReadProgramConfig(const QString& text);
 const TProgramConfig& ProgramConfig();
 // Replaces the configuration of this run (a maintainer's tools and the tests use this).
 void UseProgramConfig(const TProgramConfig& config);
+
+// What the about window shows of the configuration.
+TAboutSettings AboutSettingsOf(const TProgramConfig& config);

@@ -99,7 +99,7 @@ void TFormCh::FormShow()
     canvas.Brush.Style = BrushStyle::Clear;
     if (champions) {
         QStringList lines;
-        Champions::ReadChampionLines(ExeFolderPath() + Champions::ChampionFileName(Unit1::BoardSize), lines);
+        Champions::ReadChampionLines(ChampionFolder + Champions::ChampionFileName(Unit1::BoardSize), lines);
         PaintChampions(lines);
     } else {
         PaintRules();

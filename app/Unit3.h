@@ -2,6 +2,8 @@
 // The champions and rules window TFormCh: a parchment page with either the champion table of
 // the current board size (mode "champ") or the rules of the game (mode "helps"), painted
 // anew in the interface language each time the window is shown.
+#include "platform/ExeFolder.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -17,6 +19,9 @@ public:
     QFrame* Panel1 = nullptr;
     ImageBox* Image2 = nullptr;
     TZorSuperButton* Button1 = nullptr;
+
+    // The folder the champion tables are read from: the program's.
+    QString ChampionFolder = ExeFolderPath();
 
     void FormShow();
     void Button1Click();

@@ -74,12 +74,10 @@ void TFormLink::PlaceControls()
     Button1->setDefault(true);
 }
 
-// A red-rimmed warning triangle with an exclamation mark, on a clear ground.
+// A red-rimmed warning triangle with an exclamation mark, over the window's own colour.
 void TFormLink::PaintWarningSign()
 {
-    QImage& picture = Image1->Picture();
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
+    QPainter p(&Image1->Picture());
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath triangle;
     triangle.moveTo(24, 3);

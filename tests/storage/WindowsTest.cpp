@@ -1,0 +1,250 @@
+// The local windows: the notice window's widening, the options dialog, the winner's name
+// dialog, the champions and rules page and the about window. Pages are checked by their pixels.
+#include "StorageTestHelpers.h"
+
+#include "app/ChampionFiles.h"
+#include "app/FName.h"
+#include "app/FOpt.h"
+#include "app/ProgramConfig.h"
+#include "app/Settings.h"
+#include "app/Texts.h"
+#include "app/Unit1.h"
+#include "app/Unit3.h"
+#include "common/FLink.h"
+#include "common/UGames.h"
+#include "common/ZorSuperButton.h"
+#include "common/Zor_FAbout.h"
+#include "platform/ImageBox.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (Unit1::Background.Empty())
+            UGames::LoadJpegResource(QStringLiteral("BGB"), Unit1::Background);
+        Texts::LanguageIndex = 0;
+        Unit1::BoardSize = 4;
+    }
+    void TearDown() override { Texts::LanguageIndex = 0; }
+};
+
+bool IsColour(QRgb pixel, TColor colour, int tolerance = 40)
+{
+    return std::abs(qRed(pixel) - RedOf(colour)) <= tolerance && std::abs(qGreen(pixel) - GreenOf(colour)) <= tolerance
+        && std::abs(qBlue(pixel) - BlueOf(colour)) <= tolerance;
+}
+
+// The columns of a band of rows that hold a pixel of the colour (text is antialiased: roughly).
+std::vector<int> ColumnsOf(const QImage& image, TColor colour, int top, int bottom, int left = 0, int right = -1)
+{
+    if (right < 0)
+        right = image.width() - 1;
+    std::vector<int> columns;
+    for (int x = left; x <= right; ++x)
+        for (int y = top; y <= bottom; ++y)
+            if (IsColour(image.pixel(x, y), colour)) {
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
+
+} // namespace
+
+using NoticeWindow = WindowTest;
+
+TEST_F(NoticeWindow, AnyTextLongerThanFiftyCharactersWidensTheWindow)
+{
+    const QString fifty(50, u'x');
+    const QString fiftyOne(51, u'x');
+    struct Case { QString headline, second, link; int width; };
+    const Case cases[] = {
+        {fifty, fifty, fifty, 400},
+        {fiftyOne, "", "", 620},
+        {"short", fiftyOne, "", 620},
+        {"", "", "https://moxaline.example/" + QString(30, u'a'), 620},
+    };
+    for (const Case& c : cases) {
+        FLink::Headline = c.headline;
+        FLink::Second = c.second;
+        FLink::Link = c.link;
+        TFormLink form;
+        form.show();
+        EXPECT_EQ(form.width(), c.width) << c.headline.size() << " " << c.second.size() << " " << c.link.size();
+        EXPECT_EQ(form.Button1->width(), c.width - 10);
+        EXPECT_EQ(form.height(), 90);
+    }
+}
+
+TEST_F(NoticeWindow, EmptyTextsShowOnlyThePictureAndTheButton)
+{
+    FLink::Headline.clear();
+    FLink::Second.clear();
+    FLink::Link.clear();
+    TFormLink form;
+    form.show();
+    EXPECT_FALSE(form.Label1->isVisible());
+    EXPECT_FALSE(form.Label2->isVisible());
+    EXPECT_FALSE(form.Label3->isVisible());
+    EXPECT_TRUE(form.Button1->isVisible());
+    const QImage sign = form.Image1->Picture();
+    EXPECT_TRUE(IsColour(sign.pixel(24, 41), HexColor(0xC81010))) << "the red rim of the triangle";
+    EXPECT_EQ(QColor(sign.pixel(2, 2)), form.palette().color(QPalette::Window)) << "the window shows around it";
+}
+
+TEST_F(NoticeWindow, LinkIsBlueAndOnlyWebAddressesOpen)
+{
+    FLink::Headline = "Headline";
+    FLink::Second.clear();
+    FLink::Link = "https://moxaline.example/news";
+    TFormLink form;
+    form.show();
+    ASSERT_TRUE(form.Label3->isVisible());
+    EXPECT_EQ(form.Label3->geometry().topLeft(), QPoint(59, 37));
+    const QImage shot = form.grab().toImage();
+    EXPECT_FALSE(ColumnsOf(shot, clr::Blue, 37, 52, 59, 200).empty());
+    EXPECT_TRUE(IsWebAddress("http://127.0.0.1:8610/news"));
+    EXPECT_FALSE(IsWebAddress("file:///usr/bin/xterm"));
+    EXPECT_FALSE(IsWebAddress("/home/player/run.sh"));
+    EXPECT_FALSE(IsWebAddress(""));
+}
+
+using OptionsDialog = WindowTest;
+
+TEST_F(OptionsDialog, ShowsTheBoardSizeAndAppliesAPickAtOnce)
+{
+    Unit1::BoardSize = 6;
+    TFormOpt form;
+    form.show();
+    EXPECT_EQ(form.ComboBox1->currentText(), "6x6");
+    emit form.ComboBox1->activated(4);
+    EXPECT_EQ(Unit1::BoardSize, 8);
+}
+
+TEST_F(OptionsDialog, PickingRussianSwitchesTheDialogAtOnce)
+{
+    TFormOpt form;
+    FormOpt = &form;
+    form.show();
+    EXPECT_EQ(form.windowTitle(), "Options");
+    EXPECT_EQ(form.Label1->text(), "Field:");
+    const QImage englishFlag = form.Image1->Picture().copy();
+    emit form.ComboBox2->activated(1);
+    EXPECT_EQ(Texts::LanguageIndex, 1);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Настройки"));
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("Поле:"));
+    EXPECT_EQ(form.Label2->text(), QStringLiteral("Язык:"));
+    EXPECT_EQ(form.ComboBox2->itemText(0), QStringLiteral("Английский"));
+    EXPECT_EQ(form.ComboBox2->itemText(1), QStringLiteral("Русский"));
+    EXPECT_EQ(form.ComboBox2->currentIndex(), 1);
+    EXPECT_NE(form.Image1->Picture(), englishFlag) << "the flag follows";
+    FormOpt = nullptr;
+}
+
+using NameDialog = WindowTest;
+
+TEST_F(NameDialog, ProposesTheLastNameTakesTwelveCharactersAndClosesOnEnter)
+{
+    Settings::PlayerName = "Incognito";
+    Champions::NameEntered = false;
+    TFormName form;
+    form.show();
+    EXPECT_EQ(form.windowTitle(), "Congratulations!");
+    EXPECT_EQ(form.Edit1->text(), "Incognito");
+    form.close();
+    EXPECT_TRUE(form.isVisible()) << "the frame cannot close it";
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.isVisible());
+    form.Edit1->clear();
+    QTest::keyClicks(form.Edit1, "ABCDEFGHIJKLMNO");
+    EXPECT_EQ(form.Edit1->text(), "ABCDEFGHIJKL");
+    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(Champions::NameEntered);
+    EXPECT_EQ(Champions::WinnerName, "ABCDEFGHIJKL");
+    EXPECT_EQ(Settings::PlayerName, "ABCDEFGHIJKL");
+    Settings::PlayerName = "Incognito";
+}
+
+using ChampionsWindow = WindowTest;
+
+TEST_F(ChampionsWindow, RowsOfTheCurrentSizeEndAtTheirColumns)
+{
+    Unit1::BoardSize = 5;
+    Unit1::ChampionsWindowMode = "champ";
+    TFormCh form;
+    form.ChampionFolder = QDir::currentPath() + u'/';
+    form.show();
+    EXPECT_EQ(form.windowTitle(), "Champions");
+    const QImage page = form.Image2->Picture();
+    ASSERT_EQ(page.size(), QSize(740, 540));
+    EXPECT_FALSE(ColumnsOf(page, clr::Maroon, 80, 120).empty()) << "the heading";
+    for (int k = 1; k <= 10; ++k) {
+        const int top = 120 + 30 * k, bottom = top + 24;
+        const auto scores = ColumnsOf(page, clr::Blue, top, bottom, 400, 560);
+        ASSERT_FALSE(scores.empty()) << k;
+        EXPECT_LE(scores.back(), 540) << "the score ends at 540, row " << k;
+        EXPECT_GE(scores.back(), 532) << k;
+        const auto sizes = ColumnsOf(page, clr::Blue, top, bottom, 560, 700);
+        ASSERT_FALSE(sizes.empty()) << k;
+        EXPECT_LE(sizes.back(), 615) << "\"(5x5)\" ends at 615, row " << k;
+        EXPECT_GE(sizes.back(), 605) << k;
+        const auto places = ColumnsOf(page, clr::Blue, top, bottom, 100, 175);
+        ASSERT_FALSE(places.empty()) << k;
+        EXPECT_GE(places.front(), 120) << k;
+    }
+}
+
+TEST_F(ChampionsWindow, RulesFollowTheLanguage)
+{
+    Unit1::ChampionsWindowMode = "helps";
+    Texts::LanguageIndex = 1;
+    TFormCh form;
+    form.show();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Правила"));
+    const QImage page = form.Image2->Picture();
+    const auto title = ColumnsOf(page, clr::Maroon, 80, 100);
+    ASSERT_FALSE(title.empty());
+    EXPECT_NEAR((title.front() + title.back()) / 2.0, 370, 6) << "centred across the page";
+    EXPECT_FALSE(ColumnsOf(page, clr::White, 120, 135).empty()) << "the body in white";
+}
+
+using AboutWindow = WindowTest;
+
+TEST_F(AboutWindow, MailLinkIsJoinedAsItStands)
+{
+    EXPECT_EQ(AboutMailLink("zor@mox.example"),
+              "mailto:zor@mox.example?subject=The Game \"Moxaline\" V 1.5&body=%0d");
+}
+
+TEST_F(AboutWindow, ShowsTheTextsOfTheLanguageAndOneOfTheTwoSites)
+{
+    const TAboutSettings settings = AboutSettingsOf(DefaultProgramConfig());
+    TFormAbout form(settings, &Unit1::Background.Image());
+    form.show();
+    EXPECT_EQ(form.windowTitle(), "About");
+    EXPECT_EQ(form.Label2->text(), "V 1.5");
+    EXPECT_EQ(form.Label4->text(), settings.AuthorCreditHeading[0]);
+    EXPECT_TRUE(form.LabelSite->text() == settings.SiteAddresses[0] || form.LabelSite->text() == settings.SiteAddresses[1]);
+    EXPECT_EQ(form.LabelMail->text(), settings.ContactMail);
+    form.close();
+    Texts::LanguageIndex = 1;
+    form.show();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("О программе"));
+    EXPECT_EQ(form.Label3->text(), QStringLiteral("9 Мая, 2020"));
+    EXPECT_EQ(form.Label15->text(), settings.AuthorTown[1]);
+    EXPECT_EQ(form.Label11->text(), QStringLiteral("В  программе  было  использовано много графических и звуковых фрагментов. "
+                                                   "Большое спасибо их авторам."));
+    EXPECT_EQ(form.Label2->text(), "V 1.5");
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+}
