@@ -40,6 +40,7 @@ int Refill(Database& database, const RefillOrder& order)
 void Configure(httplib::Server& server, int threads)
 {
     server.new_task_queue = [threads] { return new httplib::ThreadPool(std::size_t(threads)); };
+    server.set_tcp_nodelay(true);
     server.set_keep_alive_max_count(1000);
     server.set_keep_alive_timeout(2);
     server.set_read_timeout(10);
