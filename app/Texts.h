@@ -67,7 +67,7 @@ inline constexpr TextPair HasInvalidAttributes = {
 inline constexpr TextPair CantWriteFile = {"Can`t write file!", "Не могу записать файл!"};
 // Splash
 inline constexpr TextPair ReleaseDate = {"9 May, 2020", "9 Мая, 2020"};
-inline constexpr TextPair SplashCredit = {"A puzzle of colours and patience", "Головоломка цвета и терпения"};
+inline constexpr TextPair SplashCredit = {"by the Moxaline team", "команда Моксалин"};
 } // namespace tp
 
 // Texts that read the same in both languages.

@@ -160,15 +160,22 @@ void TForm1::StyleButtons()
     }
 }
 
-// The pictures the window holds from the start: the empty cell, the two top-row icons that
-// carry their own picture, and the nine squares of the splash.
+// The pictures the window holds from the start: the empty cell and the nine squares of the splash.
 void TForm1::LoadStillPictures()
 {
     ImageCell->Picture() = ResourcePicture(QStringLiteral("ImageCell")).convertToFormat(QImage::Format_RGB32);
-    ImStat->GetCanvas().Draw(0, 0, ResourcePicture(QStringLiteral("Stat48")));
-    ImHelp->GetCanvas().Draw(0, 0, ResourcePicture(QStringLiteral("Help48")));
     for (int j = 1; j <= 9; ++j)
         ImageList2.push_back(ResourcePicture(QStringLiteral("Square%1").arg(j)));
+}
+
+// The top row over the background behind it, so it looks transparent, with the pictures of
+// the statistics and help icons.
+void TForm1::PaintTopRowIcons()
+{
+    for (ImageBox* icon : {ImWT, ImStat, ImAc, ImageGP, ImHelp, ImageAn})
+        icon->GetCanvas().Draw(-icon->x(), -icon->y(), Unit1::Background.Image());
+    ImStat->GetCanvas().Draw(0, 0, ResourcePicture(QStringLiteral("Stat48")));
+    ImHelp->GetCanvas().Draw(0, 0, ResourcePicture(QStringLiteral("Help48")));
 }
 
 void TForm1::ConnectHandlers()
@@ -196,6 +203,7 @@ void TForm1::ConnectHandlers()
 void TForm1::FormCreate()
 {
     UGames::LoadJpegResource(QStringLiteral("BGB"), Unit1::Background);
+    PaintTopRowIcons();
     Unit1::Closing = false;
     Unit1::MainViewShown = false;
     ShowGameControls(false);
@@ -407,7 +415,7 @@ void TForm1::Image1MouseUp(Qt::MouseButton /*button*/, int x, int y)
         SlideFigure(column, row, direction);
         StepCell(direction, column, row);
     }
-    DrawFigure(column, row, MovingColour);
+    RepaintCell(column, row, MovingColour);
 
     const int blocks = CountBlocks(Board, n);
     if (blocks > blocksBefore)
@@ -456,7 +464,15 @@ void TForm1::RepaintLockedColour(int colour)
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r)
             if (Unit1::Board(c, r) == colour + LockedOffset)
-                DrawFigure(c, r, colour + LockedOffset);
+                RepaintCell(c, r, colour + LockedOffset);
+}
+
+// A figure painted anew in its cell, on the empty-cell picture: painting a picture with soft
+// edges over itself would darken its rim a little more at every repaint.
+void TForm1::RepaintCell(int column, int row, int code)
+{
+    DrawEmptyCell(column, row);
+    DrawFigure(column, row, code);
 }
 
 // One pixel to the right, so the hover handler looks at the changed board.

@@ -118,8 +118,10 @@ private:
     void ConnectHandlers();
     void StyleButtons();
     void LoadStillPictures();
+    void PaintTopRowIcons();
     void SlideFigure(int fromColumn, int fromRow, MoveDirection direction);
     void RepaintLockedColour(int colour);
+    void RepaintCell(int column, int row, int code);
     void NudgePointer();
 };
 
