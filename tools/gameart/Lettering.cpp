@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTransform>
 
 #include <vector>
@@ -34,15 +35,15 @@ QPainterPath rawText(const QString &text, const QFont &font)
     return path;
 }
 
-// Scales `path` by `scale` and moves its bounding box's centre to `centre`.
-QPainterPath placed(const QPainterPath &path, double scale, QPointF centre)
+// The uniform scaling that fits `bounds` into `box`, centred.
+QTransform fitting(const QRectF &bounds, const QRectF &box)
 {
-    const QRectF bounds = path.boundingRect();
+    const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
     QTransform t;
-    t.translate(centre.x(), centre.y());
+    t.translate(box.center().x(), box.center().y());
     t.scale(scale, scale);
     t.translate(-bounds.center().x(), -bounds.center().y());
-    return t.map(path);
+    return t;
 }
 
 // A soft shadow of `path`, offset and blurred, as a picture of `size`.
@@ -101,7 +102,18 @@ QImage heading(const QString &word)
 {
     QImage image(100, 30, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    const QPainterPath shape = fittedText(word, QRectF(4, 3, 92, 24));
+    // One letter height for all headings, whatever their descenders: capitals 18 pixels tall on
+    // a common baseline, narrowed only if the word would not fit the width.
+    const QFont font = boldFontFor(word, 100);
+    const QString capital = hasCyrillic(word) ? QStringLiteral("Х") : QStringLiteral("H");
+    const double capHeight = rawText(capital, font).boundingRect().height();
+    const QPainterPath raw = rawText(word, font);
+    const QRectF bounds = raw.boundingRect();
+    const double scale = std::min(18.0 / capHeight, 92.0 / bounds.width());
+    QTransform t;
+    t.translate(50 - bounds.center().x() * scale, 22);
+    t.scale(scale, scale);
+    const QPainterPath shape = t.map(raw);
     QPainter painter(&image);
     painter.drawImage(0, 0, shadowOf(shape, image.size(), QPointF(1, 1.3), 1, 0.45));
     painter.setRenderHint(QPainter::Antialiasing);
@@ -125,14 +137,6 @@ QFont boldFontFor(const QString &text, double pixelSize)
     return font;
 }
 
-QPainterPath fittedText(const QString &text, const QRectF &box)
-{
-    const QPainterPath path = rawText(text, boldFontFor(text, 100));
-    const QRectF bounds = path.boundingRect();
-    const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
-    return placed(path, scale, box.center());
-}
-
 QImage caption(const QString &title, QSize size)
 {
     // Each letter in its own path, so each can take a figure colour.
@@ -148,13 +152,7 @@ QImage caption(const QString &title, QSize size)
         whole.addPath(letter);
         x += metrics.horizontalAdvance(ch) + 4;
     }
-    const QRectF bounds = whole.boundingRect();
-    const QRectF box(8, 6, size.width() - 16, size.height() - 14);
-    const double scale = std::min(box.width() / bounds.width(), box.height() / bounds.height());
-    QTransform t;
-    t.translate(box.center().x(), box.center().y());
-    t.scale(scale, scale);
-    t.translate(-bounds.center().x(), -bounds.center().y());
+    const QTransform t = fitting(whole.boundingRect(), QRectF(8, 6, size.width() - 16, size.height() - 14));
 
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -5,7 +5,6 @@
 
 #include <QFont>
 #include <QImage>
-#include <QPainterPath>
 #include <QString>
 
 class ArtSink;
@@ -14,9 +13,6 @@ namespace Lettering {
 
 // The bold face for a text: Comfortaa when it holds Cyrillic letters, else Comic Neue.
 QFont boldFontFor(const QString &text, double pixelSize);
-
-// The outline of `text`, scaled uniformly and centred to fit `box`.
-QPainterPath fittedText(const QString &text, const QRectF &box);
 
 // The title in glossy letters of the figure colours, size width x height.
 QImage caption(const QString &title, QSize size);

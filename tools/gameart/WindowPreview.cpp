@@ -126,10 +126,53 @@ QFont comic(double points)
     return font;
 }
 
+// The splash: black, two silver panels, the logos and the squares on their path.
+QImage splash()
+{
+    QImage window(850, 600, QImage::Format_ARGB32);
+    window.fill(Qt::black);
+    QPainter painter(&window);
+    for (QRect panel : {QRect(165, 150, 520, 300), QRect(225, 210, 400, 180)}) {
+        painter.fillRect(panel, QColor(192, 192, 192));
+        painter.setPen(Qt::white);
+        painter.drawLine(panel.topLeft(), panel.topRight());
+        painter.drawLine(panel.topLeft(), panel.bottomLeft());
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawLine(panel.bottomLeft(), panel.bottomRight());
+        painter.drawLine(panel.topRight(), panel.bottomRight());
+    }
+    const QPoint squares[9] = {{179, 164}, {333, 164}, {487, 164}, {634, 170}, {634, 324},
+                               {557, 398}, {403, 398}, {249, 398}, {179, 315}};
+    for (int j = 0; j < 9; ++j)
+        painter.drawImage(squares[j], picture(QStringLiteral("Square%1").arg(j + 1)));
+    painter.drawImage(255, 300, picture(QStringLiteral("Logo")));
+    painter.drawImage(530, 300, picture(QStringLiteral("Logo")));
+    return window;
+}
+
+// The options dialog's flag and the about window's pictures, over the background.
+QImage smallWindows()
+{
+    QImage window = Background::windowBackground().copy(0, 0, 780, 400);
+    QPainter painter(&window);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(5, 5, picture(QStringLiteral("FlagEng")));
+    painter.drawImage(5, 140, picture(QStringLiteral("FlagRus")));
+    painter.drawImage(5, 275, picture(QStringLiteral("Win")).scaled(120, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(264, 5, picture(QStringLiteral("Icon48")));
+    painter.drawImage(QRect(380, 5, 250, 45), picture(QStringLiteral("CAPTIONE")));
+    painter.drawImage(QRect(380, 55, 250, 45), picture(QStringLiteral("CAPTIONR")));
+    painter.drawImage(260, 323, picture(QStringLiteral("Logo")));
+    painter.drawImage(380, 120, picture(QStringLiteral("Svitok1")).scaled(250, 194, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return window;
+}
+
 } // namespace
 
 void paint(ArtSink &sink)
 {
+    sink.preview(QStringLiteral("splash"), splash());
+    sink.preview(QStringLiteral("small-windows"), smallWindows());
     sink.preview(QStringLiteral("main-window"), mainWindow(false));
     sink.preview(QStringLiteral("main-window-ru"), mainWindow(true));
     sink.preview(QStringLiteral("rules"), page([](QPainter &p) {

@@ -6,7 +6,7 @@ class ArtSink;
 
 namespace WindowPreview {
 
-// Writes preview/main-window.png, preview/main-window-ru.png, preview/rules.png, preview/champions.png.
+// Writes preview/splash.png, preview/small-windows.png, preview/main-window.png, preview/main-window-ru.png, preview/rules.png, preview/champions.png.
 void paint(ArtSink &sink);
 
 } // namespace WindowPreview
