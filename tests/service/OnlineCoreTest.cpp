@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace MoxOnline;
 
 TEST(AnswerShapes, NumberAnswerReadsTheDigitsAfterTheLastDollar)
@@ -132,4 +134,28 @@ TEST(CheckText, NickAndTownRules)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CheckText(c.text, c.mode), c.result) << c.text;
+}
+
+TEST(AnswerShapes, AnyTextGivesAResultOrAFailure)
+{
+    std::mt19937 random(1251);
+    const std::string alphabet = "$*#~ 0123456789-okns\xC2\xE0";
+    for (int round = 0; round < 20000; ++round) {
+        std::string answer(random() % 24, ' ');
+        for (char& c : answer)
+            c = alphabet[random() % alphabet.size()];
+        const auto number = ReadNumberAnswer(answer);
+        const auto records = ReadRecordList(answer, 10);
+        const auto record = ReadSingleRecord(answer);
+        EXPECT_LE(records.size(), 10u);
+        for (const auto& r : records)
+            EXPECT_GE(SplitTokens(r, ' ').size(), 2u);
+        if (number)
+            EXPECT_NE(answer.find('$'), std::string::npos);
+        if (record)
+            EXPECT_LE(record->size(), answer.size());
+        ReadSingleValue(answer);
+        ReadStatAck(answer);
+        TextToReal(answer);
+    }
 }

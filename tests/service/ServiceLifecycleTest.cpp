@@ -7,6 +7,7 @@
 #include "online/AnswerShapes.h"
 
 #include <fstream>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -85,6 +86,28 @@ TEST_F(ServiceTest, MalformedRequestsGetNoAndTheServiceGoesOn)
     const auto tooLarge = client.PostRaw("/club", std::string(200000, 'a'));
     ASSERT_TRUE(tooLarge);
     EXPECT_NE(tooLarge->body, "ok*");
+    EXPECT_EQ(client.PostList("/wt", {{"gid", "72"}}), "*");
+}
+
+TEST_F(ServiceTest, RandomBodiesNeverEndTheService)
+{
+    const ServiceClient client = Client();
+    std::mt19937 random(8610);
+    const std::vector<std::string> pieces = {
+        "gid", "rgid", "nick", "pw", "score", "stat1", "stat3", "R1", "label0", "label1", "labelzorread",
+        "labelzorsave", "labelzortransfer", "labelinfosave", "labelinforead", "dater", "anymxkon", "anymxbest4",
+        "anymxbest", "anymxrating", "tonick", "R04", "=", "=", "&", "&&", "%", "%2", "%C2", "%D0%92", "+", "72",
+        "-1", "1.5", "Vasya", "#", "$", "*", "~", std::string(1, '\0'), "\xFF"};
+    const char* paths[] = {"/wt", "/stat", "/club"};
+    for (int round = 0; round < 300; ++round) {
+        std::string body;
+        for (unsigned n = random() % 12; n > 0; --n)
+            body += pieces[random() % pieces.size()];
+        const auto answer = client.PostRaw(paths[round % 3], body);
+        ASSERT_TRUE(answer) << body;
+        EXPECT_EQ(answer->status, 200) << body;
+        EXPECT_FALSE(answer->body.empty()) << body;
+    }
     EXPECT_EQ(client.PostList("/wt", {{"gid", "72"}}), "*");
 }
 
