@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 
 using namespace ColorMath;
 

@@ -20,8 +20,8 @@ constexpr unsigned RimShade = 0x240A0A;
 constexpr unsigned RingEdge = 0xF2B2B2;
 
 // Rows of the rim at the top and at the bottom of a column: the rows before the body's own
-// colour starts. Normal: the soft edge, the dark line and its blend into the gloss on top;
-// the dark line and the soft edge at the bottom. Lit: the rose ring comes first.
+// colour starts. Normal: the outer line, the dark line and its blend into the gloss on top;
+// the darkened red and the outer line at the bottom. Lit: the rose ring comes first.
 struct Bands
 {
     int top;
