@@ -7,6 +7,8 @@
 #include <QImageWriter>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace pngtest;
 
 TEST(PngPicture, RgbaScanLinesAreBlueGreenRedWithASeparateAlphaLine)
@@ -143,4 +145,63 @@ TEST(JpegPicture, RefusesAnythingThatIsNotAJpegWithAMessage)
     QString error;
     EXPECT_FALSE(missing.LoadFromFile("/nonexistent/photo.jpg", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+namespace {
+// Copies of good bytes with a few bytes overwritten or the tail cut, from a fixed seed.
+std::vector<QByteArray> Damaged(const QByteArray& good, int count)
+{
+    std::vector<QByteArray> out;
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int i = 0; i < count; ++i) {
+        QByteArray b = good;
+        const int hits = 1 + int(next() % 4);
+        for (int h = 0; h < hits; ++h)
+            b[qsizetype(next() % std::uint32_t(b.size()))] = char(next() >> 24);
+        if (next() % 3 == 0)
+            b.truncate(qsizetype(next() % std::uint32_t(b.size())));
+        out.push_back(b);
+    }
+    return out;
+}
+} // namespace
+
+TEST(PngPicture, DamagedFilesGiveAPictureOrAFailureNeverACrash)
+{
+    QImage img(13, 7, QImage::Format_ARGB32);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 13; ++x)
+            img.setPixel(x, y, qRgba(x * 19, y * 30, 90, 200));
+    const QByteArray samples[] = {PngPicture::FromImage(img).Save(), pngtest::PalettePng(), pngtest::GreyPng()};
+    for (const QByteArray& good : samples)
+        for (const QByteArray& b : Damaged(good, 400)) {
+            PngPicture png;
+            if (png.LoadFromBytes(b)) {
+                EXPECT_GT(png.Width(), 0);
+                EXPECT_FALSE(png.ToImage().isNull());
+            } else {
+                EXPECT_TRUE(png.Empty());
+            }
+        }
+}
+
+TEST(JpegPicture, DamagedFilesGiveAPictureOrAFailureNeverACrash)
+{
+    QImage img(24, 16, QImage::Format_RGB32);
+    img.fill(qRgb(20, 120, 220));
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buf, "jpg");
+    if (!writer.canWrite() || !writer.write(img))
+        GTEST_SKIP() << "no JPEG writer to make a sample";
+    for (const QByteArray& b : Damaged(bytes, 400)) {
+        JpegPicture jpeg;
+        QString error;
+        if (!jpeg.LoadFromBytes(b, &error)) {
+            EXPECT_TRUE(jpeg.Empty());
+            EXPECT_FALSE(error.isEmpty());
+        }
+    }
 }

@@ -55,3 +55,18 @@ TEST(Sound, UnreadableWavesAreIgnored)
         PlayWaveFromMemory(c);
     SUCCEED();
 }
+
+TEST(Sound, DamagedWavesAreIgnoredWithoutACrash)
+{
+    const QByteArray good = Wave(1, 8000, 2, 16).left(400);
+    std::uint32_t seed = 777;
+    for (int i = 0; i < 300; ++i) {
+        QByteArray b = good;
+        seed = seed * 1664525u + 1013904223u;
+        const int at = int(seed % 44u); // the header
+        b[at] = char(seed >> 24);
+        PlayWaveFromMemory(b);
+    }
+    PlayWaveFromMemory(QByteArray());
+    SUCCEED();
+}
