@@ -6,15 +6,12 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <iostream>
-
-extern char** environ;
 
 namespace {
 
@@ -36,26 +33,14 @@ class UploadServer {
 public:
     explicit UploadServer(const std::filesystem::path& photos) : port_(FreeLoopbackPort())
     {
-        std::vector<std::string> args = {"/usr/bin/python3", MOXALINE_PHOTO_FTP_SCRIPT, "--port",
-                                         std::to_string(port_), "--folder", photos.string()};
-        std::vector<char*> argv;
-        for (auto& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        int out[2];
-        EXPECT_EQ(pipe(out), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, out[0]);
-        EXPECT_EQ(posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
-        posix_spawn_file_actions_destroy(&actions);
-        close(out[1]);
-        pollfd p{out[0], POLLIN, 0};
+        const SpawnedProgram program = SpawnWithOutput(
+            {"/usr/bin/python3", MOXALINE_PHOTO_FTP_SCRIPT, "--port", std::to_string(port_), "--folder", photos.string()});
+        pid_ = program.pid;
+        output_ = program.output; // kept open: the server may still be writing its line
+        pollfd p{output_, POLLIN, 0};
         char line[200] = {};
         if (poll(&p, 1, 20000) > 0)
-            ready_ = read(out[0], line, sizeof line - 1) > 0 && std::strstr(line, "listening");
-        output_ = out[0]; // kept open: the server may still be writing its line
+            ready_ = read(output_, line, sizeof line - 1) > 0 && std::strstr(line, "listening");
     }
     ~UploadServer()
     {

@@ -2,10 +2,8 @@
 
 #include "online/AnswerShapes.h"
 
-#include <spawn.h>
 #include <sys/wait.h>
-
-extern char** environ;
+#include <unistd.h>
 
 namespace GameRequests {
 
@@ -95,14 +93,12 @@ int RunServiceCommand(const std::filesystem::path& dataFolder, const std::vector
 {
     std::vector<std::string> all = {MOXALINE_SERVICE_PROGRAM, "--data", dataFolder.string()};
     all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
+    const SpawnedProgram program = SpawnWithOutput(all);
+    char buffer[512];
+    while (read(program.output, buffer, sizeof buffer) > 0) {
+    }
+    close(program.output);
     int status = 0;
-    waitpid(pid, &status, 0);
+    waitpid(program.pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

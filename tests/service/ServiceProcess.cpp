@@ -29,6 +29,31 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(path_, ignored);
 }
 
+SpawnedProgram SpawnWithOutput(std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int out[2];
+    if (pipe(out) != 0)
+        throw std::runtime_error("pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    SpawnedProgram program;
+    const int rc = posix_spawn(&program.pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (rc != 0) {
+        close(out[0]);
+        throw std::runtime_error("cannot start " + args[0]);
+    }
+    program.output = out[0];
+    return program;
+}
+
 ServiceProcess::ServiceProcess(std::filesystem::path dataFolder, std::vector<std::string> extraArgs)
     : dataFolder_(std::move(dataFolder)), extraArgs_(std::move(extraArgs))
 {
@@ -71,34 +96,16 @@ void ServiceProcess::Start()
     std::vector<std::string> args = {MOXALINE_SERVICE_PROGRAM, "--address", "127.0.0.1", "--port", "0",
                                      "--data", dataFolder_.string(), "--threads", "8"};
     args.insert(args.end(), extraArgs_.begin(), extraArgs_.end());
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int out[2];
-    if (pipe(out) != 0)
-        throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (rc != 0) {
-        close(out[0]);
-        pid_ = -1;
-        throw std::runtime_error("cannot start " + args[0]);
-    }
+    const SpawnedProgram program = SpawnWithOutput(args);
+    pid_ = program.pid;
     try {
-        port_ = WaitForPort(out[0]);
+        port_ = WaitForPort(program.output);
     } catch (...) {
-        close(out[0]);
+        close(program.output);
         Kill();
         throw;
     }
-    close(out[0]);
+    close(program.output);
 }
 
 void ServiceProcess::EndWith(int signal)

@@ -10,6 +10,13 @@
 #include <string>
 #include <vector>
 
+// A program started with its standard output on a pipe that the caller reads and closes.
+struct SpawnedProgram {
+    pid_t pid = -1;
+    int output = -1;
+};
+SpawnedProgram SpawnWithOutput(std::vector<std::string> args);
+
 // A fresh folder under the system's temporary folder, removed with the object.
 class TempFolder {
 public:
