@@ -1,0 +1,183 @@
+// The start of the game with the service directory on loopback, refusing connections, and
+// unreachable (a listener whose queue is full, so a connection attempt gets no answer).
+//   BM_StartSequence: what the start asks before the splash: ReadNewsAndLinks and LoadSettings
+//                     twice with a complete Moxaline.ini (seven directory lookups).
+//   BM_SplashPainted: a new main window until its splash receives its first paint.
+// Each iteration is a fresh run: an earlier failure of the directory is forgotten first.
+#include "tests/storage/DirectoryServer.h"
+
+#include "app/ServiceDirectory.h"
+#include "app/Settings.h"
+#include "app/Unit1.h"
+#include "platform/ExeFolder.h"
+#include "platform/Fonts.h"
+#include "platform/ImageBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+enum Mode { Loopback, Refusing, Unreachable };
+
+// A port on 127.0.0.1 that takes no more connections and answers no attempt.
+class SilentListener {
+public:
+    SilentListener()
+    {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(fd_, 0);
+        socklen_t length = sizeof address;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        for (int i = 0; i < 3; ++i) {
+            const int c = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(c, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            filling_.push_back(c);
+        }
+        usleep(100000);
+    }
+    ~SilentListener()
+    {
+        for (int c : filling_)
+            close(c);
+        close(fd_);
+    }
+    int Port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+    std::vector<int> filling_;
+};
+
+// Serves the directory, or points the configuration at a refusing or a silent port.
+struct DirectoryFor {
+    explicit DirectoryFor(Mode mode)
+    {
+        if (mode == Loopback) {
+            server = std::make_unique<DirectoryServer>();
+            server->Serve("WTGamesPatt=" + UGames::HideString("http://127.0.0.1:1/wt", UGames::PathKey)
+                          + "#StatPath=" + UGames::HideString("http://127.0.0.1:1/stat", UGames::PathKey)
+                          + "#Google_Play_Link_Moxaline=https://play.example/moxaline#");
+        } else if (mode == Refusing) {
+            int port = 0;
+            {
+                DirectoryServer gone;
+                port = gone.Port();
+            }
+            DirectoryServer::UseAddress("http://127.0.0.1:" + std::to_string(port) + "/directory.txt");
+        } else {
+            silent = std::make_unique<SilentListener>();
+            DirectoryServer::UseAddress("http://127.0.0.1:" + std::to_string(silent->Port()) + "/directory.txt");
+        }
+    }
+    std::unique_ptr<DirectoryServer> server;
+    std::unique_ptr<SilentListener> silent;
+};
+
+void BM_StartSequence(benchmark::State& state)
+{
+    const DirectoryFor directory(Mode(state.range(0)));
+    QTemporaryDir folder;
+    const QString path = folder.path() + u'/';
+    LoadSettings(path); // the start values, with the built-in addresses
+    SaveSettings(path);
+    for (auto _ : state) {
+        ServiceDirectory::ResetDirectoryFailure();
+        ReadNewsAndLinks();
+        LoadSettings(path);
+        LoadSettings(path);
+    }
+    if (directory.server)
+        state.counters["fetches"] = double(directory.server->requests) / double(state.iterations());
+    ServiceDirectory::ResetDirectoryFailure();
+}
+
+// Records the moment the splash, spread over the whole window, receives a paint.
+class SplashPaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = static_cast<ImageBox*>(watched);
+        if (event->type() == QEvent::Paint && box->width() > 100)
+            painted = true;
+        return false;
+    }
+};
+
+void BM_SplashPainted(benchmark::State& state)
+{
+    const DirectoryFor directory(Mode(state.range(0)));
+    for (auto _ : state) {
+        ServiceDirectory::ResetDirectoryFailure();
+        Unit1::FirstPaintPending = true;
+        SplashPaintWatch watch;
+        auto form = std::make_unique<TForm1>();
+        form->ImageZ->installEventFilter(&watch);
+        form->show();
+        while (!watch.painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.PauseTiming();
+        form->ImageZ->removeEventFilter(&watch);
+        form.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    ServiceDirectory::ResetDirectoryFailure();
+}
+
+BENCHMARK(BM_StartSequence)->Arg(Loopback)->Arg(Refusing)->Arg(Unreachable)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SplashPainted)->Arg(Loopback)->Arg(Refusing)->Arg(Unreachable)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The main window checks the champion tables beside the program at its first paint: the
+// installed ones are placed beside this benchmark, with a complete Moxaline.ini.
+void PlaceProgramFiles()
+{
+    const QString installed = ExeFolderPath() + QStringLiteral("../Moxaline/");
+    for (int size = 4; size <= 8; ++size) {
+        const QString name = QStringLiteral("Moxaline.cl%1").arg(size);
+        QFile::remove(ExeFolderPath() + name);
+        QFile::copy(installed + name, ExeFolderPath() + name);
+    }
+    QFile::remove(ExeFolderPath() + QStringLiteral("Moxaline.ini"));
+    LoadSettings();
+    SaveSettings();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto start = std::chrono::steady_clock::now();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InstallFontSubstitutions();
+    std::printf("application object ready after %.1f ms\n",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    PlaceProgramFiles();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
