@@ -1,5 +1,6 @@
 #include "ServiceProcess.h"
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <poll.h>
@@ -140,6 +141,10 @@ std::optional<ServiceAnswer> ServiceClient::PostRaw(const std::string& path, con
     const auto result = client.Post(path.c_str(), body, "application/x-www-form-urlencoded");
     if (!result)
         return std::nullopt;
+    // Whatever was asked, no value stands in an answer's last character.
+    if (result->status == 200)
+        EXPECT_TRUE(!result->body.empty() && std::string_view("*$#").find(result->body.back()) != std::string_view::npos)
+            << path << " answered " << result->body;
     return ServiceAnswer{result->status, result->body, result->get_header_value("Content-Type")};
 }
 
