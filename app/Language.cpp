@@ -1,5 +1,6 @@
 #include "app/Language.h"
 
+#include "app/FOpt.h"
 #include "app/GamePictures.h"
 #include "app/Texts.h"
 #include "app/Unit1.h"
@@ -19,14 +20,18 @@ void PaintOverBackground(ImageBox& box, const QString& picture)
     box.update();
 }
 
-// The options dialog's flag over its background. The options dialog (FOpt) plugs in here.
-void PaintOptionsFlag(bool /*english*/)
+// The options dialog's flag over its background.
+void PaintOptionsFlag(bool english)
 {
+    if (FormOpt)
+        FormOpt->PaintFlag(english);
 }
 
-// The options dialog's caption, labels and language list. The options dialog (FOpt) plugs in here.
+// The options dialog's caption, labels and language list.
 void ApplyLanguageToOptionsTexts()
 {
+    if (FormOpt)
+        FormOpt->ApplyLanguageTexts();
 }
 
 } // namespace

@@ -1,8 +1,13 @@
 // The program: the application object with its fonts, icon and title, the windows that
 // live for the whole run, created once in this order, and the message loop.
+#include "app/FName.h"
+#include "app/FOpt.h"
+#include "app/GamePictures.h"
+#include "app/ProgramConfig.h"
 #include "app/Texts.h"
 #include "app/Unit1.h"
-#include "app/GamePictures.h"
+#include "app/Unit3.h"
+#include "common/Zor_FAbout.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -12,9 +17,15 @@
 
 namespace {
 
-// The windows created once after the main window: TFormAbout, TFormName, TFormOpt and TFormCh.
-// The about window, the winner's name dialog, the options dialog and the champions window plug in here.
-void CreateLastingWindows() {}
+// The windows that live as long as the main window, created once after it in this order;
+// each is a dialog of the main window, so it opens centred over it.
+void CreateLastingWindows(TForm1* main)
+{
+    FormAbout = new TFormAbout(AboutSettingsOf(ProgramConfig()), &Unit1::Background.Image(), main);
+    FormName = new TFormName(main);
+    FormOpt = new TFormOpt(main);
+    FormCh = new TFormCh(main);
+}
 
 void CentreOnDesktop(QWidget& window)
 {
@@ -35,7 +46,7 @@ int main(int /*argc*/, char** argv)
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(tp::Moxaline[0]));
 
     TForm1 form;
-    CreateLastingWindows();
+    CreateLastingWindows(&form);
     CentreOnDesktop(form);
     form.show();
     return app.exec();

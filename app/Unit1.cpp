@@ -2,6 +2,8 @@
 
 #include "app/ChampionFiles.h"
 #include "app/ChampionRules.h"
+#include "app/FName.h"
+#include "app/FOpt.h"
 #include "app/GamePictures.h"
 #include "app/Language.h"
 #include "app/Panels.h"
@@ -11,7 +13,10 @@
 #include "app/Slide.h"
 #include "app/Splash.h"
 #include "app/Texts.h"
+#include "app/Unit3.h"
+#include "common/FLink.h"
 #include "common/UGames.h"
+#include "common/Zor_FAbout.h"
 #include "common/ZorSuperButton.h"
 #include "platform/Http.h"
 #include "platform/ImageBox.h"
@@ -49,10 +54,6 @@ std::mt19937 ClockSeededGenerator()
 void ResetOnlineStateAtCreate() {}
 // The empty photos OwnPhoto and ChairPhoto that the club windows fill. The club plugs in here.
 void CreateClubPhotos() {}
-// The news of the service directory through ShowNotice. The notice window (FLink) plugs in here.
-void ShowNews(const TNewsRecord& /*news*/) {}
-// A notice with one line. The notice window (FLink) plugs in here.
-void Notice(const QString& /*headline*/) {}
 // The start report to the statistics service. The statistics calls plug in here.
 void ReportStart() {}
 // The start-up login with the local user file; AccState 2 on success. The account calls plug in here.
@@ -71,19 +72,18 @@ void UpdateRatingAfterWin() {}
 void OfferResultSubmission(int /*score*/) {}
 // The Zors of a rated game with places 1..10, then AccState 3 becomes 2. The rated games plug in here.
 void RewardAndCloseRatedGame() {}
-// The winner's name dialog TFormName, shown modally; it sets Champions::NameEntered. FName plugs in here.
-void ShowNameDialog() {}
-// The champions and rules window TFormCh, modal, in Unit1::ChampionsWindowMode. Unit3 plugs in here.
-void ShowChampionsWindow() {}
-// The options dialog TFormOpt, modal. FOpt plugs in here.
-void ShowOptionsDialog() {}
-// The about window TFormAbout, modal. The about window plugs in here.
-void ShowAboutWindow() {}
 // The top row: the Darad Aru Vad tables, the statistics window, the club window with the
 // account lamp. The tournament, statistics and rated games plug in here.
 void OpenTournamentTables() {}
 void OpenStatistics() {}
 void OpenClubFromAccountIcon() {}
+
+// The windows created once at start, shown modally; each is there from program start on.
+void ShowModal(QDialog* window)
+{
+    if (window)
+        window->exec();
+}
 
 } // namespace
 
@@ -228,7 +228,6 @@ void TForm1::FormPaint()
         // The start sequence shows message boxes and asks the services, which must not happen
         // inside a paint: it runs as soon as this first paint is done.
         QTimer::singleShot(0, this, &TForm1::FormFirstPaint);
-        return;
     }
     if (Unit1::MainViewShown && !Unit1::Closing) {
         QPainter painter(this);
@@ -248,7 +247,8 @@ void TForm1::FormFirstPaint()
             return; // reported; the main window is closed and the program ends
     ApplyLanguage();
     if (ServiceDirectory::NewsRecord.Show)
-        ShowNews(ServiceDirectory::NewsRecord);
+        ShowNotice(ServiceDirectory::NewsRecord.Headline, ServiceDirectory::NewsRecord.SecondLine,
+                   ServiceDirectory::NewsRecord.Link);
     if (!Champions::IsMakersOwnCopy()) {
         ReportStart();
         SaveSettings();
@@ -491,7 +491,7 @@ void TForm1::EndOfGame()
         return; // reported; the program ends
     if (Unit1::Score >= TenthChampionScore(fileName)) {
         Champions::NameEntered = false;
-        ShowNameDialog();
+        ShowModal(FormName);
         if (!CheckChampionFile(fileName, true, this))
             return;
         if (Champions::NameEntered)
@@ -523,14 +523,14 @@ void TForm1::Button2Click()
 {
     PlaySound(QStringLiteral("WClick"));
     Unit1::ChampionsWindowMode = QStringLiteral("champ");
-    ShowChampionsWindow();
+    ShowModal(FormCh);
 }
 
 void TForm1::ButtonWClick()
 {
     PlaySound(QStringLiteral("WClick"));
     Unit1::ChampionsWindowMode = QStringLiteral("helps");
-    ShowChampionsWindow();
+    ShowModal(FormCh);
 }
 
 void TForm1::Button3Click()
@@ -539,7 +539,7 @@ void TForm1::Button3Click()
         return;
     PlaySound(QStringLiteral("WClick"));
     const int sizeBefore = Unit1::BoardSize;
-    ShowOptionsDialog();
+    ShowModal(FormOpt);
     if (Unit1::BoardSize != sizeBefore)
         NewGame();
 }
@@ -547,7 +547,7 @@ void TForm1::Button3Click()
 void TForm1::Button4Click()
 {
     PlaySound(QStringLiteral("WClick"));
-    ShowAboutWindow();
+    ShowModal(FormAbout);
 }
 
 void TForm1::Button6Click()
@@ -590,7 +590,8 @@ void TForm1::ImageGPClick()
     if (!ServiceDirectory::StoreLink.isEmpty())
         OpenAddress(ServiceDirectory::StoreLink);
     else
-        Notice(QStringLiteral("\"") + Tx(tp::Moxaline) + QStringLiteral("\"") + Tx(tp::On) + Tx(tp::GooglePlayUnavailable));
+        ShowNotice(QStringLiteral("\"") + Tx(tp::Moxaline) + QStringLiteral("\"") + Tx(tp::On)
+                   + Tx(tp::GooglePlayUnavailable));
 }
 
 void TForm1::ImageAnClick()
@@ -598,7 +599,7 @@ void TForm1::ImageAnClick()
     PlaySound(QStringLiteral("WClick"));
     const QString link = ServiceDirectory::DownloadLink;
     if (link.isEmpty()) {
-        Notice(QStringLiteral("\"") + Tx(tp::Moxaline) + QStringLiteral("\" ") + Tx(tp::InApkUnavailable));
+        ShowNotice(QStringLiteral("\"") + Tx(tp::Moxaline) + QStringLiteral("\" ") + Tx(tp::InApkUnavailable));
         return;
     }
     const QString fileName = link.mid(link.lastIndexOf(QLatin1Char('/')) + 1);
