@@ -234,6 +234,7 @@ TEST_F(ServiceTest, TransferMovesAllOrNothing)
     CreateMember(client, a);
     CreateMember(client, b);
     ASSERT_EQ(RunServiceCommand(folder.Path(), {"--refill", "Alice", "30"}), 0);
+    EXPECT_EQ(RunServiceCommand(folder.Path(), {"--refill", "Nobody", "30"}), 1);
     EXPECT_EQ(Balance(client, a), 30);
 
     EXPECT_EQ(EncodePreparedBody(GameRequests::TransferZors(a, b.nick, 5)),

@@ -150,10 +150,12 @@ TEST(AnswerShapes, AnyTextGivesAResultOrAFailure)
         EXPECT_LE(records.size(), 10u);
         for (const auto& r : records)
             EXPECT_GE(SplitTokens(r, ' ').size(), 2u);
-        if (number)
+        if (number) {
             EXPECT_NE(answer.find('$'), std::string::npos);
-        if (record)
+        }
+        if (record) {
             EXPECT_LE(record->size(), answer.size());
+        }
         ReadSingleValue(answer);
         ReadStatAck(answer);
         TextToReal(answer);

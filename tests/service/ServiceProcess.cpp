@@ -142,9 +142,10 @@ std::optional<ServiceAnswer> ServiceClient::PostRaw(const std::string& path, con
     if (!result)
         return std::nullopt;
     // Whatever was asked, no value stands in an answer's last character.
-    if (result->status == 200)
+    if (result->status == 200) {
         EXPECT_TRUE(!result->body.empty() && std::string_view("*$#").find(result->body.back()) != std::string_view::npos)
             << path << " answered " << result->body;
+    }
     return ServiceAnswer{result->status, result->body, result->get_header_value("Content-Type")};
 }
 
