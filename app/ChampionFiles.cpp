@@ -60,7 +60,8 @@ bool CheckChampionFile(const QString& fileName, bool report, QWidget* mainWindow
         StopProgram(report, mainWindow, Tx(tp::CantFindFile) + u' ' + Quoted(fileName) + u'!');
         return false;
     }
-    if (!ChampionLinesValid(lines, fileName.right(1).at(0))) {
+    const QChar sizeDigit = fileName.isEmpty() ? QChar() : fileName.back();
+    if (!ChampionLinesValid(lines, sizeDigit)) {
         StopProgram(report, mainWindow, Tx(tp::InvalidFile) + u' ' + Quoted(fileName) + u'!');
         return false;
     }
