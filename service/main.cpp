@@ -8,6 +8,8 @@
 
 #include <httplib.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <iostream>
 #include <thread>
@@ -92,6 +94,7 @@ int Serve(const ServiceOptions& options, Database& database)
 int main(int argc, char** argv)
 {
     signal(SIGPIPE, SIG_IGN); // a closed peer or output is an error to handle, not the end
+    umask(077);               // the store holds password hashes and e-mail addresses
     const auto parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), DefaultDataFolder());
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         std::cerr << "moxaline-service: " << *error << "\n\n" << UsageText();
@@ -107,7 +110,11 @@ int main(int argc, char** argv)
         return 1;
     }
     try {
-        std::filesystem::create_directories(options.dataFolder / "photos");
+        std::filesystem::create_directories(options.dataFolder);
+        if (std::filesystem::create_directory(options.dataFolder / "photos")) // photos are public
+            std::filesystem::permissions(options.dataFolder / "photos", std::filesystem::perms::owner_all
+                                             | std::filesystem::perms::group_read | std::filesystem::perms::group_exec
+                                             | std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
         Database database(options.dataFolder / "moxaline-service.sqlite");
         if (options.refill)
             return Refill(database, *options.refill);
