@@ -110,11 +110,12 @@ int main(int argc, char** argv)
         return 1;
     }
     try {
-        std::filesystem::create_directories(options.dataFolder);
-        if (std::filesystem::create_directory(options.dataFolder / "photos")) // photos are public
-            std::filesystem::permissions(options.dataFolder / "photos", std::filesystem::perms::owner_all
-                                             | std::filesystem::perms::group_read | std::filesystem::perms::group_exec
-                                             | std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+        namespace fs = std::filesystem;
+        if (fs::create_directories(options.dataFolder)) // others may pass through to the photos
+            fs::permissions(options.dataFolder, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+        if (fs::create_directory(options.dataFolder / "photos")) // photos are public
+            fs::permissions(options.dataFolder / "photos", fs::perms::owner_all | fs::perms::group_read
+                                | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
         Database database(options.dataFolder / "moxaline-service.sqlite");
         if (options.refill)
             return Refill(database, *options.refill);
