@@ -52,8 +52,11 @@ curl -s -d 'gid=72' "$url/wt" >"$work/table.txt"
 # nginx serving that answer as a static file.
 mkdir -p "$work/www" "$work/nginx"
 cp "$work/table.txt" "$work/www/table.txt"
-nginx_port=$(( port + 1 ))
-while ss -ltn | grep -q ":$nginx_port "; do nginx_port=$(( nginx_port + 1 )); done
+chmod 755 "$work" "$work/www"   # nginx's workers may run as another user
+chmod 644 "$work/www/table.txt"
+# A port below the ephemeral range that no socket uses, listening or connected.
+nginx_port=$(( 18000 + RANDOM % 10000 ))
+while [ -n "$(ss -Htan "( sport = :$nginx_port )")" ]; do nginx_port=$(( nginx_port + 1 )); done
 cat >"$work/nginx/nginx.conf" <<CONF
 worker_processes auto;
 daemon off;
@@ -76,7 +79,11 @@ http {
 CONF
 "$nginx" -c "$work/nginx/nginx.conf" -p "$work/nginx" &
 nginx_pid=$!
-sleep 0.5
+for _ in $(seq 50); do
+  curl -sf -o /dev/null "http://127.0.0.1:$nginx_port/table.txt" && break
+  sleep 0.1
+done
+curl -sf -o /dev/null "http://127.0.0.1:$nginx_port/table.txt" || { echo "service_wrk.sh: nginx did not start" >&2; cat "$work/nginx/error.log" >&2; exit 1; }
 
 cat >"$work/post.lua" <<'LUA'
 wrk.method = "POST"
@@ -84,17 +91,23 @@ wrk.body = "gid=72"
 wrk.headers["Content-Type"] = "application/x-www-form-urlencoded"
 LUA
 
-# Prints "<requests per second> <p99 in ms>" of one wrk run.
+# Sets rps (requests per second) and p99 (milliseconds) from one wrk run.
 measure() {
   wrk -t2 -c"$connections" -d"${seconds}s" --latency "$@" >"$work/wrk.out"
+  if grep -q "Non-2xx" "$work/wrk.out"; then
+    echo "service_wrk.sh: error answers during the run of $*" >&2
+    cat "$work/wrk.out" >&2
+    exit 1
+  fi
   rps=$(awk '/Requests\/sec/ {print $2}' "$work/wrk.out")
   p99=$(awk '$1 == "99%" {v = $2; if (v ~ /us$/) {sub(/us/, "", v); v /= 1000} else if (v ~ /ms$/) {sub(/ms/, "", v)} else if (v ~ /s$/) {sub(/s/, "", v); v *= 1000}; print v}' "$work/wrk.out")
-  echo "$rps $p99"
 }
 
 echo "table answer: $(wc -c <"$work/table.txt") bytes; wrk -t2 -c$connections -d${seconds}s on loopback, $(nproc) cores"
-read -r service_rps service_p99 < <(measure -s "$work/post.lua" "$url/wt")
-read -r nginx_rps nginx_p99 < <(measure "http://127.0.0.1:$nginx_port/table.txt")
+measure -s "$work/post.lua" "$url/wt"
+service_rps=$rps service_p99=$p99
+measure "http://127.0.0.1:$nginx_port/table.txt"
+nginx_rps=$rps nginx_p99=$p99
 printf '%-34s %12s %12s\n' "" "requests/s" "p99 (ms)"
 printf '%-34s %12s %12s\n' "moxaline-service POST /wt gid=72" "$service_rps" "$service_p99"
 printf '%-34s %12s %12s\n' "nginx static file" "$nginx_rps" "$nginx_p99"
