@@ -89,13 +89,18 @@ def main():
     parser.add_argument("--address", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=8621)
     parser.add_argument("--user", default="moxaline")
-    parser.add_argument("--password", default=os.environ.get("MOXALINE_FTP_PASSWORD", "zorfoto"))
     parser.add_argument("--folder", required=True, help="the service's photo folder")
     args = parser.parse_args()
+    # The account's password comes from the environment, never from the command line,
+    # where every user of the machine could read it.
+    password = os.environ.get("MOXALINE_FTP_PASSWORD", "")
+    if not password:
+        print("photo_ftp.py: set MOXALINE_FTP_PASSWORD to the upload account's password", file=sys.stderr)
+        return 2
 
     os.makedirs(args.folder, exist_ok=True)
     authorizer = DummyAuthorizer()
-    authorizer.add_user(args.user, args.password, os.path.abspath(args.folder), perm="ew")
+    authorizer.add_user(args.user, password, os.path.abspath(args.folder), perm="ew")
     PhotoHandler.authorizer = authorizer
     server = FTPServer((args.address, args.port), PhotoHandler)
     server.max_cons = 64

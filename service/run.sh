@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the Moxaline web service on 127.0.0.1:8610 and its photo upload server (FTP,
-# 127.0.0.1:8621, account moxaline / zorfoto) in the foreground; Ctrl+C stops both.
+# 127.0.0.1:8621, with the upload account the game's installed Moxaline.conf names) in the
+# foreground; Ctrl+C stops both.
 # Usage: bash service/run.sh <build folder> [moxaline-service options]
 # The data (store and photos) live in <build folder>/service-data unless --data says otherwise.
 set -eu
@@ -26,10 +27,18 @@ for candidate in /usr/bin/python3 python3; do
   fi
 done
 ftp_pid=""
-if [ -n "$python" ]; then
+# The upload account is the one the game's installed Moxaline.conf names; its password is
+# kept there in hidden form and revealed here with the game's own tool.
+conf="$build/Moxaline/Moxaline.conf"
+hidden=$(sed -n '/^\[Photos\]/,/^\[/s/^[[:space:]]*Password[[:space:]]*=[[:space:]]*//p' "$conf" 2>/dev/null | tr -d '\r' | head -n 1)
+if [ -n "$python" ] && [ -n "$hidden" ]; then
+  MOXALINE_FTP_PASSWORD=$(printf '%s\n' "$hidden" | "$build/tools/hidetext/hidetext" reveal password)
+  export MOXALINE_FTP_PASSWORD
   "$python" "$here/photo_ftp.py" --address 127.0.0.1 --port 8621 --user moxaline --folder "$data/photos" &
   ftp_pid=$!
   trap 'kill "$ftp_pid" 2>/dev/null || true' EXIT
+elif [ -z "$hidden" ]; then
+  echo "run.sh: no photo account password in $conf: photo uploads are off" >&2
 else
   echo "run.sh: python3-pyftpdlib is missing: photo uploads are off (apt-get install python3-pyftpdlib)" >&2
 fi

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 
@@ -33,6 +34,7 @@ class UploadServer {
 public:
     explicit UploadServer(const std::filesystem::path& photos) : port_(FreeLoopbackPort())
     {
+        setenv("MOXALINE_FTP_PASSWORD", "zorfoto", 1);
         const SpawnedProgram program = SpawnWithOutput(
             {"/usr/bin/python3", MOXALINE_PHOTO_FTP_SCRIPT, "--port", std::to_string(port_), "--folder", photos.string()});
         pid_ = program.pid;
