@@ -144,6 +144,7 @@ void TForm1::PlaceControls()
     Button6 = button(335, 545, 180, 45);
     Timer3 = new QTimer(this);
     Timer3->setInterval(10);
+    IdHTTP1 = std::make_unique<HttpClient>();
 
     ImageCell->hide();
     for (ImageBox* hidden : {ImMoves, ImScore, ImCaption, ImWT, ImStat, ImAc, ImageGP, ImHelp, ImageAn})

@@ -4,14 +4,17 @@
 // window paints behind itself, the splash, the two number panels and the six buttons;
 // its board image performs the moves.
 #include "app/Board.h"
+#include "countries/FlagImageLists.h"
 #include "platform/JpegPicture.h"
 
 #include <QImage>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+class HttpClient;
 class ImageBox;
 class QTimer;
 class TZorSuperButton;
@@ -72,6 +75,8 @@ public:
     TZorSuperButton* Button6 = nullptr; // Exit
     std::vector<QImage> ImageList2;     // the nine 38 x 38 squares of the splash
     QTimer* Timer3 = nullptr;           // 10 ms, drives the splash animation
+    TFlagImageLists FlagLists;          // ILEuro .. ILAfri: the country flags by continent
+    std::unique_ptr<HttpClient> IdHTTP1; // the one HTTP client of the service calls
 
     // The game on the board.
     void NewGame();
