@@ -1,13 +1,18 @@
 // The main window: its controls, the board's placement and painting, moves with their slide,
 // sounds and panels, the end of a game, and clicks that arrive while a figure slides.
+#include "app/FOpt.h"
 #include "app/GamePictures.h"
 #include "app/Language.h"
 #include "app/Panels.h"
 #include "app/Texts.h"
 #include "app/Unit1.h"
+#include "app/ServiceDirectory.h"
+#include "common/FLink.h"
 #include "common/ZorSuperButton.h"
 #include "platform/ImageBox.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -371,5 +376,67 @@ TEST_F(MainWindowTest, LanguageSwitchesCaptionsAndButtons)
     EXPECT_EQ(form->ButtonW->text(), QString::fromUtf8("Правила"));
     EXPECT_EQ(form->Button3->text(), QString::fromUtf8("Настройки"));
     EXPECT_EQ(form->Button4->text(), QString::fromUtf8("О программе"));
+    Texts::LanguageIndex = 0;
+}
+
+namespace {
+// Runs action on the next modal window that opens, then closes that window.
+void OnNextModal(std::function<void(QWidget*)> action)
+{
+    QTimer::singleShot(0, [action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        action(modal);
+        modal->close();
+    });
+}
+} // namespace
+
+TEST_F(MainWindowTest, OptionsDealAtOnceOnlyWhenTheSizeChanged)
+{
+    ShowMainView();
+    FormOpt = new TFormOpt(form.get());
+    struct Case { int sizeIndex, languageIndex; bool deals; const char* newGame; };
+    for (const Case k : {Case{2, 0, true, "New Game"}, Case{2, 1, false, "Новая игра"}, Case{4, 1, true, "Новая игра"},
+                         Case{4, 0, false, "New Game"}}) {
+        const TBoard before = Unit1::Board;
+        form->Sounds.clear();
+        OnNextModal([&](QWidget*) {
+            FormOpt->ComboBox1Change(k.sizeIndex);
+            FormOpt->ComboBox2Change(k.languageIndex);
+        });
+        form->Button3Click();
+        EXPECT_EQ(Unit1::BoardSize, k.sizeIndex + 4);
+        EXPECT_EQ(form->Button1->text(), QString::fromUtf8(k.newGame));
+        if (k.deals) {
+            EXPECT_EQ(form->Sounds, (std::vector<QString>{"WClick", "WBegin"}));
+            EXPECT_EQ(form->Image1->width(), BoardPictureSize(k.sizeIndex + 4));
+            EXPECT_TRUE(PaintedBoardAgrees());
+        } else {
+            EXPECT_EQ(form->Sounds, std::vector<QString>{"WClick"});
+            EXPECT_EQ(Unit1::Board, before);
+        }
+    }
+    delete FormOpt;
+    FormOpt = nullptr;
+    Texts::LanguageIndex = 0;
+}
+
+TEST_F(MainWindowTest, StoreAndDownloadWithoutLinksSayWhatIsMissing)
+{
+    ShowMainView();
+    ServiceDirectory::StoreLink.clear();
+    ServiceDirectory::DownloadLink.clear();
+    struct Case { std::uint8_t language; void (TForm1::*click)(); const char* notice; };
+    for (const Case k : {Case{0, &TForm1::ImageGPClick, "\"Moxaline\" on Google Play are temporarily unavailable!"},
+                         Case{1, &TForm1::ImageGPClick, "\"Моксалин\" на Google Play временно недоступны!"},
+                         Case{0, &TForm1::ImageAnClick, "\"Moxaline\" in Apk are temporarily unavailable!"},
+                         Case{1, &TForm1::ImageAnClick, "\"Моксалин\" в формате Apk временно недоступны!"}}) {
+        Texts::LanguageIndex = k.language;
+        QString shown;
+        OnNextModal([&](QWidget*) { shown = FLink::Headline; });
+        (form.get()->*k.click)();
+        EXPECT_EQ(shown, QString::fromUtf8(k.notice));
+    }
     Texts::LanguageIndex = 0;
 }
