@@ -67,7 +67,8 @@ inline constexpr TextPair HasInvalidAttributes = {
 inline constexpr TextPair CantWriteFile = {"Can`t write file!", "Не могу записать файл!"};
 // Splash
 inline constexpr TextPair ReleaseDate = {"9 May, 2020", "9 Мая, 2020"};
-inline constexpr TextPair SplashCredit = {"by the Moxaline team", "команда Моксалин"};
+// Short enough to fit between the two logos (211 pixels at 24 pixels high).
+inline constexpr TextPair SplashCredit = {"The Moxaline team", "Команда игры"};
 } // namespace tp
 
 // Texts that read the same in both languages.
