@@ -1,5 +1,6 @@
-// Wall time of one move on the main window: the model, the 43-frame slide with its 1 ms sleep
-// per frame, the lock pass and the panels; and the memory the game holds once a board of 8 x 8
+// The main window's own timings: a whole New Game on screen (deal, board picture, every figure,
+// panels) by board size, and one move (the model, the 43-frame slide with its 1 ms sleep per
+// frame, the lock pass and the panels), with the memory the game holds once a board of 8 x 8
 // is dealt (VmRSS). Run with QT_QPA_PLATFORM=offscreen, or under a display.
 #include "app/Unit1.h"
 #include "platform/ImageBox.h"
@@ -36,12 +37,28 @@ void Click(TForm1& form, int column, int row)
 
 } // namespace
 
+// The main view on screen, without the start sequence (no champion tables beside the benchmark).
+void ShowMainView(SilentForm& form)
+{
+    Unit1::FirstPaintPending = false;
+    form.show();
+    form.ImageZClick();
+}
+
+static void BM_NewGameOnScreen(benchmark::State& state)
+{
+    SilentForm form;
+    ShowMainView(form);
+    Unit1::BoardSize = int(state.range(0));
+    for (auto _ : state)
+        form.NewGame();
+}
+BENCHMARK(BM_NewGameOnScreen)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
 static void BM_MoveWithSlide(benchmark::State& state)
 {
     SilentForm form;
-    Unit1::FirstPaintPending = false; // no start sequence: no champion tables beside the benchmark
-    form.show();
-    form.ImageZClick();
+    ShowMainView(form);
     Unit1::BoardSize = 8;
     form.NewGame();
     state.counters["VmRSS_kB"] = double(ResidentKilobytes());
