@@ -27,7 +27,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
