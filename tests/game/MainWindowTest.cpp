@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -59,13 +60,13 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        form = std::make_unique<RecordingForm>(); // reads the settings file, when there is one
         Unit1::BoardSize = 4;
         Unit1::Moves = 0;
         Unit1::Score = 0;
         Unit1::Board = TBoard{};
         Unit1::MoveInProgress = false;
         Texts::LanguageIndex = 0;
-        form = std::make_unique<RecordingForm>();
     }
     void TearDown() override { form.reset(); }
 
@@ -439,4 +440,19 @@ TEST_F(MainWindowTest, StoreAndDownloadWithoutLinksSayWhatIsMissing)
         EXPECT_EQ(shown, QString::fromUtf8(k.notice));
     }
     Texts::LanguageIndex = 0;
+}
+
+TEST_F(MainWindowTest, AMissingChampionTableStopsTheStartAfterTheSplash)
+{
+    // No champion tables lie beside the test program: the first one tested is missing.
+    form->show();
+    QString message;
+    OnNextModal([&](QWidget* box) { message = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text(); });
+    form->FormFirstPaint();
+    EXPECT_EQ(message, QStringLiteral("Can`t find file \"Moxaline.cl4\"!"));
+    EXPECT_EQ(form->ImageZ->geometry(), QRect(0, 0, 850, 600)) << "the splash is drawn before the tables are tested";
+    EXPECT_FALSE(form->isVisible()) << "the main window is closed";
+    EXPECT_TRUE(Unit1::Closing);
+    EXPECT_TRUE(form->Button1->text().isEmpty()) << "the start stops before the language is applied";
+    form->Timer3->stop();
 }
