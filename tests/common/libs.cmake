@@ -1,2 +1,2 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
-set(TEST_LIBS moxcommon Qt6::Test ZLIB::ZLIB)
+set(TEST_LIBS moxtestmain moxcommon Qt6::Test ZLIB::ZLIB)

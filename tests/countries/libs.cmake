@@ -1,1 +1,1 @@
-set(TEST_LIBS moxcountries)
+set(TEST_LIBS moxtestmain moxcountries)

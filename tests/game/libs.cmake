@@ -1,1 +1,1 @@
-set(TEST_LIBS moxgame)
+set(TEST_LIBS moxtestmain moxgame)

@@ -1,14 +1,17 @@
-// The storage tests need an application object: the champion checks and the windows open
-// message boxes and widgets (rendered offscreen).
+// The main of every test program that draws or opens windows: the tests run inside an
+// application object, off screen unless a display is asked for, with the game's font
+// stand-ins installed as the program installs them.
+#include "platform/Fonts.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    // Listing the tests at build time runs without a display as well.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    InstallFontSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
