@@ -4,6 +4,8 @@
 #include "platform/JpegPicture.h"
 #include "platform/PngPicture.h"
 
+#include "tests/support/PaintedPixels.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,24 +15,7 @@ using namespace UGames;
 
 namespace {
 
-constexpr TColor kPaper = HexColor(0x204060);
-
-QImage Paper(int w = 40, int h = 40)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(ToQColor(kPaper));
-    return img;
-}
-
-std::set<std::pair<int, int>> Painted(const QImage& img)
-{
-    std::set<std::pair<int, int>> out;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (FromQColor(QColor(img.pixel(x, y))) != kPaper)
-                out.insert({x, y});
-    return out;
-}
+using namespace testpaper;
 
 } // namespace
 

@@ -3,6 +3,8 @@
 #include "platform/Fonts.h"
 
 #include <QFontInfo>
+#include "tests/support/PaintedPixels.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,25 +13,7 @@
 
 namespace {
 
-constexpr TColor kPaper = HexColor(0x102030);
-
-QImage Paper(int w = 40, int h = 30)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(ToQColor(kPaper));
-    return img;
-}
-
-// The painted pixels as a set of "x,y" strings, for clear failure messages.
-std::set<std::pair<int, int>> Painted(const QImage& img)
-{
-    std::set<std::pair<int, int>> out;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (FromQColor(QColor(img.pixel(x, y))) != kPaper)
-                out.insert({x, y});
-    return out;
-}
+using namespace testpaper;
 
 struct LineCase {
     int x0, y0, x1, y1;
@@ -172,7 +156,7 @@ TEST(CanvasDraw, BlendsThePictureByItsAlpha)
     EXPECT_EQ(canvas.Pixel(1, 0), clr::Red);
     EXPECT_EQ(canvas.Pixel(2, 0), kPaper);
     const TColor half = canvas.Pixel(3, 0);
-    EXPECT_NEAR(RedOf(half), (0x10 + 255) / 2, 2);
+    EXPECT_NEAR(RedOf(half), (RedOf(kPaper) + 255) / 2, 2);
 }
 
 TEST(CanvasCopyRect, CopiesPixelsExactly)
