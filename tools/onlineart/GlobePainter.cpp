@@ -106,8 +106,8 @@ QRgb Shade(double u, double v, double centreLon, double tilt, bool grid)
     const double lx = -0.45, ly = 0.55, lz = 0.70;
     const double lambert = std::max(0.0, u * lx + v * ly + z * lz);
     const double light = 0.35 + 0.8 * lambert;
-    const double spec = std::pow(std::max(0.0, lambert), 30) * 0.55;
-    const auto ch = [&](double x) { return std::clamp(int(x * light * 255 + spec * 255), 0, 255); };
+    const double specular = std::pow(std::max(0.0, lambert), 30) * 0.55;
+    const auto ch = [&](double x) { return std::clamp(int(x * light * 255 + specular * 255), 0, 255); };
     return qRgb(ch(c.redF()), ch(c.greenF()), ch(c.blueF()));
 }
 
