@@ -92,6 +92,17 @@ int RoundEven(double v)
     return int(std::nearbyint(v));
 }
 
+// n / d rounded to the nearest integer, a half to the even neighbour, for n >= 0 and d > 0.
+// Exact where a binary fraction is not: 0.7 x 45 is 31.5 and rounds to 32.
+int RoundRatio(int n, int d)
+{
+    int q = n / d;
+    const int twice = 2 * (n % d);
+    if (twice > d || (twice == d && q % 2 == 1))
+        ++q;
+    return q;
+}
+
 // The pieces of one size class.
 struct PieceSet {
     const char* left;
@@ -215,8 +226,8 @@ TColor TintColor(TColor Color, TColorSB Scheme, int Light)
         break;
     case ZOrang:
         if (R > G && R > B) {
-            b = RoundEven(0.7 * B);
-            g = b + RoundEven(0.4 * std::abs(R - b));
+            b = RoundRatio(7 * B, 10);               // Round(0.7 x B)
+            g = b + RoundRatio(2 * std::abs(R - b), 5); // Round(0.4 x abs(R - B))
         }
         break;
     }

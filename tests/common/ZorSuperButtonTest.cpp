@@ -63,8 +63,20 @@ TEST(TintColor, SwapsChannelsOfMixedColours)
     EXPECT_EQ(TintColor(c, ZYellow, 0), HexColor(0x101030));
     EXPECT_EQ(TintColor(c, ZViolet, 0), HexColor(0x102010));
     EXPECT_EQ(TintColor(c, ZOrang, 0), c); // red not dominant: unchanged
-    // Orange: B := Round(0.7 * 50) = 35, G := 35 + Round(0.4 * (200 - 35)) = 35 + 66.
-    EXPECT_EQ(TintColor(HexColor(0xC80A32), ZOrang, 0), HexColor(0xC86523));
+}
+
+TEST(TintColor, OrangeRoundsTheExactProductsTiesToEven)
+{
+    // B := Round(0.7 x B), then G := B + Round(0.4 x abs(R - B)) with the new B.
+    const std::pair<std::uint32_t, std::uint32_t> cases[] = {
+        {0xC80A32, 0xC86523}, // B 50 -> 35; G 35 + Round(66.0)
+        {0x935555, 0x935F3C}, // B 85 -> Round(59.5) = 60; G 60 + Round(34.8) = 95 (a body colour of height 45)
+        {0xC8002D, 0xC86320}, // B 45 -> Round(31.5) = 32; G 32 + Round(67.2) = 99
+        {0xFF00A5, 0xFFAC74}, // B 165 -> Round(115.5) = 116; G 116 + Round(55.6) = 172
+        {0xC80005, 0xC85204}, // B 5 -> Round(3.5) = 4; G 4 + Round(78.4) = 82
+    };
+    for (const auto& [from, want] : cases)
+        EXPECT_EQ(TintColor(HexColor(from), ZOrang, 0), HexColor(want)) << std::hex << from;
 }
 
 TEST(TintColor, LightensTowardWhiteRoundingTiesToEven)
