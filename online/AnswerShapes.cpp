@@ -69,6 +69,11 @@ bool HasWord(std::string_view answer, std::string_view word)
     return !word.empty() && answer.find(word) != std::string_view::npos;
 }
 
+bool IsRefusal(std::string_view answer)
+{
+    return HasWord(answer.substr(0, answer.find('$')), "no");
+}
+
 bool ReadStatAck(std::string_view answer)
 {
     if (answer.size() < 2)

@@ -29,6 +29,12 @@ std::optional<std::int32_t> ReadSingleValue(std::string_view answer);
 // Word check: the two-letter word ("ok", "no", "is") anywhere in the answer; case matters.
 bool HasWord(std::string_view answer, std::string_view word);
 
+// The service refused a call that answers with a record (LoginAccount, ReadZors, ReadInfo,
+// TransferZors): the word "no" stands before the answer's first "$" (anywhere, when there is
+// none). A record's own text never counts, so a town "Voronezh", an e-mail "ivanov@..." or
+// an about text "I know" is read, not taken for a refusal.
+bool IsRefusal(std::string_view answer);
+
 // Statistics acknowledgement: after the last "$" but a final one, up to "#" or the end,
 // the second and third characters are "ok" ("$ ok#" matches, "$ok#" does not).
 bool ReadStatAck(std::string_view answer);

@@ -17,7 +17,7 @@ std::vector<std::string> SingleRecordTokens(const std::string& answer, char sepa
 std::optional<std::int32_t> Balance(const ServiceClient& client, const Account& a)
 {
     const std::string answer = client.PostList("/club", GameRequests::ReadZors(a));
-    if (HasWord(answer, "no"))
+    if (IsRefusal(answer))
         return std::nullopt;
     return ReadSingleValue(answer);
 }
@@ -45,7 +45,7 @@ TEST_F(ServiceTest, RussianNickCreatedInWindows1251LogsInAsUtf8)
 
     EXPECT_EQ(EncodeFieldList(GameRequests::Login(vasya)), "nick=%D0%92%D0%B0%D1%81%D1%8F&&pw=secret1&&label0=0");
     const std::string answer = client.PostList("/club", GameRequests::Login(vasya));
-    EXPECT_FALSE(HasWord(answer, "no")) << answer;
+    EXPECT_FALSE(IsRefusal(answer)) << answer;
     const auto t = SingleRecordTokens(answer);
     ASSERT_EQ(t.size(), 13u) << answer;
     EXPECT_EQ(t[1], Ansi("Тверь"));
@@ -81,6 +81,31 @@ TEST_F(ServiceTest, WrongPasswordOrUnknownNickIsRefused)
         EXPECT_EQ(client.PostPrepared("/club", GameRequests::SaveZors(a, 25)), "no*");
     }
     EXPECT_TRUE(HasWord(client.PostList("/club", GameRequests::Login(anna)), "$"));
+}
+
+TEST_F(ServiceTest, RecordsHoldingTheLettersNoAreReadNotRefused)
+{
+    const ServiceClient client = Client();
+    const Account ivanov{.nick = "Ivanov", .city = "Voronezh", .country1 = "Lebanon", .email = "ivanov@mail.ru"};
+    CreateMember(client, ivanov);
+    const std::string login = client.PostList("/club", GameRequests::Login(ivanov));
+    EXPECT_FALSE(IsRefusal(login)) << login;
+    const auto t = SingleRecordTokens(login);
+    ASSERT_EQ(t.size(), 13u) << login;
+    EXPECT_EQ(t[1], "Voronezh");
+    EXPECT_EQ(t[5], "ivanov@mail.ru");
+
+    std::vector<std::string> texts(14);
+    texts[2] = "I know every puzzle";
+    ASSERT_EQ(client.PostPrepared("/club", GameRequests::SaveInfo(ivanov, texts)), "ok*");
+    const std::string info = client.PostList("/club", GameRequests::ReadInfo("Ivanov"));
+    EXPECT_FALSE(IsRefusal(info)) << info;
+    EXPECT_EQ(SingleRecordTokens(info, '~').at(3), "I know every puzzle");
+
+    Account wrong = ivanov;
+    wrong.pw = "wrong1";
+    EXPECT_TRUE(IsRefusal(client.PostList("/club", GameRequests::Login(wrong))));
+    EXPECT_TRUE(IsRefusal(client.PostList("/club", GameRequests::ReadInfo("Nobody"))));
 }
 
 TEST_F(ServiceTest, InvalidAccountsAreNotCreated)

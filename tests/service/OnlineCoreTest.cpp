@@ -62,6 +62,27 @@ TEST(AnswerShapes, WordsAndTheStatisticsAcknowledgement)
     EXPECT_TRUE(ReadStatAck("$1$ ok"));
 }
 
+TEST(AnswerShapes, RefusalIsTheWordNoOutsideTheRecord)
+{
+    const struct {
+        const char* answer;
+        bool refused;
+    } cases[] = {
+        {"no*", true},
+        {"no funds*", true},
+        {"no member*", true},
+        {"xno$1$", true},
+        {"$Voronezh Lebanon 1-001 M ivanov@mail.ru 15.12.2026 xxx xxx xxx 0 0 0$", false},
+        {"$~~I know~~~~~~~~~~~$", false},
+        {"$125$", false},
+        {"$", false},
+        {"", false},
+        {"n$o", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsRefusal(c.answer), c.refused) << c.answer;
+}
+
 TEST(AnswerShapes, IntegerTokens)
 {
     EXPECT_EQ(TokenToInt("-5"), -5);
