@@ -30,7 +30,8 @@ void DrawLineInclusive(int X1, int Y1, int X2, int Y2, Canvas& canvas)
 
 void DrawBevelPanel(int X1, int Y1, int X2, int Y2, Canvas& canvas)
 {
-    canvas.Brush.Color = clr::Silver;
+    // The plate is filled whatever brush the caller left: a clear brush would leave it hollow.
+    canvas.Brush = {clr::Silver, BrushStyle::Solid};
     canvas.Rectangle(X1, Y1, X2, Y2);
 
     canvas.Pen.Color = clr::White;

@@ -17,7 +17,7 @@ void DrawFrame(int X1, int Y1, int X2, int Y2, Canvas& canvas);
 // A line from (X1, Y1) to (X2, Y2) that also paints the end pixel (X2, Y2).
 void DrawLineInclusive(int X1, int Y1, int X2, int Y2, Canvas& canvas);
 // A silver plate with a raised two-pixel rim and a sunken two-pixel groove five pixels inside it.
-// Leaves the pen white and the brush silver.
+// Leaves the pen white and the brush solid silver.
 void DrawBevelPanel(int X1, int Y1, int X2, int Y2, Canvas& canvas);
 
 // Text centred between X1 and X2 (left edge X1 + the half of the free width cut toward zero), top at Y.

@@ -77,6 +77,14 @@ TEST(DrawBevelPanel, RaisedRimAndSunkenGroove)
         EXPECT_EQ(c.Pixel(p.x, p.y), p.want) << p.x << "," << p.y;
     EXPECT_EQ(c.Pen.Color, clr::White);
     EXPECT_EQ(c.Brush.Color, clr::Silver);
+
+    // A clear brush left by earlier text still gives a filled plate.
+    QImage again = Paper(60, 40);
+    Canvas c2(&again);
+    c2.Brush.Style = BrushStyle::Clear;
+    DrawBevelPanel(0, 0, 50, 30, c2);
+    EXPECT_EQ(again, img);
+    EXPECT_EQ(c2.Brush.Style, BrushStyle::Solid);
 }
 
 class TextHelpers : public ::testing::Test {
