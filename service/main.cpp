@@ -39,6 +39,9 @@ int Refill(Database& database, const RefillOrder& order)
     return 0;
 }
 
+// The largest request body read; the largest the game sends (a full profile) is under 3 KB.
+constexpr std::size_t LargestBody = 8 * 1024;
+
 void Configure(httplib::Server& server, int threads)
 {
     server.new_task_queue = [threads] { return new httplib::ThreadPool(std::size_t(threads)); };
@@ -46,7 +49,7 @@ void Configure(httplib::Server& server, int threads)
     server.set_keep_alive_max_count(1000);
     server.set_keep_alive_timeout(2);
     server.set_read_timeout(10);
-    server.set_payload_max_length(64 * 1024);
+    server.set_payload_max_length(LargestBody);
 }
 
 // Stops the server on SIGINT or SIGTERM; the signals are blocked in every other thread.

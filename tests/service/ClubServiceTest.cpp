@@ -230,6 +230,28 @@ TEST_F(ServiceTest, ProfileIsSavedWithThePasswordAndReadByAnyone)
     EXPECT_EQ(client.PostList("/club", GameRequests::ReadInfo("Nobody")), "no*");
 }
 
+TEST_F(ServiceTest, ProfileFieldsTakeTheEditorsLengthsAndNoMore)
+{
+    const ServiceClient client = Client();
+    const Account a;
+    CreateMember(client, a);
+    const std::size_t longest[] = {20, 20, 50, 20, 50, 50, 50, 50, 50, 50, 60, 50, 50, 50};
+    std::vector<std::string> texts;
+    for (const std::size_t n : longest)
+        texts.push_back(std::string(n, '\xFF')); // "я": three bytes on the wire each
+    EXPECT_EQ(client.PostPrepared("/club", GameRequests::SaveInfo(a, texts)), "ok*");
+    const auto t = SingleRecordTokens(client.PostList("/club", GameRequests::ReadInfo("Vasya")), '~');
+    ASSERT_EQ(t.size(), 15u);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(t[i + 1], texts[i]) << i;
+
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::vector<std::string> tooLong = texts;
+        tooLong[i] += 'x';
+        EXPECT_EQ(client.PostPrepared("/club", GameRequests::SaveInfo(a, tooLong)), "no*") << i;
+    }
+}
+
 TEST_F(ServiceTest, RewardIsPaidOncePerRatedGameAfterItsResult)
 {
     const ServiceClient client = Client();

@@ -75,7 +75,7 @@ TEST_F(ServiceTest, MalformedRequestsGetNoAndTheServiceGoesOn)
         {"/club", "anymxrating=1.5.2"},
         {"/club", "nick=x&pw=y&labelzortransfer=0&tonick=z&R04=99999999999"},
         {"/club", "nick=Vasya'--&&pw=x&&label0=0"},
-        {"/club", std::string(5000, 'a')},
+        {"/club", std::string(8 * 1024, 'a')}, // the largest body read
     };
     for (const auto& c : cases) {
         const auto answer = client.PostRaw(c.path, c.body);
@@ -83,9 +83,9 @@ TEST_F(ServiceTest, MalformedRequestsGetNoAndTheServiceGoesOn)
         EXPECT_EQ(answer->status, 200);
         EXPECT_EQ(answer->body, "no*") << c.body.substr(0, 40);
     }
-    const auto tooLarge = client.PostRaw("/club", std::string(200000, 'a'));
+    const auto tooLarge = client.PostRaw("/club", std::string(8 * 1024 + 1, 'a'));
     ASSERT_TRUE(tooLarge);
-    EXPECT_NE(tooLarge->body, "ok*");
+    EXPECT_EQ(tooLarge->status, 413);
     EXPECT_EQ(client.PostList("/wt", {{"gid", "72"}}), "*");
 }
 
