@@ -8,7 +8,7 @@ GET /photos/<nick>.jpg. The nick may arrive as UTF-8 or as Windows-1251 bytes.
 
 The account may only store files: no listing, reading, deleting, renaming or folders.
 An upload is written to a temporary file and replaces the photo only once it is complete,
-no larger than 1 MB and starts like a JPEG file.
+no larger than 1 MB and starts like a JPEG file; one that grows past 1 MB is cut off at once.
 """
 import argparse
 import os
@@ -16,7 +16,8 @@ import secrets
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler
+from pyftpdlib.log import logger
 from pyftpdlib.servers import FTPServer
 
 LARGEST_PHOTO = 1024 * 1024
@@ -35,8 +36,22 @@ def photo_file_name(nick):
     return ansi.hex() + ".jpg"
 
 
+class PhotoDataHandler(DTPHandler):
+    """Ends an upload as soon as it grows past the largest photo, before it can fill the disk."""
+
+    def handle_read(self):
+        super().handle_read()
+        if self.receive and not self._closed and self.tot_bytes_received > LARGEST_PHOTO:
+            self.transfer_finished = False
+            self._resp = ("552 A photo is at most %d bytes." % LARGEST_PHOTO, logger.info)
+            self.close()
+
+    handle_read_event = handle_read  # the base class binds its own handle_read here
+
+
 class PhotoHandler(FTPHandler):
     banner = "Moxaline photo upload"
+    dtp_handler = PhotoDataHandler
     permit_foreign_addresses = False
 
     def decode(self, data):

@@ -112,3 +112,16 @@ TEST_F(ServiceTest, UploadedPhotoIsServedUnderItsNick)
     EXPECT_EQ(client.Get("/photos/Anna.jpg")->status, 404);
     EXPECT_EQ(client.Get("/photos/Vasya.jpg")->status, 404);
 }
+
+TEST_F(ServiceTest, UploadPastOneMegabyteIsCutOffAndLeavesNothing)
+{
+    UploadServer ftp(folder.Path() / "photos");
+    ASSERT_TRUE(ftp.Ready());
+    EXPECT_FALSE(Upload(ftp.Port(), "Vasya.jpg", "\xFF\xD8\xFF" + std::string(8 * 1024 * 1024, 'x')));
+    EXPECT_EQ(Client().Get("/photos/Vasya.jpg")->status, 404);
+    // The server answers before it removes the partial file.
+    const auto photos = folder.Path() / "photos";
+    for (int i = 0; i < 50 && !std::filesystem::is_empty(photos); ++i)
+        usleep(20000);
+    EXPECT_TRUE(std::filesystem::is_empty(photos));
+}
