@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -99,15 +101,39 @@ TEST_F(TextFileTest, ATargetThatCannotBeReplacedIsLeftAsItWas)
     EXPECT_FALSE(WriteTextLinesSafely(Path("nowhere/e.ini"), {"x"}));
 }
 
+namespace {
+
+// Runs write with folder's permissions binding as they bind an ordinary user who owns it. The
+// super-user passes every permission check, so it hands the folder to "nobody" and borrows that
+// file-system identity for the call.
+bool WriteAsFolderOwner(const QString& folder, const std::function<bool()>& write)
+{
+    if (geteuid() != 0)
+        return write();
+    constexpr uid_t nobody = 65534;
+    EXPECT_EQ(::chown(QFile::encodeName(folder).constData(), nobody, gid_t(-1)), 0);
+    setfsuid(nobody);
+    EXPECT_EQ(setfsuid(uid_t(-1)), int(nobody)) << "the file-system identity did not change";
+    const bool ok = write();
+    setfsuid(0);
+    return ok;
+}
+
+} // namespace
+
 TEST_F(TextFileTest, AReadOnlyFolderKeepsTheOldFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "folder permissions do not bind the super-user";
     const QString sub = Path("ro");
     ASSERT_TRUE(QDir().mkdir(sub));
     ASSERT_TRUE(WriteTextLinesSafely(sub + "/f.ini", {"old"}));
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(WriteTextLinesSafely(sub + "/f.ini", {"new"}));
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                     QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const auto readOnly = all & ~QFileDevice::Permissions(QFileDevice::WriteOwner);
+    // Everyone may reach the folder and read it; not even its owner may add a file to it.
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), all));
+    ASSERT_TRUE(QFile::setPermissions(sub, readOnly));
+    EXPECT_FALSE(WriteAsFolderOwner(sub, [&] { return WriteTextLinesSafely(sub + "/f.ini", {"new"}); }));
+    QFile::setPermissions(sub, all);
     EXPECT_EQ(Contents(sub + "/f.ini"), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(sub).entryList(QDir::Files), QStringList{"f.ini"});
 }
