@@ -13,8 +13,13 @@ QString ExeFolderPath()
         path = QString::fromLocal8Bit(buf, int(n));
     else if (QCoreApplication::instance())
         path = QCoreApplication::applicationFilePath();
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    QString folder = slash >= 0 ? path.left(slash) : QString();
+    return FolderOfProgram(path);
+}
+
+QString FolderOfProgram(const QString& programPath)
+{
+    const qsizetype slash = programPath.lastIndexOf(QLatin1Char('/'));
+    QString folder = slash >= 0 ? programPath.left(slash) : QString();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;

@@ -15,6 +15,17 @@ TEST(ExeFolder, IsTheFolderOfTheRunningProgramWithOneTrailingSlash)
     EXPECT_EQ(folder, QCoreApplication::applicationDirPath() + '/');
 }
 
+TEST(ExeFolder, FolderOfAProgramInTheRootIsTheRootWithOneSlash)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"/moxaline", "/"},
+        {"/usr/games/moxaline", "/usr/games/"},
+        {"/opt/Moxaline Game/bin/moxaline", "/opt/Moxaline Game/bin/"},
+    };
+    for (const auto& [program, folder] : cases)
+        EXPECT_EQ(FolderOfProgram(program), folder) << program.toStdString();
+}
+
 TEST(FileAttributes, ReportExistenceReadOnlyAndHidden)
 {
     QTemporaryDir dir;
