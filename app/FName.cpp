@@ -11,14 +11,15 @@
 #include "platform/ImageBox.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 
 TFormName::TFormName(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : TGameDialog(parent, &Unit1::Background.Image(),
+                  Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setFixedSize(260, 350);
+    // Escape does not close the dialog; Enter is the edit's.
+    SetEscapeCloses(false);
     PlaceControls();
     connect(Edit1, &QLineEdit::returnPressed, this, &TFormName::Edit1Enter);
     connect(Button1, &QPushButton::clicked, this, &TFormName::Button1Click);
@@ -86,17 +87,6 @@ void TFormName::Button1Click()
     close();
 }
 
-void TFormName::showEvent(QShowEvent* e)
-{
-    FormShow();
-    QDialog::showEvent(e);
-}
-
-void TFormName::paintEvent(QPaintEvent*)
-{
-    QPainter(this).drawImage(0, 0, Unit1::Background.Image());
-}
-
 void TFormName::closeEvent(QCloseEvent* e)
 {
     if (!closing_) {
@@ -105,12 +95,4 @@ void TFormName::closeEvent(QCloseEvent* e)
     }
     FormClose();
     QDialog::closeEvent(e);
-}
-
-void TFormName::keyPressEvent(QKeyEvent* e)
-{
-    // Escape does not close the dialog; Enter is the edit's.
-    if (e->key() == Qt::Key_Escape)
-        return;
-    QDialog::keyPressEvent(e);
 }

@@ -2,13 +2,13 @@
 // The winner's name dialog TFormName: asked for when a won game's score reaches the champion
 // table. It proposes the last name entered and cannot be closed from its frame, only by Enter
 // or "Ok"; closing stores the name as the winner's name and the next proposal.
-#include <QDialog>
+#include "common/GameDialog.h"
 
 class ImageBox;
 class QLineEdit;
 class TZorSuperButton;
 
-class TFormName : public QDialog {
+class TFormName : public TGameDialog {
     Q_OBJECT
 public:
     explicit TFormName(QWidget* parent = nullptr);
@@ -17,16 +17,13 @@ public:
     QLineEdit* Edit1 = nullptr;
     TZorSuperButton* Button1 = nullptr;
 
-    void FormShow();
+    void FormShow() override;
     void FormClose();
     void Edit1Enter();
     void Button1Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void PlaceControls();

@@ -10,9 +10,7 @@
 #include "platform/ImageBox.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QSignalBlocker>
 
 namespace {
@@ -41,8 +39,7 @@ void SetColours(QWidget* widget, TColor text, const QColor& field = QColor())
 } // namespace
 
 TFormOpt::TFormOpt(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : TGameDialog(parent, &Unit1::Background.Image())
 {
     setFixedSize(330, 200);
     PlaceControls();
@@ -127,23 +124,4 @@ void TFormOpt::ApplyLanguageTexts()
     ComboBox2->setItemText(1, Tx(tp::Russian));
     ComboBox2->setCurrentIndex(Texts::LanguageIndex);
     PaintFlag(Texts::LanguageIndex == 0);
-}
-
-void TFormOpt::showEvent(QShowEvent* e)
-{
-    FormShow();
-    QDialog::showEvent(e);
-}
-
-void TFormOpt::paintEvent(QPaintEvent*)
-{
-    QPainter(this).drawImage(0, 0, Unit1::Background.Image());
-}
-
-void TFormOpt::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape)
-        close();
-    else
-        QDialog::keyPressEvent(e);
 }

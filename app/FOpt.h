@@ -2,14 +2,14 @@
 // The options dialog TFormOpt: the board size and the interface language, both in effect the
 // moment they are picked (no cancel). The main window deals a new game afterwards when the
 // size changed; the choices are saved with the other settings when the program closes.
-#include <QDialog>
+#include "common/GameDialog.h"
 
 class ImageBox;
 class QComboBox;
 class QLabel;
 class TZorSuperButton;
 
-class TFormOpt : public QDialog {
+class TFormOpt : public TGameDialog {
     Q_OBJECT
 public:
     explicit TFormOpt(QWidget* parent = nullptr);
@@ -21,7 +21,7 @@ public:
     QComboBox* ComboBox2 = nullptr; // English, Russian
     TZorSuperButton* Button1 = nullptr;
 
-    void FormShow();
+    void FormShow() override;
     void ComboBox1Change(int index);
     void ComboBox2Change(int index);
     void Button1Click();
@@ -30,11 +30,6 @@ public:
     // background, and the caption, labels and language list in the current language.
     void PaintFlag(bool english);
     void ApplyLanguageTexts();
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void PlaceControls();

@@ -10,8 +10,6 @@
 #include "platform/ImageBox.h"
 
 #include <QFrame>
-#include <QKeyEvent>
-#include <QPainter>
 
 namespace {
 
@@ -63,8 +61,7 @@ void SetFont(Canvas& canvas, int points, TColor color)
 } // namespace
 
 TFormCh::TFormCh(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : TGameDialog(parent, &Unit1::Background.Image())
 {
     setFixedSize(750, 550);
     PlaceControls();
@@ -138,23 +135,4 @@ void TFormCh::PaintChampions(const QStringList& lines)
 void TFormCh::Button1Click()
 {
     close();
-}
-
-void TFormCh::showEvent(QShowEvent* e)
-{
-    FormShow();
-    QDialog::showEvent(e);
-}
-
-void TFormCh::paintEvent(QPaintEvent*)
-{
-    QPainter(this).drawImage(0, 0, Unit1::Background.Image());
-}
-
-void TFormCh::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape)
-        close();
-    else
-        QDialog::keyPressEvent(e);
 }

@@ -4,14 +4,14 @@
 // anew in the interface language each time the window is shown.
 #include "platform/ExeFolder.h"
 
-#include <QDialog>
+#include "common/GameDialog.h"
 #include <QStringList>
 
 class ImageBox;
 class QFrame;
 class TZorSuperButton;
 
-class TFormCh : public QDialog {
+class TFormCh : public TGameDialog {
     Q_OBJECT
 public:
     explicit TFormCh(QWidget* parent = nullptr);
@@ -23,16 +23,11 @@ public:
     // The folder the champion tables are read from: the program's.
     QString ChampionFolder = ExeFolderPath();
 
-    void FormShow();
+    void FormShow() override;
     void Button1Click();
     // The pages, painted on Image2 over the background and the scroll.
     void PaintRules();
     void PaintChampions(const QStringList& lines);
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void PlaceControls();

@@ -5,7 +5,7 @@
 #include "platform/Shell.h"
 
 #include <QApplication>
-#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -32,8 +32,7 @@ bool IsWebAddress(const QString& text)
 }
 
 TFormLink::TFormLink(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : TGameDialog(parent, nullptr)
 {
     setWindowTitle(QStringLiteral("Attention"));
     TFont font;
@@ -121,20 +120,6 @@ void TFormLink::Label3Click()
 void TFormLink::Button1Click()
 {
     close();
-}
-
-void TFormLink::showEvent(QShowEvent* e)
-{
-    FormShow();
-    QDialog::showEvent(e);
-}
-
-void TFormLink::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape)
-        close();
-    else
-        QDialog::keyPressEvent(e);
 }
 
 void ShowNotice(const QString& headline, const QString& second, const QString& link)

@@ -2,7 +2,8 @@
 // The game's own notice window TFormLink: a warning picture, up to three lines (the third a
 // link that opens in the browser) and an "Ok" button. Every part of the game tells the
 // player things through ShowNotice.
-#include <QDialog>
+#include "common/GameDialog.h"
+
 #include <QLabel>
 #include <QString>
 
@@ -29,7 +30,7 @@ inline QString Link;
 constexpr int NarrowTextLength = 50;
 } // namespace FLink
 
-class TFormLink : public QDialog {
+class TFormLink : public TGameDialog {
     Q_OBJECT
 public:
     explicit TFormLink(QWidget* parent = nullptr);
@@ -41,13 +42,9 @@ public:
     QPushButton* Button1 = nullptr;
 
     // Widens the window for a long text and shows the labels that have text.
-    void FormShow();
+    void FormShow() override;
     void Label3Click();
     void Button1Click();
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void PlaceControls();

@@ -11,10 +11,8 @@
 #include "platform/Shell.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
 #include <random>
 
 namespace {
@@ -85,9 +83,7 @@ QString AboutMailLink(const QString& address)
 }
 
 TFormAbout::TFormAbout(const TAboutSettings& settings, const QImage* background, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      settings_(settings), background_(background)
+    : TGameDialog(parent, background), settings_(settings)
 {
     setFixedSize(436, 395);
     PlaceControls();
@@ -197,11 +193,11 @@ void TFormAbout::PaintPictures()
     PngPicture caption;
     if (caption.LoadFromResource(Language() == 0 ? QStringLiteral("CAPTIONE") : QStringLiteral("CAPTIONR"))) {
         UGames::ResizePng(caption, Image4->width(), Image4->height());
-        PaintOverBackground(Image4, background_, caption.ToImage());
+        PaintOverBackground(Image4, Background(), caption.ToImage());
     }
-    PaintOverBackground(Image1, background_, ResourcePng(QStringLiteral("Icon48")));
-    PaintOverBackground(Image2, background_, ResourcePng(QStringLiteral("Author")));
-    PaintOverBackground(Image3, background_, ResourcePng(QStringLiteral("Logo")));
+    PaintOverBackground(Image1, Background(), ResourcePng(QStringLiteral("Icon48")));
+    PaintOverBackground(Image2, Background(), ResourcePng(QStringLiteral("Author")));
+    PaintOverBackground(Image3, Background(), ResourcePng(QStringLiteral("Logo")));
 }
 
 void TFormAbout::FormShow()
@@ -217,14 +213,6 @@ void TFormAbout::FormShow()
     PaintPictures();
     std::mt19937 random{std::random_device{}()};
     LabelSite->setText(settings_.SiteAddresses[std::uniform_int_distribution<int>(0, 1)(random)]);
-}
-
-void TFormAbout::FormPaint()
-{
-    if (!background_)
-        return;
-    QPainter painter(this);
-    painter.drawImage(0, 0, *background_);
 }
 
 void TFormAbout::FormClose()
@@ -250,27 +238,8 @@ void TFormAbout::LabelMailClick()
         QMessageBox::information(this, QString(), QStringLiteral("Auto method failed."));
 }
 
-void TFormAbout::showEvent(QShowEvent* e)
-{
-    FormShow();
-    QDialog::showEvent(e);
-}
-
-void TFormAbout::paintEvent(QPaintEvent*)
-{
-    FormPaint();
-}
-
 void TFormAbout::done(int result)
 {
     FormClose();
     QDialog::done(result);
-}
-
-void TFormAbout::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_Escape)
-        close();
-    else
-        QDialog::keyPressEvent(e);
 }

@@ -2,7 +2,8 @@
 // The about window TFormAbout: the game's caption picture, icon and logo over the game's
 // background, version and date, the credits, a link to the game's site and a mail link,
 // three small animations and "Ok", in the interface language of the moment it is shown.
-#include <QDialog>
+#include "common/GameDialog.h"
+
 #include <QString>
 #include <array>
 
@@ -23,7 +24,7 @@ struct TAboutSettings {
     QString ContactMail;
 };
 
-class TFormAbout : public QDialog {
+class TFormAbout : public TGameDialog {
     Q_OBJECT
 public:
     // background: the game's background picture, painted at (0, 0); it must outlive the window.
@@ -53,18 +54,14 @@ public:
     TLinkLabel* LabelMail = nullptr;
     TZorSuperButton* Button1 = nullptr;
 
-    void FormShow();
-    void FormPaint();
+    void FormShow() override;
     void FormClose();
     void Button1Click();
     void LabelSiteClick();
     void LabelMailClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
     void done(int result) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void PlaceControls();
@@ -73,7 +70,6 @@ private:
     void PaintPictures();
 
     TAboutSettings settings_;
-    const QImage* background_;
 };
 
 // "mailto:" + address + "?subject=The Game "Moxaline" V 1.5&body=%0d", joined as it stands.

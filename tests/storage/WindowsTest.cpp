@@ -60,6 +60,43 @@ std::vector<int> ColumnsOf(const QImage& image, TColor colour, int top, int bott
 
 } // namespace
 
+using GameDialogs = WindowTest;
+
+// Every dialog but the notice paints the game's background at its own (0, 0), and Escape closes
+// every one of them wherever the focus is, but the winner's name dialog, which only Enter and
+// "Ok" close.
+TEST_F(GameDialogs, PaintTheBackgroundAndCloseOnEscape)
+{
+    Unit1::ChampionsWindowMode = "helps";
+    TFormOpt options;
+    TFormCh champions;
+    TFormAbout about(AboutSettingsOf(DefaultProgramConfig()), &Unit1::Background.Image());
+    TFormName name;
+    FLink::Headline = "Headline";
+    TFormLink notice;
+    struct Case { const char* what; QDialog* window; QWidget* focus; bool background; bool escapeCloses; };
+    const Case cases[] = {
+        {"options", &options, options.ComboBox2, true, true},
+        {"champions", &champions, champions.Button1, true, true},
+        {"about", &about, about.Button1, true, true},
+        {"name", &name, name.Edit1, true, false},
+        {"notice", &notice, notice.Button1, false, true},
+    };
+    const QImage& background = Unit1::Background.Image();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.window->show();
+        const QImage shot = c.window->grab().toImage();
+        for (const QPoint corner : {QPoint(1, 1), QPoint(2, 3)})
+            EXPECT_EQ(shot.pixel(corner) == background.pixel(corner), c.background) << corner.x() << "," << corner.y();
+        c.focus->setFocus();
+        QTest::keyClick(c.focus, Qt::Key_Escape);
+        EXPECT_EQ(c.window->isVisible(), !c.escapeCloses);
+    }
+    name.Button1->click();
+    EXPECT_FALSE(name.isVisible());
+}
+
 using NoticeWindow = WindowTest;
 
 TEST_F(NoticeWindow, AnyTextLongerThanFiftyCharactersWidensTheWindow)

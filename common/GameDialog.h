@@ -1,0 +1,35 @@
+#pragma once
+// TGameDialog: what the game's own dialogs share. FormShow runs each time the window is shown,
+// the game's background picture (when the dialog has one) is painted at (0, 0) on every paint,
+// and Escape closes the window unless the dialog turns that off.
+#include <QDialog>
+
+class QImage;
+
+class TGameDialog : public QDialog {
+    Q_OBJECT
+public:
+    // A fixed single border with only the system menu: the frame of most of the game's dialogs.
+    static Qt::WindowFlags SystemMenuFrame();
+
+    // background: painted at (0, 0) on every paint when not null; it must outlive the window.
+    TGameDialog(QWidget* parent, const QImage* background, Qt::WindowFlags flags = SystemMenuFrame());
+
+    // Sets the window's texts, fonts and pictures for the moment it is shown.
+    virtual void FormShow() = 0;
+    // Paints the background picture at (0, 0).
+    void FormPaint();
+
+protected:
+    const QImage* Background() const { return background_; }
+    // Escape closes the window (the default) or is swallowed.
+    void SetEscapeCloses(bool closes) { escapeCloses_ = closes; }
+
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    const QImage* background_;
+    bool escapeCloses_ = true;
+};
