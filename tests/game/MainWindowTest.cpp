@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -229,11 +230,29 @@ TEST_F(MainWindowTest, AMoveSlidesCountsAndEnablesNewGame)
     EXPECT_EQ(Unit1::MovingColour, 1);
 }
 
+TEST_F(MainWindowTest, AfterAClickThePointerMovesOnePixelRightForTheHover)
+{
+    ShowMainView();
+    PutBoard(4, FromRows({"1123", "4.52", "3452", "4315"}));
+    form->Image1->setCursor(Qt::PointingHandCursor);
+    const QPoint before(300, 200);
+    QCursor::setPos(before);
+    ClickCell(2, 1);
+    EXPECT_EQ(Unit1::Moves, 1);
+    EXPECT_EQ(QCursor::pos(), before + QPoint(1, 0));
+    EXPECT_EQ(form->Image1->cursor().shape(), Qt::ArrowCursor);
+    // A click that moves nothing nudges the pointer too.
+    ClickCell(4, 4);
+    EXPECT_EQ(Unit1::Moves, 1);
+    EXPECT_EQ(QCursor::pos(), before + QPoint(2, 0));
+}
+
 TEST_F(MainWindowTest, ClicksThatMoveNothing)
 {
     ShowMainView();
     const TBoard board = FromRows({"1a23", "4.52", "3452", "4315"});
     PutBoard(4, board, 5);
+    form->Button1->setEnabled(false); // as a deal leaves it
     struct Case { int x, y; const char* what; };
     const int o = BoardOrigin(4);
     for (const Case k : {Case{o + 21, o + 21, "a free figure with the empty cell diagonal"},
@@ -245,6 +264,7 @@ TEST_F(MainWindowTest, ClicksThatMoveNothing)
         EXPECT_EQ(Unit1::Moves, 5) << k.what;
         EXPECT_TRUE(form->Sounds.empty()) << k.what;
         EXPECT_TRUE(PaintedBoardAgrees()) << k.what;
+        EXPECT_FALSE(form->Button1->isEnabled()) << k.what << ": only a move enables New Game";
     }
     EXPECT_EQ(Unit1::Score, 995);
 }

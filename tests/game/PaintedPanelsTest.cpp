@@ -107,10 +107,32 @@ TEST_F(SplashTest, StillPartCoversTheClientArea)
     EXPECT_EQ(FromQColor(image.pixelColor(5, 5)), clr::Black);
     EXPECT_EQ(FromQColor(image.pixelColor(165, 150)), clr::White);    // outer bevel, light rim
     EXPECT_EQ(FromQColor(image.pixelColor(685, 450)), clr::Black);    // outer bevel, dark rim
+    EXPECT_EQ(FromQColor(image.pixelColor(225, 210)), clr::White);    // inner bevel, light rim
+    EXPECT_EQ(FromQColor(image.pixelColor(625, 390)), clr::Black);    // inner bevel, dark rim
     EXPECT_EQ(FromQColor(image.pixelColor(200, 200)), clr::Silver);
     const QImage logo = ResourcePicture(QStringLiteral("Logo"));
     EXPECT_EQ(image.pixelColor(255 + 32, 300 + 32), logo.pixelColor(32, 32));
     EXPECT_EQ(image.pixelColor(530 + 32, 300 + 32), logo.pixelColor(32, 32));
+}
+
+TEST_F(SplashTest, DateCreditAndVersionAreCentredInTheirColours)
+{
+    // Between the two logos, each line in its own colour from its own top, centred on x = 425.
+    struct Case { int top; TColor colour; const char* what; };
+    for (const Case k : {Case{290, clr::Red, "release date"}, Case{320, clr::Blue, "credit line"},
+                         Case{350, RGBColor(0, 100, 100), "version"}}) {
+        QRect ink;
+        const QImage& image = box.Picture();
+        for (int y = 280; y < 390; ++y)
+            for (int x = 320; x < 530; ++x)
+                if (FromQColor(image.pixelColor(x, y)) == k.colour)
+                    ink = ink.united(QRect(x, y, 1, 1));
+        ASSERT_FALSE(ink.isNull()) << k.what;
+        EXPECT_GE(ink.top(), k.top) << k.what;
+        EXPECT_LT(ink.bottom(), k.top + 30) << k.what;
+        // The ink's middle: within the side bearings of the first and last letter of the centre.
+        EXPECT_NEAR(ink.left() + ink.right(), 2 * 425, 12) << k.what;
+    }
 }
 
 TEST_F(SplashTest, MoxalineLettersStandWhereTheirLayoutPutsThem)
