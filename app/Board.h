@@ -28,6 +28,8 @@ inline bool IsLockedFigure(std::uint8_t code) { return code >= 11 && code <= 19;
 
 // Offset of cell [1][1] from the top-left corner of the board picture, along x and y.
 int BoardOrigin(int n);
+// Where column or row `index` (1..8) starts in the board picture, along its axis.
+inline int CellStart(int index, int origin) { return origin + (index - 1) * CellSize; }
 // Side of the board picture POLE<n>: 280, 322, 366, 407 or 450 pixels.
 int BoardPictureSize(int n);
 

@@ -1,5 +1,6 @@
 #include "app/GamePictures.h"
 
+#include "app/Texts.h"
 #include "platform/ImageBox.h"
 #include "platform/PngPicture.h"
 
@@ -15,6 +16,11 @@ QImage ResourcePicture(const QString& name)
     if (!png.LoadFromResource(name))
         return {};
     return png.ToImage();
+}
+
+QString LanguagePictureName(const QString& stem)
+{
+    return stem + (Texts::LanguageIndex == 0 ? QLatin1Char('E') : QLatin1Char('R'));
 }
 
 QString FreeFigureName(int colour)

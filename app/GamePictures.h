@@ -7,6 +7,10 @@
 // The raw-data PNG resource as an image with its alpha; a null image when it is missing.
 QImage ResourcePicture(const QString& name);
 
+// The picture of the interface language: the stem followed by E for English or R for Russian
+// (CAPTIONE / CAPTIONR, MOVESE / MOVESR, SCOREE / SCORER).
+QString LanguagePictureName(const QString& stem);
+
 // The free figure of colour 1..9 (CIA .. CIX) and its locked tile (SQA .. SQX).
 QString FreeFigureName(int colour);
 QString LockedFigureName(int colour);

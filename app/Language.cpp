@@ -14,9 +14,8 @@ namespace {
 // Paints a picture over the part of the window background that lies behind the control.
 void PaintOverBackground(ImageBox& box, const QString& picture)
 {
-    Canvas& canvas = box.GetCanvas();
-    canvas.Draw(-box.x(), -box.y(), Unit1::Background.Image());
-    canvas.Draw(0, 0, ResourcePicture(picture));
+    Unit1::PaintBackgroundBehind(box);
+    box.GetCanvas().Draw(0, 0, ResourcePicture(picture));
     box.update();
 }
 
@@ -41,7 +40,7 @@ void ApplyLanguage()
     const bool english = Texts::LanguageIndex == 0;
     PaintOptionsFlag(english);
     if (Form1)
-        PaintOverBackground(*Form1->ImCaption, english ? QStringLiteral("CAPTIONE") : QStringLiteral("CAPTIONR"));
+        PaintOverBackground(*Form1->ImCaption, LanguagePictureName(QStringLiteral("CAPTION")));
     QGuiApplication::setApplicationDisplayName(Tx(tp::Moxaline));
     if (!Form1)
         return ApplyLanguageToOptionsTexts();

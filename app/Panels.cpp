@@ -2,14 +2,13 @@
 
 #include "app/GamePictures.h"
 #include "app/PanelLayout.h"
-#include "app/Texts.h"
 #include "app/Unit1.h"
 #include "platform/ImageBox.h"
 
 void PaintNumberPanel(ImageBox& panel, const QString& headingPicture, int number)
 {
+    Unit1::PaintBackgroundBehind(panel);
     Canvas& canvas = panel.GetCanvas();
-    canvas.Draw(-panel.x(), -panel.y(), Unit1::Background.Image());
     canvas.Draw(0, 0, ResourcePicture(QStringLiteral("Svitok2")));
     canvas.Draw(PanelHeadingX, PanelHeadingY, ResourcePicture(headingPicture));
     for (const PanelDigit& d : PanelDigits(number))
@@ -20,13 +19,11 @@ void PaintNumberPanel(ImageBox& panel, const QString& headingPicture, int number
 void DrawMovesPanel()
 {
     if (Form1)
-        PaintNumberPanel(*Form1->ImMoves, Texts::LanguageIndex == 0 ? QStringLiteral("MOVESE") : QStringLiteral("MOVESR"),
-                         Unit1::Moves);
+        PaintNumberPanel(*Form1->ImMoves, LanguagePictureName(QStringLiteral("MOVES")), Unit1::Moves);
 }
 
 void DrawScorePanel()
 {
     if (Form1)
-        PaintNumberPanel(*Form1->ImScore, Texts::LanguageIndex == 0 ? QStringLiteral("SCOREE") : QStringLiteral("SCORER"),
-                         Unit1::Score);
+        PaintNumberPanel(*Form1->ImScore, LanguagePictureName(QStringLiteral("SCORE")), Unit1::Score);
 }

@@ -13,8 +13,8 @@ SlidePlan PlanSlide(int column, int row, MoveDirection direction, int origin)
     int c = column, r = row;
     if (direction == MoveDirection::Left || direction == MoveDirection::Up)
         StepCell(direction, c, r);
-    plan.Left = origin + (c - 1) * CellSize;
-    plan.Top = origin + (r - 1) * CellSize;
+    plan.Left = CellStart(c, origin);
+    plan.Top = CellStart(r, origin);
     plan.Sideways = direction == MoveDirection::Left || direction == MoveDirection::Right;
     plan.Width = plan.Sideways ? 2 * CellSize : CellSize;
     plan.Height = plan.Sideways ? CellSize : 2 * CellSize;

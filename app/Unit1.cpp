@@ -86,6 +86,11 @@ void ShowModal(QDialog* window)
 
 } // namespace
 
+void Unit1::PaintBackgroundBehind(ImageBox& box)
+{
+    box.GetCanvas().Draw(-box.x(), -box.y(), Background.Image());
+}
+
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
@@ -173,7 +178,7 @@ void TForm1::LoadStillPictures()
 void TForm1::PaintTopRowIcons()
 {
     for (ImageBox* icon : {ImWT, ImStat, ImAc, ImageGP, ImHelp, ImageAn})
-        icon->GetCanvas().Draw(-icon->x(), -icon->y(), Unit1::Background.Image());
+        Unit1::PaintBackgroundBehind(*icon);
     ImStat->GetCanvas().Draw(0, 0, ResourcePicture(QStringLiteral("Stat48")));
     ImHelp->GetCanvas().Draw(0, 0, ResourcePicture(QStringLiteral("Help48")));
 }
@@ -344,9 +349,8 @@ void TForm1::DrawBoard()
     const int left = CentredBoardOffset(width(), side);
     const int top = CentredBoardOffset(height(), side);
     SizeImageBox(Image1, left, top, side, side);
-    Canvas& canvas = Image1->GetCanvas();
-    canvas.Draw(-left, -top, Unit1::Background.Image());
-    canvas.Draw(0, 0, board);
+    Unit1::PaintBackgroundBehind(*Image1);
+    Image1->GetCanvas().Draw(0, 0, board);
     for (int c = 1; c <= n; ++c)
         for (int r = 1; r <= n; ++r)
             DrawFigure(c, r, Unit1::Board(c, r));
@@ -356,8 +360,8 @@ void TForm1::DrawBoard()
 void TForm1::DrawFigure(int column, int row, int code)
 {
     const int origin = BoardOrigin(Unit1::BoardSize);
-    const int x = origin + (column - 1) * CellSize;
-    const int y = origin + (row - 1) * CellSize;
+    const int x = CellStart(column, origin);
+    const int y = CellStart(row, origin);
     if (IsFreeFigure(std::uint8_t(code)))
         Image1->GetCanvas().Draw(x + 3, y + 3, ResourcePicture(FreeFigureName(code)));
     else if (IsLockedFigure(std::uint8_t(code)))
@@ -367,7 +371,7 @@ void TForm1::DrawFigure(int column, int row, int code)
 void TForm1::DrawEmptyCell(int column, int row)
 {
     const int origin = BoardOrigin(Unit1::BoardSize);
-    Image1->GetCanvas().Draw(origin + (column - 1) * CellSize, origin + (row - 1) * CellSize, ImageCell->Picture());
+    Image1->GetCanvas().Draw(CellStart(column, origin), CellStart(row, origin), ImageCell->Picture());
 }
 
 // ----- Moves -----
@@ -521,15 +525,19 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    PlaySound(QStringLiteral("WClick"));
-    Unit1::ChampionsWindowMode = QStringLiteral("champ");
-    ShowModal(FormCh);
+    ShowChampionsWindow(QStringLiteral("champ"));
 }
 
 void TForm1::ButtonWClick()
 {
+    ShowChampionsWindow(QStringLiteral("helps"));
+}
+
+// The champions and rules window in one of its two modes, "champ" or "helps".
+void TForm1::ShowChampionsWindow(const QString& mode)
+{
     PlaySound(QStringLiteral("WClick"));
-    Unit1::ChampionsWindowMode = QStringLiteral("helps");
+    Unit1::ChampionsWindowMode = mode;
     ShowModal(FormCh);
 }
 

@@ -30,6 +30,9 @@ inline int Score = 0;
 
 // The background picture (resource BGB, 850 x 600) every window paints at its own (0, 0).
 inline JpegPicture Background;
+// Paints onto the control the part of the background that lies behind it (the picture at minus
+// the control's position), so that what is drawn over it seems to stand on the window itself.
+void PaintBackgroundBehind(ImageBox& box);
 inline bool FirstPaintPending = true;
 inline bool MainViewShown = false;
 inline bool Closing = false;
@@ -128,6 +131,7 @@ private:
     void RepaintLockedColour(int colour);
     void RepaintCell(int column, int row, int code);
     void NudgePointer();
+    void ShowChampionsWindow(const QString& mode);
 };
 
 // The one main window, set while it exists.
