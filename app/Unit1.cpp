@@ -77,6 +77,12 @@ void OpenTournamentTables() {}
 void OpenStatistics() {}
 void OpenClubFromAccountIcon() {}
 
+// The product name in the interface language, in double quotes, as the store notices name it.
+QString QuotedProductName()
+{
+    return QLatin1Char('"') + Tx(tp::Moxaline) + QLatin1Char('"');
+}
+
 // The windows created once at start, shown modally; each is there from program start on.
 void ShowModal(QDialog* window)
 {
@@ -598,8 +604,7 @@ void TForm1::ImageGPClick()
     if (!ServiceDirectory::StoreLink.isEmpty())
         OpenAddress(ServiceDirectory::StoreLink);
     else
-        ShowNotice(QStringLiteral("\"") + Tx(tp::Moxaline) + QStringLiteral("\"") + Tx(tp::On)
-                   + Tx(tp::GooglePlayUnavailable));
+        ShowNotice(QuotedProductName() + Tx(tp::On) + Tx(tp::GooglePlayUnavailable));
 }
 
 void TForm1::ImageAnClick()
@@ -607,7 +612,7 @@ void TForm1::ImageAnClick()
     PlaySound(QStringLiteral("WClick"));
     const QString link = ServiceDirectory::DownloadLink;
     if (link.isEmpty()) {
-        ShowNotice(QStringLiteral("\"") + Tx(tp::Moxaline) + QStringLiteral("\" ") + Tx(tp::InApkUnavailable));
+        ShowNotice(QuotedProductName() + QLatin1Char(' ') + Tx(tp::InApkUnavailable));
         return;
     }
     const QString fileName = link.mid(link.lastIndexOf(QLatin1Char('/')) + 1);
