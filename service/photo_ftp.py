@@ -73,6 +73,10 @@ class PhotoHandler(FTPHandler):
         self._photo_targets[temporary] = os.path.join(root, stored)
         return super().ftp_STOR(temporary, mode)
 
+    def ftp_STOU(self, line):
+        # A name of the server's choosing is never a photo's name.
+        self.respond("553 Only <nick>.jpg may be stored.")
+
     def on_file_received(self, file):
         target = getattr(self, "_photo_targets", {}).pop(file, None)
         if target is None:

@@ -90,7 +90,34 @@ bool Upload(int port, const std::string& remoteName, std::string bytes, const ch
     return rc == CURLE_OK;
 }
 
+// Sends one raw command on the upload account's control connection; true when accepted.
+bool FtpCommand(int port, const char* command)
+{
+    CURL* curl = curl_easy_init();
+    const std::string url = "ftp://127.0.0.1:" + std::to_string(port) + "/";
+    curl_slist* commands = curl_slist_append(nullptr, command);
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_USERNAME, "moxaline");
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, "zorfoto");
+    curl_easy_setopt(curl, CURLOPT_QUOTE, commands);
+    curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 20L);
+    const CURLcode rc = curl_easy_perform(curl);
+    curl_slist_free_all(commands);
+    curl_easy_cleanup(curl);
+    return rc == CURLE_OK;
+}
+
 } // namespace
+
+TEST_F(ServiceTest, UploadAccountCannotStoreUnderANameOfTheServersChoosing)
+{
+    UploadServer ftp(folder.Path() / "photos");
+    ASSERT_TRUE(ftp.Ready());
+    for (const char* command : {"STOU", "STOU Vasya.jpg"})
+        EXPECT_FALSE(FtpCommand(ftp.Port(), command)) << command;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "photos"));
+}
 
 TEST_F(ServiceTest, UploadedPhotoIsServedUnderItsNick)
 {
