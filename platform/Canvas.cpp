@@ -140,27 +140,88 @@ void Canvas::FillRect(const TRect& r)
     }
 }
 
+namespace {
+
+// Draws a shape through QPainter with the canvas's pen and brush, on the bounding box x1..x2-1,
+// y1..y2-1 (a cosmetic 1-pixel pen on QRect(x, y, w, h) covers x..x+w).
+template <class Shape>
+void PaintShape(QImage* target, const TPen& pen, const TBrush& brush, int x1, int y1, int x2, int y2, Shape shape)
+{
+    QPainter p(target);
+    Prepare(p);
+    p.setPen(MakeQPen(pen));
+    p.setBrush(MakeQBrush(brush));
+    shape(p, QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+// How far row r of a corner (0 on the outer edge) lies inside the side edge: a round rectangle's
+// corners are the four quarters of a cw x ch ellipse, the same in every corner.
+int CornerInset(int r, int cw, int ch)
+{
+    if (2 * r >= ch)
+        return 0;
+    const double a = cw / 2.0, b = ch / 2.0;
+    const double dy = (b - 0.5 - r) / b;
+    const double halfWidth = a * std::sqrt(1.0 - dy * dy);
+    return std::max(0, int(std::ceil(a - 0.5 - halfWidth - 1e-9)));
+}
+
+} // namespace
+
 void Canvas::RoundRect(int x1, int y1, int x2, int y2, int cw, int ch)
 {
     if (!target_ || target_->isNull() || x2 - x1 < 1 || y2 - y1 < 1)
         return;
-    QPainter p(target_);
-    Prepare(p);
-    p.setPen(MakeQPen(Pen));
-    p.setBrush(MakeQBrush(Brush));
-    // A cosmetic 1-pixel pen on QRect(x, y, w, h) covers x..x+w: the border is Left..Right-1.
-    p.drawRoundedRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), cw / 2.0, ch / 2.0, Qt::AbsoluteSize);
+    if (Pen.Style != PenStyle::Clear && Pen.Width > 1) {
+        PaintShape(target_, Pen, Brush, x1, y1, x2, y2, [cw, ch](QPainter& p, const QRect& r) {
+            p.drawRoundedRect(r, cw / 2.0, ch / 2.0, Qt::AbsoluteSize);
+        });
+        return;
+    }
+    // One pixel exactly, with the four corners alike: the outline covers Left..Right-1 and
+    // Top..Bottom-1; with a clear pen the brush fills one pixel less, as Rectangle does.
+    const bool pen = Pen.Style != PenStyle::Clear;
+    const bool brush = Brush.Style == BrushStyle::Solid;
+    const int L = x1, T = y1, R = pen ? x2 - 1 : x2 - 2, B = pen ? y2 - 1 : y2 - 2;
+    if (R < L || B < T)
+        return;
+    cw = std::clamp(cw, 0, R - L + 1);
+    ch = std::clamp(ch, 0, B - T + 1);
+    const auto left = [&](int y) { return L + CornerInset(std::min(y - T, B - y), cw, ch); };
+    const auto right = [&](int y) { return R - CornerInset(std::min(y - T, B - y), cw, ch); };
+    const auto span = [this](int y, int from, int to, TColor c) {
+        for (int x = from; x <= to; ++x)
+            SetPixel(x, y, c);
+    };
+    for (int y = T; y <= B; ++y) {
+        if (!pen) {
+            if (brush)
+                span(y, left(y), right(y), Brush.Color);
+            continue;
+        }
+        if (y == T || y == B) {
+            span(y, left(y), right(y), Pen.Color);
+            continue;
+        }
+        // The inside of a row: what lies within the rows above and below too; the rest is outline.
+        const int in0 = std::max({left(y) + 1, left(y - 1), left(y + 1)});
+        const int in1 = std::min({right(y) - 1, right(y - 1), right(y + 1)});
+        if (in0 > in1) {
+            span(y, left(y), right(y), Pen.Color);
+            continue;
+        }
+        span(y, left(y), in0 - 1, Pen.Color);
+        span(y, in1 + 1, right(y), Pen.Color);
+        if (brush)
+            span(y, in0, in1, Brush.Color);
+    }
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     if (!target_ || target_->isNull() || x2 - x1 < 1 || y2 - y1 < 1)
         return;
-    QPainter p(target_);
-    Prepare(p);
-    p.setPen(MakeQPen(Pen));
-    p.setBrush(MakeQBrush(Brush));
-    p.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    PaintShape(target_, Pen, Brush, x1, y1, x2, y2, [](QPainter& p, const QRect& r) { p.drawEllipse(r); });
 }
 
 void Canvas::Draw(int x, int y, const QImage& picture)

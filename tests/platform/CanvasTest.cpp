@@ -133,14 +133,55 @@ TEST(CanvasRoundRect, OutlineStaysInsideLeftToRightMinusOne)
     Canvas canvas(&img);
     canvas.Pen.Color = clr::White;
     canvas.Brush.Style = BrushStyle::Clear;
-    canvas.RoundRect(5, 5, 25, 20, 7, 7);
-    EXPECT_EQ(canvas.Pixel(5, 12), clr::White);  // left edge
-    EXPECT_EQ(canvas.Pixel(24, 12), clr::White); // right edge Right-1
-    EXPECT_EQ(canvas.Pixel(25, 12), kPaper);
-    EXPECT_EQ(canvas.Pixel(15, 5), clr::White);
-    EXPECT_EQ(canvas.Pixel(15, 19), clr::White);
-    EXPECT_EQ(canvas.Pixel(5, 5), kPaper); // rounded corner
-    EXPECT_EQ(canvas.Pixel(15, 12), kPaper);
+    canvas.RoundRect(2, 2, 20, 13, 7, 7); // outline x 2..19, y 2..12; corners of a 7 x 7 ellipse
+    std::set<std::pair<int, int>> expected;
+    for (int x = 4; x <= 17; ++x)
+        expected.insert({x, 2}), expected.insert({x, 12});
+    for (int y = 4; y <= 10; ++y)
+        expected.insert({2, y}), expected.insert({19, y});
+    for (const auto& [x, y] : {std::pair{3, 3}, {18, 3}, {3, 11}, {18, 11}})
+        expected.insert({x, y});
+    EXPECT_EQ(Painted(img), expected);
+}
+
+TEST(CanvasRoundRect, AllFourCornersAreAlikeAndTheBrushFillsTheInside)
+{
+    // The button's focus outlines: 7 x 7, 9 x 9 and 11 x 11 corners.
+    for (const int corner : {7, 9, 11}) {
+        QImage img = Paper();
+        Canvas canvas(&img);
+        canvas.Pen.Color = clr::White;
+        canvas.Brush.Color = clr::Red;
+        canvas.RoundRect(3, 4, 33, 28, corner, corner); // outline x 3..32, y 4..27
+        for (int y = 0; y <= 31; ++y)
+            for (int x = 0; x <= 35; ++x) {
+                const TColor c = canvas.Pixel(x, y);
+                ASSERT_EQ(c, canvas.Pixel(35 - x, y)) << corner << ": " << x << "," << y;
+                ASSERT_EQ(c, canvas.Pixel(x, 31 - y)) << corner << ": " << x << "," << y;
+            }
+        // A round corner: the same across its diagonal.
+        for (int i = 0; i < corner; ++i)
+            for (int j = 0; j < corner; ++j)
+                ASSERT_EQ(canvas.Pixel(3 + i, 4 + j), canvas.Pixel(3 + j, 4 + i)) << corner << ": " << i << "," << j;
+        EXPECT_EQ(canvas.Pixel(18, 4), clr::White);
+        EXPECT_EQ(canvas.Pixel(3, 16), clr::White);
+        EXPECT_EQ(canvas.Pixel(32, 16), clr::White);
+        EXPECT_EQ(canvas.Pixel(18, 16), clr::Red);
+        EXPECT_EQ(canvas.Pixel(3, 4), kPaper);
+    }
+
+    // A clear pen: the brush alone, one pixel less at the right and bottom.
+    QImage img = Paper();
+    Canvas canvas(&img);
+    canvas.Pen.Style = PenStyle::Clear;
+    canvas.Brush.Color = clr::Red;
+    canvas.RoundRect(2, 2, 20, 13, 7, 7);
+    const auto painted = Painted(img);
+    EXPECT_TRUE(painted.count({18, 7}));
+    EXPECT_FALSE(painted.count({19, 7}));
+    EXPECT_TRUE(painted.count({10, 11}));
+    EXPECT_FALSE(painted.count({10, 12}));
+    EXPECT_FALSE(painted.count({2, 2}));
 }
 
 TEST(CanvasDraw, BlendsThePictureByItsAlpha)
