@@ -68,7 +68,8 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2);
     // Fills Left..Right-1, Top..Bottom-1 with the brush colour (whatever the brush style).
     void FillRect(const TRect& r);
-    // Rectangle with rounded corners; cw x ch is the corner ellipse.
+    // Rectangle with rounded corners, the four quarters of a cw x ch ellipse. Like Rectangle, the
+    // outline covers Left..Right-1 and Top..Bottom-1, and a clear pen fills one pixel less.
     void RoundRect(int x1, int y1, int x2, int y2, int cw, int ch);
     void Ellipse(int x1, int y1, int x2, int y2);
 
