@@ -381,3 +381,82 @@ TEST_F(ButtonTest, GlyphSitsByLayoutAndMarginMovesTheCaption)
     EXPECT_EQ(seen.Left, 1 + 10 + 28);
     EXPECT_EQ(seen.Top, 1);
 }
+
+TEST_F(ButtonTest, GlyphAndCaptionRectangleByHeightAndLayout)
+{
+    // A glyph without alpha: its bottom-left colour is transparent wherever it stands.
+    const QRgb key = qRgb(1, 2, 3);
+    QImage glyph(10, 8, QImage::Format_RGB32);
+    glyph.fill(qRgb(0, 0, 255));
+    glyph.setPixel(0, 7, key);
+    glyph.setPixel(5, 3, key);
+    button.SetGlyph(glyph);
+    button.setText("");
+    button.SetMargin(0);
+    TRect seen;
+    button.OnDrawButton = [&seen](TZorSuperButton*, const TRect& r, unsigned) { seen = r; };
+    struct Case {
+        THeightSB height;
+        TButtonLayout layout;
+        int x, top; // where the glyph stands
+        int captionLeft, captionRight;
+    };
+    // Width 241. Top = Round((H - 1 - 8) / 2): 10.5 -> 10, 18, 25.5 -> 26. Bottom: Round(231 / 2) = 116.
+    const Case cases[] = {
+        {Z30, blGlyphLeft, 15, 10, 10 + 25, 241},
+        {Z45, blGlyphLeft, 18, 18, 10 + 28, 241},
+        {Z60, blGlyphLeft, 20, 26, 10 + 30, 241},
+        {Z30, blGlyphRight, 241 - 10 - 15, 10, 0, 241 - 10 - 25},
+        {Z45, blGlyphRight, 241 - 10 - 18, 18, 0, 241 - 10 - 28},
+        {Z60, blGlyphRight, 241 - 10 - 20, 26, 0, 241 - 10 - 30},
+        {Z45, blGlyphBottom, 116, 18, 0, 241},
+    };
+    for (const Case& k : cases) {
+        button.SetHeightSB(k.height);
+        button.resize(241, button.height());
+        button.SetLayout(k.layout);
+        const QImage img = Render(button);
+        const std::string where = std::to_string(button.height()) + " layout " + std::to_string(k.layout);
+        EXPECT_EQ(At(img, k.x, k.top), clr::Blue) << where;
+        EXPECT_EQ(At(img, k.x + 9, k.top + 6), clr::Blue) << where;
+        EXPECT_NE(At(img, k.x - 1, k.top), clr::Blue) << where;
+        EXPECT_NE(At(img, k.x + 10, k.top), clr::Blue) << where;
+        EXPECT_NE(At(img, k.x, k.top - 1), clr::Blue) << where;
+        EXPECT_NE(At(img, k.x + 1, k.top + 8), clr::Blue) << where;
+        // The transparent pixel shows the body row under it.
+        const int sizeClass = k.height + 1;
+        EXPECT_EQ(At(img, k.x + 5, k.top + 3), BodyColors(sizeClass, false, k.top + 3 + 1)) << where;
+        EXPECT_EQ(seen.Left, k.captionLeft) << where;
+        EXPECT_EQ(seen.Right, k.captionRight) << where;
+    }
+}
+
+TEST_F(ButtonTest, FocusOutlineLiesByHeightAndMovesWhenPressed)
+{
+    button.SetLightRect(false);
+    button.SetButtonStyle(true);
+    button.setText("");
+    const TColor pen = HexColor(0xFFC8C8);
+    struct Case {
+        THeightSB height;
+        int side, top; // how far the outline lies inside the left and right, and the top and bottom
+    };
+    const Case cases[] = {{Z30, 10, 4}, {Z45, 20, 6}, {Z60, 25, 7}};
+    for (const Case& k : cases) {
+        button.SetHeightSB(k.height);
+        const int W = button.width(), H = button.height();
+        for (const int p : {0, 1}) {
+            const QImage img = Render(button, odFocus | (p ? odSelected : 0u));
+            const std::string where = std::to_string(H) + (p ? " pressed" : "");
+            // The outline covers x side + p .. W - side + p - 1 and y top + p .. H - top + p - 1.
+            EXPECT_EQ(At(img, k.side + p, H / 2), pen) << where;
+            EXPECT_NE(At(img, k.side + p - 1, H / 2), pen) << where;
+            EXPECT_EQ(At(img, W - k.side + p - 1, H / 2), pen) << where;
+            EXPECT_NE(At(img, W - k.side + p, H / 2), pen) << where;
+            EXPECT_EQ(At(img, W / 2, k.top + p), pen) << where;
+            EXPECT_NE(At(img, W / 2, k.top + p - 1), pen) << where;
+            EXPECT_EQ(At(img, W / 2, H - k.top + p - 1), pen) << where;
+            EXPECT_NE(At(img, W / 2, H - k.top + p), pen) << where;
+        }
+    }
+}
