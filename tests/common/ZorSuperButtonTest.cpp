@@ -460,3 +460,57 @@ TEST_F(ButtonTest, FocusOutlineLiesByHeightAndMovesWhenPressed)
         }
     }
 }
+
+TEST_F(ButtonTest, BodyRowsFollowTheirTableAtEveryHeightAndLook)
+{
+    button.setText("");
+    for (const THeightSB height : {Z30, Z45, Z60}) {
+        button.SetHeightSB(height);
+        const int sizeClass = height + 1, s = sizeClass == 1 ? 16 : sizeClass == 2 ? 26 : 34;
+        const int W = button.width(), H = button.height();
+        for (const bool lit : {false, true}) {
+            if (lit) {
+                QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+                QApplication::sendEvent(&button, &enter);
+            } else {
+                QEvent leave(QEvent::Leave);
+                QApplication::sendEvent(&button, &leave);
+            }
+            const QImage img = Render(button);
+            // Rows 1 .. H - a - 2 (a = 2 normal, 1 lit), from x = s to W - s - 2.
+            const int a = lit ? 1 : 2;
+            ASSERT_EQ(BodyColorsLast(sizeClass, lit), H - a - 1);
+            for (int y = 1; y <= H - a - 2; ++y) {
+                const TColor row = BodyColors(sizeClass, lit, y + 1);
+                EXPECT_EQ(At(img, s, y), row) << H << (lit ? " lit " : " ") << y;
+                EXPECT_EQ(At(img, W / 2, y), row) << H << (lit ? " lit " : " ") << y;
+                EXPECT_EQ(At(img, W - s - 2, y), row) << H << (lit ? " lit " : " ") << y;
+            }
+        }
+    }
+}
+
+TEST_F(ButtonTest, WithAMarginTheCaptionStartsAtItsRectangle)
+{
+    TFont f = button.Font();
+    f.Height = 28;
+    f.Bold = true;
+    button.SetFont(f);
+    button.setText("MMMM");
+    QImage glyph(10, 10, QImage::Format_ARGB32);
+    glyph.fill(qRgba(0, 0, 255, 255));
+    button.SetGlyph(glyph);
+    const auto leftmostYellow = [](const QImage& img) {
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (At(img, x, y) == clr::Yellow)
+                    return x;
+        return -1;
+    };
+    const int centred = leftmostYellow(Render(button));
+    button.SetMargin(2);
+    const int beside = leftmostYellow(Render(button)); // the caption rectangle starts at 10 + 28
+    EXPECT_GE(beside, 38);
+    EXPECT_LE(beside, 42);
+    EXPECT_GT(centred, beside + 10);
+}
