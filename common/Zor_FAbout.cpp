@@ -1,7 +1,7 @@
 #include "common/Zor_FAbout.h"
 
 #include "app/Texts.h"
-#include "common/FLink.h"
+#include "common/FittedLabel.h"
 #include "common/UGames.h"
 #include "common/ZorSuperButton.h"
 #include "platform/AnimatedGif.h"
@@ -100,7 +100,7 @@ void TFormAbout::PlaceControls()
         return box;
     };
     auto label = [](QWidget* parent, int left, int top, int width, int height) {
-        auto* l = new TLinkLabel(parent);
+        auto* l = new TFittedLabel(parent);
         l->setGeometry(left, top, width, height);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->setTextFormat(Qt::PlainText);
@@ -139,6 +139,8 @@ void TFormAbout::PlaceControls()
     Button1 = new TZorSuperButton(this);
     Button1->setGeometry(180, 340, 250, 45);
 
+    // The town's lower edge runs over the portrait's top: the label stands in front of it.
+    Label15->raise();
     Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Label11->setWordWrap(true);
     Label10->setToolTip(QStringLiteral("Подробнее в помощи"));

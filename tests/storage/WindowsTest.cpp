@@ -11,9 +11,11 @@
 #include "app/Unit1.h"
 #include "app/Unit3.h"
 #include "common/FLink.h"
+#include "common/FittedLabel.h"
 #include "common/UGames.h"
 #include "common/ZorSuperButton.h"
 #include "common/Zor_FAbout.h"
+#include "platform/Fonts.h"
 #include "platform/ImageBox.h"
 
 #include <QComboBox>
@@ -284,4 +286,93 @@ TEST_F(AboutWindow, ShowsTheTextsOfTheLanguageAndOneOfTheTwoSites)
     EXPECT_EQ(form.Label2->text(), "V 1.5");
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
+}
+
+namespace {
+
+QFont ComicFont(int height, bool bold)
+{
+    TFont font;
+    font.Name = QStringLiteral("Comic Sans MS");
+    font.Height = height;
+    font.Bold = bold;
+    return MakeQFont(font);
+}
+
+QString WithoutBlanks(QString text)
+{
+    return text.remove(u' ');
+}
+
+// The fitted text keeps every character, stays inside the box and condenses only when it must.
+void ExpectInside(const QString& text, const QFont& font, const QSize& box, bool wordWrap)
+{
+    const TFittedText fitted = FitText(text, font, box, wordWrap);
+    const QFontMetrics metrics(fitted.Font);
+    ASSERT_FALSE(fitted.Lines.isEmpty());
+    EXPECT_EQ(WithoutBlanks(fitted.Lines.join(QString())), WithoutBlanks(text)) << "nothing elided";
+    EXPECT_LE(fitted.Lines.size() * fitted.Pitch, box.height());
+    // Ink taller than the pitch (close-set wrapped lines) overhangs it by half the excess each way.
+    QRect allInk;
+    for (const QString& line : fitted.Lines)
+        allInk |= metrics.tightBoundingRect(line);
+    const int overhang = std::max(0, (allInk.height() - fitted.Pitch + 1) / 2);
+    bool fitsUncondensed = true;
+    for (const QString& line : fitted.Lines) {
+        EXPECT_LE(metrics.horizontalAdvance(line), box.width()) << line.toStdString();
+        const QRect ink = metrics.tightBoundingRect(line);
+        EXPECT_GE(fitted.Baseline + ink.top(), -overhang) << line.toStdString();
+        EXPECT_LT(fitted.Baseline + ink.bottom(), fitted.Pitch + overhang) << line.toStdString();
+        fitsUncondensed = fitsUncondensed && QFontMetrics(font).horizontalAdvance(line) <= box.width();
+    }
+    if (!wordWrap)
+        EXPECT_EQ(fitted.Font.stretch() == font.stretch(), fitsUncondensed) << text.toStdString();
+}
+
+} // namespace
+
+TEST(FittedText, WholeTextStandsInsideTheBoxCondensedOnlyWhenTooWide)
+{
+    struct Case { const char* text; int height; bool bold; QSize box; bool wordWrap; };
+    const Case cases[] = {
+        {"E-Mail:", 16, true, {111, 15}, false},
+        {"Электронная почта:", 16, true, {111, 15}, false},
+        {"zor@mox.example", 16, false, {111, 15}, false},
+        {"Idea and programming:", 16, true, {255, 15}, false},
+        {"Идея и программирование:", 16, true, {255, 15}, false},
+        {"9 May, 2020", 20, true, {170, 20}, false},
+        {"Новосибирск", 20, true, {170, 20}, false},
+        {"The program has been used by many graphics and sound fragments. Many thanks to their authors.", 16, false,
+         {236, 45}, true},
+        {"В  программе  было  использовано много графических и звуковых фрагментов. Большое спасибо их авторам.",
+         16, false, {236, 45}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ExpectInside(QString::fromUtf8(c.text), ComicFont(c.height, c.bold), c.box, c.wordWrap);
+    }
+    const TFittedText thanks = FitText(QString::fromUtf8(cases[7].text), ComicFont(16, false), {236, 45}, true);
+    EXPECT_EQ(thanks.Pitch, 15) << "three lines in the 45-pixel box";
+    EXPECT_EQ(thanks.Lines.size(), 3);
+}
+
+TEST_F(AboutWindow, EveryLabelShowsItsWholeTextInBothLanguages)
+{
+    TFormAbout form(AboutSettingsOf(DefaultProgramConfig()), &Unit1::Background.Image());
+    for (int language = 0; language < 2; ++language) {
+        SCOPED_TRACE(language);
+        Texts::LanguageIndex = std::uint8_t(language);
+        form.show();
+        for (QLabel* label : std::initializer_list<QLabel*>{form.Label2, form.Label3, form.Label15, form.Label4, form.Label5, form.LabelBog1,
+                              form.LabelBog2, form.Label10, form.Label11, form.Label1, form.LabelSite, form.Label6,
+                              form.LabelMail}) {
+            SCOPED_TRACE(label->text().toStdString());
+            ASSERT_TRUE(qobject_cast<TFittedLabel*>(label)) << "draws its text fitted to its box";
+            ExpectInside(label->text(), label->font(), label->size(), label->wordWrap());
+        }
+        // The town's lower edge runs over the portrait's top and stays in front of it.
+        const QImage shot = form.grab().toImage();
+        EXPECT_FALSE(ColumnsOf(shot, clr::Red, 108, 114, 4, 173).empty()) << "the town over the portrait";
+        form.close();
+    }
 }

@@ -1,0 +1,96 @@
+#include "common/FittedLabel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int NarrowestStretch = 50;
+
+// The lines of text broken at word boundaries to width, without the blanks at the breaks.
+QStringList WrappedLines(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString part = text.mid(line.textStart(), line.textLength());
+        while (!part.isEmpty() && part.back().isSpace())
+            part.chop(1);
+        lines.append(part);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+bool LinesFit(const QStringList& lines, const QFont& font, const QSize& box, int lineCount)
+{
+    if (lines.size() > lineCount)
+        return false;
+    const QFontMetrics metrics(font);
+    return std::all_of(lines.begin(), lines.end(),
+                       [&](const QString& line) { return metrics.horizontalAdvance(line) <= box.width(); });
+}
+
+// The font's own baseline when the ink of the lines stays inside the pitch; else raised (or
+// lowered) just enough, and with the ink taller than the pitch, its overhang shared top and bottom.
+int InkBaseline(const QStringList& lines, const QFont& font, int pitch)
+{
+    const QFontMetrics metrics(font);
+    QRect ink;
+    for (const QString& line : lines)
+        ink |= metrics.tightBoundingRect(line);
+    if (ink.isEmpty())
+        return metrics.ascent();
+    const int minBaseline = -ink.top();               // the ink's top at the line's top
+    const int maxBaseline = pitch - 1 - ink.bottom(); // the ink's bottom at the line's bottom
+    if (minBaseline > maxBaseline)
+        return (minBaseline + maxBaseline + 1) / 2;
+    return std::clamp(metrics.ascent(), minBaseline, maxBaseline);
+}
+
+} // namespace
+
+TFittedText FitText(const QString& text, const QFont& font, const QSize& box, bool wordWrap)
+{
+    const QFontMetrics metrics(font);
+    const int fontHeight = std::max(1, metrics.height());
+    const int lineCount = wordWrap ? std::max(1, (box.height() + fontHeight - 1) / fontHeight) : 1;
+    TFittedText fitted;
+    fitted.Pitch = std::max(1, box.height() / lineCount);
+    for (int stretch = 100; stretch >= NarrowestStretch; --stretch) {
+        fitted.Font = font;
+        if (stretch < 100)
+            fitted.Font.setStretch(stretch);
+        fitted.Lines = wordWrap ? WrappedLines(text, fitted.Font, box.width()) : QStringList{text};
+        if (LinesFit(fitted.Lines, fitted.Font, box, lineCount))
+            break;
+    }
+    fitted.Baseline = InkBaseline(fitted.Lines, fitted.Font, fitted.Pitch);
+    return fitted;
+}
+
+void TFittedLabel::paintEvent(QPaintEvent*)
+{
+    const TFittedText fitted = FitText(text(), font(), size(), wordWrap());
+    QPainter painter(this);
+    painter.setFont(fitted.Font);
+    painter.setPen(palette().color(foregroundRole()));
+    const QFontMetrics metrics(fitted.Font);
+    for (int i = 0; i < fitted.Lines.size(); ++i) {
+        const QString& line = fitted.Lines.at(i);
+        const int free = width() - metrics.horizontalAdvance(line);
+        int x = 0;
+        if (alignment() & Qt::AlignHCenter)
+            x = free / 2;
+        else if (alignment() & Qt::AlignRight)
+            x = free;
+        painter.drawText(x, i * fitted.Pitch + fitted.Baseline, line);
+    }
+}
