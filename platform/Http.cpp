@@ -14,6 +14,10 @@
 
 namespace {
 
+// The game connects directly: no proxy, and none taken from http_proxy and the like, since the
+// program reads no environment variables.
+const char* const kNoProxy = "";
+
 void GlobalInit()
 {
     static std::once_flag once;
@@ -77,6 +81,7 @@ HttpResult Perform(CURL* curl, const HttpClient& client, const QString& url, con
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROXY, kNoProxy);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(client.ConnectTimeoutMs));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(client.ConnectTimeoutMs) + long(client.ReadTimeoutMs));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
@@ -189,6 +194,7 @@ FtpResult FtpUpload(const QString& host, int port, const QString& user, const QS
     curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L); // passive mode (EPSV, then PASV)
     curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_NONE));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROXY, kNoProxy);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutMs));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(timeoutMs));
     curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);

@@ -1,7 +1,7 @@
 #pragma once
 // The HTTP client of the game (libcurl): blocking requests with a user agent, time-outs,
 // cookies kept for the client's life (in memory only), redirects followed, and the exact bytes
-// of every body. FTP upload too.
+// of every body; always a direct connection, never a proxy. FTP upload too.
 #include <QByteArray>
 #include <QString>
 #include <memory>

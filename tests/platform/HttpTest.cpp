@@ -15,7 +15,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -169,6 +171,27 @@ TEST_F(HttpTest, ASilentServerRunsIntoTheReadTimeOut)
     EXPECT_LT(t.elapsed(), 1800); // gave up before the answer came
     // The client stays usable afterwards.
     EXPECT_TRUE(client.Get(base + "/hello").ok);
+}
+
+TEST_F(HttpTest, ProxySettingsInTheEnvironmentAreNotUsed)
+{
+    // A proxy that refuses every connection: a client that took it could reach nothing.
+    const QByteArray proxy = QString("http://127.0.0.1:%1").arg(FreePort()).toUtf8();
+    const char* names[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY",
+                           "ftp_proxy",  "all_proxy",  "ALL_PROXY"};
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved;
+    for (const char* name : names) {
+        saved.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        qputenv(name, proxy);
+    }
+    qunsetenv("no_proxy");
+    qunsetenv("NO_PROXY");
+    HttpClient client;
+    const HttpResult r = client.Get(base + "/hello");
+    for (const auto& [name, value] : saved)
+        value ? qputenv(name, *value) : qunsetenv(name);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.body, QByteArray("hello"));
 }
 
 TEST(Http, ARefusedPortFailsWithoutWaitingForTheTimeOut)
