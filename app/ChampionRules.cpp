@@ -88,7 +88,8 @@ void SealChampionFile(QStringList& lines)
 {
     while (lines.size() < ChampionLineCount)
         lines.append(QString());
-    QString seal = lines[11].left(10);
+    // A line 12 shorter than 10 characters is filled with blanks, so the sums stand at 11-28.
+    QString seal = lines[11].left(10).leftJustified(10, u' ');
     for (const int sum : ChampionCheckSums(lines))
         seal += QString::number(sum).rightJustified(6, u'0');
     lines[11] = seal;

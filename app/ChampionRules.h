@@ -31,7 +31,8 @@ std::array<int, 3> ChampionCheckSums(const QStringList& lines);
 bool ChampionLinesValid(const QStringList& lines, QChar sizeDigit);
 // Positions 7-9 of line 12.
 QString DistributionLabelOf(const QStringList& lines);
-// Line 12 keeps its first 10 characters, followed by the three new sums (six digits each).
+// Line 12 keeps its first 10 characters (blank-filled to 10), followed by the three new sums
+// (six digits each).
 void SealChampionFile(QStringList& lines);
 // Enters entry (whose score is score) above the first entry whose score is less than or equal
 // to it, pushing entry 10 out, and seals the lines. Returns the place 1..10, or 0 when the

@@ -121,6 +121,18 @@ TEST(ChampionRules, EnteringKeepsLineElevenAndTheFirstTenCharactersOfTheSeal)
     EXPECT_EQ(lines[11].size(), 28);
 }
 
+TEST(ChampionRules, SealingAShortLineTwelvePutsTheSumsInPlace)
+{
+    for (const QString& seal : {QString(), QStringLiteral("ChampsLNX")}) {
+        QStringList lines = ShippedLines(6);
+        lines[11] = seal;
+        SealChampionFile(lines);
+        EXPECT_EQ(lines[11].size(), 28) << seal.toStdString();
+        EXPECT_EQ(lines[11].left(10), seal.leftJustified(10, u' '));
+        EXPECT_TRUE(ChampionLinesValid(lines, u'6')) << seal.toStdString();
+    }
+}
+
 // The files on disk, in a scratch program folder.
 class ChampionFileOnDisk : public ::testing::Test {
 protected:
