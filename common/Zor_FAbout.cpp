@@ -11,6 +11,7 @@
 #include "platform/Shell.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <random>
@@ -236,8 +237,12 @@ void TFormAbout::LabelSiteClick()
 
 void TFormAbout::LabelMailClick()
 {
-    if (!OpenAddress(AboutMailLink(LabelMail->text())))
-        QMessageBox::information(this, QString(), QStringLiteral("Auto method failed."));
+    if (!OpenAddress(AboutMailLink(LabelMail->text()))) {
+        // The plain message box: the program's title, no icon, an OK button.
+        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                        QStringLiteral("Auto method failed."), QMessageBox::Ok, this);
+        box.exec();
+    }
 }
 
 void TFormAbout::done(int result)
