@@ -219,6 +219,16 @@ TEST(ResizePng, BlendsTheFourNeighboursBilinearly)
     EXPECT_EQ(out.pixel(0, 1), qRgba(100, 15, 0, 50));
 }
 
+TEST(ResizePng, ScalesAndSumsInSinglePrecision)
+{
+    // Two pixels where double precision would part from single: it would give red 92 and alpha 233.
+    PngPicture png = Gradient(32, 32, true);
+    ResizePng(png, 48, 48);
+    const QImage out = png.ToImage();
+    EXPECT_EQ(qRed(out.pixel(25, 1)), 93);
+    EXPECT_EQ(qAlpha(out.pixel(40, 0)), 232);
+}
+
 TEST(ResizePng, AnRgbSourceGivesAnOpaqueResultAndOnePixelSourcesRepeat)
 {
     PngPicture rgb = Gradient(5, 4, false);
