@@ -38,18 +38,15 @@ bool LinesFit(const QStringList& lines, const QFont& font, const QSize& box, int
                        [&](const QString& line) { return metrics.horizontalAdvance(line) <= box.width(); });
 }
 
-// The font's own baseline when the ink of the lines stays inside the pitch; else raised (or
-// lowered) just enough, and with the ink taller than the pitch, its overhang shared top and bottom.
-int InkBaseline(const QStringList& lines, const QFont& font, int pitch)
+// The font's own baseline when capitals and descenders of both alphabets fit in the pitch;
+// else moved just enough, and with their ink taller than the pitch, the overhang shared top and
+// bottom. The same for every text of the font, so labels set one under the other keep even steps.
+int FontBaseline(const QFont& font, int pitch)
 {
     const QFontMetrics metrics(font);
-    QRect ink;
-    for (const QString& line : lines)
-        ink |= metrics.tightBoundingRect(line);
-    if (ink.isEmpty())
-        return metrics.ascent();
-    const int minBaseline = -ink.top();               // the ink's top at the line's top
-    const int maxBaseline = pitch - 1 - ink.bottom(); // the ink's bottom at the line's bottom
+    const QRect ink = metrics.tightBoundingRect(QStringLiteral("HgyБЦру"));
+    const int minBaseline = -ink.top();               // the capitals' tops at the line's top
+    const int maxBaseline = pitch - 1 - ink.bottom(); // the descenders' ends at the line's bottom
     if (minBaseline > maxBaseline)
         return (minBaseline + maxBaseline + 1) / 2;
     return std::clamp(metrics.ascent(), minBaseline, maxBaseline);
@@ -72,7 +69,7 @@ TFittedText FitText(const QString& text, const QFont& font, const QSize& box, bo
         if (LinesFit(fitted.Lines, fitted.Font, box, lineCount))
             break;
     }
-    fitted.Baseline = InkBaseline(fitted.Lines, fitted.Font, fitted.Pitch);
+    fitted.Baseline = FontBaseline(fitted.Font, fitted.Pitch);
     return fitted;
 }
 
