@@ -56,15 +56,8 @@ void TFormName::FormShow()
     palette.setColor(QPalette::Base, QColor(210, 240, 240));
     Edit1->setPalette(palette);
 
-    ApplyGameButtonLook(Button1, 28);
-    TFont buttonFont = Button1->Font();
-    buttonFont.Bold = true;
-    Button1->SetFont(buttonFont);
-
-    Canvas& canvas = Image1->GetCanvas();
-    canvas.Draw(-Image1->x(), -Image1->y(), Unit1::Background.Image());
-    canvas.Draw(0, 0, ResourcePicture(QStringLiteral("Win")));
-    Image1->update();
+    ApplyOkButtonLook(Button1, 28);
+    PaintOverBackground(Image1, ResourcePicture(QStringLiteral("Win")));
     Edit1->setFocus();
 }
 

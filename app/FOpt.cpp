@@ -78,10 +78,7 @@ void TFormOpt::FormShow()
     setWindowTitle(Tx(tp::Options));
     for (QWidget* widget : std::initializer_list<QWidget*>{Label1, Label2, ComboBox1, ComboBox2})
         SetComicFont(widget, 12);
-    ApplyGameButtonLook(Button1, 28);
-    TFont font = Button1->Font();
-    font.Bold = true;
-    Button1->SetFont(font);
+    ApplyOkButtonLook(Button1, 28);
     ComboBox1->setCurrentIndex(Unit1::BoardSize - 4);
     ApplyLanguageTexts();
 }
@@ -106,10 +103,7 @@ void TFormOpt::Button1Click()
 
 void TFormOpt::PaintFlag(bool english)
 {
-    Canvas& canvas = Image1->GetCanvas();
-    canvas.Draw(-Image1->x(), -Image1->y(), Unit1::Background.Image());
-    canvas.Draw(0, 0, ResourcePicture(english ? QStringLiteral("FlagEng") : QStringLiteral("FlagRus")));
-    Image1->update();
+    PaintOverBackground(Image1, ResourcePicture(english ? QStringLiteral("FlagEng") : QStringLiteral("FlagRus")));
 }
 
 void TFormOpt::ApplyLanguageTexts()

@@ -85,10 +85,7 @@ void TFormCh::FormShow()
 {
     const bool champions = Unit1::ChampionsWindowMode == u"champ";
     setWindowTitle(Tx(champions ? tp::Champions : tp::Rules));
-    ApplyGameButtonLook(Button1, 28);
-    TFont font = Button1->Font();
-    font.Bold = true;
-    Button1->SetFont(font);
+    ApplyOkButtonLook(Button1, 28);
 
     Canvas& canvas = Image2->GetCanvas();
     canvas.Draw(0, 0, Unit1::Background.Image());

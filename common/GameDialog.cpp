@@ -1,5 +1,8 @@
 #include "common/GameDialog.h"
 
+#include "common/ZorSuperButton.h"
+#include "platform/ImageBox.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -18,6 +21,26 @@ void TGameDialog::FormPaint()
 {
     if (background_)
         QPainter(this).drawImage(0, 0, *background_);
+}
+
+void TGameDialog::PaintOverBackground(ImageBox* box, const QImage& picture)
+{
+    Canvas& canvas = box->GetCanvas();
+    if (background_) {
+        const QPoint at = box->mapTo(this, QPoint(0, 0));
+        canvas.Draw(-at.x(), -at.y(), *background_);
+    }
+    if (!picture.isNull())
+        canvas.Draw(0, 0, picture);
+    box->update();
+}
+
+void TGameDialog::ApplyOkButtonLook(TZorSuperButton* button, int fontHeight)
+{
+    ApplyGameButtonLook(button, fontHeight);
+    TFont font = button->Font();
+    font.Bold = true;
+    button->SetFont(font);
 }
 
 void TGameDialog::showEvent(QShowEvent* e)

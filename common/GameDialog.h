@@ -4,7 +4,9 @@
 // and Escape closes the window unless the dialog turns that off.
 #include <QDialog>
 
+class ImageBox;
 class QImage;
+class TZorSuperButton;
 
 class TGameDialog : public QDialog {
     Q_OBJECT
@@ -19,9 +21,13 @@ public:
     virtual void FormShow() = 0;
     // Paints the background picture at (0, 0).
     void FormPaint();
+    // Paints on box the part of the background picture that lies under it, then picture at
+    // (0, 0) with its transparency, so the picture seems to stand on the window.
+    void PaintOverBackground(ImageBox* box, const QImage& picture);
+    // The dialogs' "Ok": the game's button look, its caption bold at fontHeight pixels.
+    static void ApplyOkButtonLook(TZorSuperButton* button, int fontHeight);
 
 protected:
-    const QImage* Background() const { return background_; }
     // Escape closes the window (the default) or is swallowed.
     void SetEscapeCloses(bool closes) { escapeCloses_ = closes; }
 

@@ -58,17 +58,6 @@ void SetLook(QLabel* label, int height, bool bold, TColor color, bool underline 
     label->setPalette(palette);
 }
 
-// The part of the background under box, then the picture at (0, 0) with its transparency.
-void PaintOverBackground(ImageBox* box, const QImage* background, const QImage& picture)
-{
-    Canvas& canvas = box->GetCanvas();
-    if (background)
-        canvas.Draw(-box->x(), -box->y(), *background);
-    if (!picture.isNull())
-        canvas.Draw(0, 0, picture);
-    box->update();
-}
-
 QImage ResourcePng(const QString& name)
 {
     PngPicture png;
@@ -168,10 +157,7 @@ void TFormAbout::SetFonts()
     SetLook(LabelSite, 16, false, clr::Blue, true);
     SetLook(Label6, 16, true, clr::Maroon);
     SetLook(LabelMail, 16, false, clr::Red, true);
-    ApplyGameButtonLook(Button1, 22);
-    TFont font = Button1->Font();
-    font.Bold = true;
-    Button1->SetFont(font);
+    ApplyOkButtonLook(Button1, 22);
 }
 
 void TFormAbout::SetTexts()
@@ -196,11 +182,11 @@ void TFormAbout::PaintPictures()
     PngPicture caption;
     if (caption.LoadFromResource(Language() == 0 ? QStringLiteral("CAPTIONE") : QStringLiteral("CAPTIONR"))) {
         UGames::ResizePng(caption, Image4->width(), Image4->height());
-        PaintOverBackground(Image4, Background(), caption.ToImage());
+        PaintOverBackground(Image4, caption.ToImage());
     }
-    PaintOverBackground(Image1, Background(), ResourcePng(QStringLiteral("Icon48")));
-    PaintOverBackground(Image2, Background(), ResourcePng(QStringLiteral("Author")));
-    PaintOverBackground(Image3, Background(), ResourcePng(QStringLiteral("Logo")));
+    PaintOverBackground(Image1, ResourcePng(QStringLiteral("Icon48")));
+    PaintOverBackground(Image2, ResourcePng(QStringLiteral("Author")));
+    PaintOverBackground(Image3, ResourcePng(QStringLiteral("Logo")));
 }
 
 void TFormAbout::FormShow()
