@@ -1,44 +1,11 @@
 #include "online/Cp1251.h"
 
-#include <array>
+#include "common/Cp1251Table.h"
+
 #include <cstdint>
 
 namespace MoxOnline {
 namespace {
-
-// Code points of the bytes 0x80..0xBF; 0xC0..0xFF are U+0410..U+044F in order.
-constexpr std::array<std::uint16_t, 64> UpperHalf = {
-    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
-    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
-    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
-    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
-    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
-    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
-};
-
-std::uint32_t CodePointOf(unsigned char c)
-{
-    if (c < 0x80)
-        return c;
-    if (c >= 0xC0)
-        return 0x0410 + (c - 0xC0);
-    const std::uint32_t cp = UpperHalf[c - 0x80];
-    return cp == 0 ? 0xFFFD : cp;
-}
-
-std::optional<unsigned char> ByteOf(std::uint32_t cp)
-{
-    if (cp < 0x80)
-        return static_cast<unsigned char>(cp);
-    if (cp >= 0x0410 && cp <= 0x044F)
-        return static_cast<unsigned char>(0xC0 + (cp - 0x0410));
-    for (std::size_t i = 0; i < UpperHalf.size(); ++i)
-        if (UpperHalf[i] != 0 && UpperHalf[i] == cp)
-            return static_cast<unsigned char>(0x80 + i);
-    return std::nullopt;
-}
 
 void AppendUtf8(std::string& out, std::uint32_t cp)
 {
@@ -97,7 +64,7 @@ std::string Cp1251ToUtf8(std::string_view ansi)
     std::string out;
     out.reserve(ansi.size() * 2);
     for (const char c : ansi)
-        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
+        AppendUtf8(out, UGames::Cp1251ToCodePoint(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -110,7 +77,7 @@ std::optional<std::string> Utf8ToCp1251(std::string_view utf8)
         const auto cp = NextCodePoint(utf8, pos);
         if (!cp)
             return std::nullopt;
-        const auto byte = ByteOf(*cp);
+        const auto byte = UGames::CodePointToCp1251(*cp);
         if (!byte)
             return std::nullopt;
         out += char(*byte);
