@@ -87,7 +87,10 @@ int AddChampion(const QString& name, int score, const QString& fileName, QWidget
     QStringList lines;
     ReadChampionLines(path, lines);
     const int boardSize = fileName.right(1).toInt();
-    const int place = PlaceChampion(lines, ChampionEntry(name.left(NameWidth), score, boardSize), score);
+    // The name as the file's code page holds it (a letter it lacks becomes '?'), so that the
+    // sums are those of the text written.
+    const QString storable = FromAnsi(ToAnsi(name)).left(NameWidth);
+    const int place = PlaceChampion(lines, ChampionEntry(storable, score, boardSize), score);
     if (!FileNotWritable) {
         std::vector<std::string> raw;
         for (const QString& line : lines)

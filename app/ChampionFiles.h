@@ -34,7 +34,8 @@ bool CheckChampionFile(const QString& fileName, bool report = true, QWidget* mai
                        const QString& folder = ExeFolderPath());
 // The score of entry 10 of folder/fileName.
 int TenthChampionScore(const QString& fileName, const QString& folder = ExeFolderPath());
-// Enters a result into folder/fileName and returns its place 1..10, or 0. Unless the file is
+// Enters a result into folder/fileName and returns its place 1..10, or 0. A letter of the name
+// that Windows-1251 lacks is entered as '?', as the file stores it. Unless the file is
 // not writable, the lines go into a file beside it that is renamed over it, so a failed write
 // leaves the old table whole; the failure is reported with "Can`t write file!".
 int AddChampion(const QString& name, int score, const QString& fileName, QWidget* parent = nullptr,

@@ -188,6 +188,28 @@ TEST_F(ChampionFileOnDisk, ResultIsWrittenAsWindows1251WithCrLf)
     EXPECT_TRUE(CheckChampionFile(ChampionFileName(5), true, nullptr, folder.Path()));
 }
 
+TEST_F(ChampionFileOnDisk, NameWithLettersTheCodePageLacksLeavesAValidTable)
+{
+    struct Case { QString name; QString stored; };
+    const Case cases[] = {
+        {QStringLiteral("José Müller"), QStringLiteral("Jos? M?ller ")},
+        {QStringLiteral("\U0001F600Ann"), QStringLiteral("?Ann        ")},
+        {QStringLiteral("Łukasz Żak 1"), QStringLiteral("?ukasz ?ak 1")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QStringList boxes = MessageBoxesDuring([&] {
+            ASSERT_TRUE(CheckChampionFile(ChampionFileName(5), true, &mainWindow, folder.Path()));
+            EXPECT_EQ(AddChampion(c.name, 9999, ChampionFileName(5), &mainWindow, folder.Path()), 1);
+            EXPECT_TRUE(CheckChampionFile(ChampionFileName(5), true, &mainWindow, folder.Path()));
+        });
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u' ').toStdString();
+        QStringList lines;
+        ReadChampionLines(Path(), lines);
+        EXPECT_EQ(lines[0], c.stored + QStringLiteral("   99995"));
+    }
+}
+
 TEST_F(ChampionFileOnDisk, ReadOnlyFileIsWarnedAboutAndNeverWritten)
 {
     QFile::setPermissions(Path(), QFile::ReadOwner);
