@@ -8,7 +8,7 @@ int BoardOrigin(int n)
     return n == 8 ? 54 : 53;
 }
 
-int BoardPictureSize(int n)
+int boardPictureSize(int n)
 {
     switch (n) {
     case 4: return 280;
@@ -19,7 +19,7 @@ int BoardPictureSize(int n)
     }
 }
 
-int CentredBoardOffset(int clientExtent, int pictureSize)
+int centredBoardOffset(int clientExtent, int pictureSize)
 {
     return int(std::nearbyint(clientExtent / 2.0 - pictureSize / 2.0)) + 2;
 }
@@ -27,12 +27,12 @@ int CentredBoardOffset(int clientExtent, int pictureSize)
 namespace {
 
 // One attempt of the deal: every cell of [1..n][1..n] drawn until an allowed code comes up.
-TBoard FillOnce(int n, std::mt19937& rng)
+Board fillOnce(int n, std::mt19937& rng)
 {
     const int marker = n + 2;
     std::uniform_int_distribution<int> draw(1, marker);
     int placed[11] = {};
-    TBoard board;
+    Board board;
     for (int c = 1; c <= n; ++c) {
         for (int r = 1; r <= n; ++r) {
             int v;
@@ -52,7 +52,7 @@ TBoard FillOnce(int n, std::mt19937& rng)
 
 // Marks the group of cells holding `colour` that contains (c, r) with 2 in `mark`
 // (1 = a cell of the colour not yet reached) and returns its size.
-int SpreadGroup(int mark[MaxBoardSize][MaxBoardSize], int n, int c, int r)
+int spreadGroup(int mark[MaxBoardSize][MaxBoardSize], int n, int c, int r)
 {
     std::vector<std::pair<int, int>> pending{{c, r}};
     mark[c - 1][r - 1] = 2;
@@ -75,7 +75,7 @@ int SpreadGroup(int mark[MaxBoardSize][MaxBoardSize], int n, int c, int r)
 }
 
 // Locks `colour` in `work` when its first group in column order holds all n-1 figures.
-void LockColour(TBoard& work, int n, int colour)
+void lockColour(Board& work, int n, int colour)
 {
     int mark[MaxBoardSize][MaxBoardSize] = {};
     for (int c = 1; c <= n; ++c)
@@ -85,7 +85,7 @@ void LockColour(TBoard& work, int n, int colour)
         for (int r = 1; r <= n; ++r) {
             if (mark[c - 1][r - 1] != 1)
                 continue;
-            if (SpreadGroup(mark, n, c, r) == n - 1) {
+            if (spreadGroup(mark, n, c, r) == n - 1) {
                 for (int x = 1; x <= n; ++x)
                     for (int y = 1; y <= n; ++y)
                         if (mark[x - 1][y - 1] == 2)
@@ -98,24 +98,24 @@ void LockColour(TBoard& work, int n, int colour)
 
 } // namespace
 
-TBoard DealBoard(int n, std::mt19937& rng)
+Board dealBoard(int n, std::mt19937& rng)
 {
-    TBoard board;
+    Board board;
     do {
-        board = LockBlocks(FillOnce(n, rng), n);
+        board = LockBlocks(fillOnce(n, rng), n);
     } while (CountBlocks(board, n) != 0);
     return board;
 }
 
-TBoard LockBlocks(const TBoard& board, int n)
+Board LockBlocks(const Board& board, int n)
 {
-    TBoard work = board;
+    Board work = board;
     for (int colour = 1; colour <= n + 1; ++colour)
-        LockColour(work, n, colour);
+        lockColour(work, n, colour);
     return work;
 }
 
-int CountBlocks(const TBoard& board, int n)
+int CountBlocks(const Board& board, int n)
 {
     int locked = 0;
     for (int c = 1; c <= n; ++c)
@@ -136,18 +136,18 @@ int ScoreFor(int /*n*/, int moves, int blocks)
     return score < 0 ? 0 : score;
 }
 
-CellIndex HitCell(int x, int y, int origin)
+CellIndex hitCell(int x, int y, int origin)
 {
     // Integer division cuts toward zero, as the hit test wants.
     return {std::uint8_t((x - origin) / CellSize + 1), std::uint8_t((y - origin) / CellSize + 1)};
 }
 
-bool IsOnBoard(CellIndex cell, int n)
+bool isOnBoard(CellIndex cell, int n)
 {
-    return cell.Column >= 1 && cell.Column <= n && cell.Row >= 1 && cell.Row <= n;
+    return cell.column >= 1 && cell.column <= n && cell.row >= 1 && cell.row <= n;
 }
 
-MoveDirection EmptyNeighbour(const TBoard& board, int n, int column, int row)
+MoveDirection emptyNeighbour(const Board& board, int n, int column, int row)
 {
     if (column > 1 && board(column - 1, row) == EmptyCell)
         return MoveDirection::Left;
@@ -160,7 +160,7 @@ MoveDirection EmptyNeighbour(const TBoard& board, int n, int column, int row)
     return MoveDirection::None;
 }
 
-void StepCell(MoveDirection direction, int& column, int& row)
+void stepCell(MoveDirection direction, int& column, int& row)
 {
     switch (direction) {
     case MoveDirection::Left: --column; break;
@@ -171,13 +171,13 @@ void StepCell(MoveDirection direction, int& column, int& row)
     }
 }
 
-MoveDirection MoveFigure(TBoard& board, int n, int column, int row)
+MoveDirection moveFigure(Board& board, int n, int column, int row)
 {
-    const MoveDirection direction = EmptyNeighbour(board, n, column, row);
+    const MoveDirection direction = emptyNeighbour(board, n, column, row);
     if (direction == MoveDirection::None)
         return direction;
     int tc = column, tr = row;
-    StepCell(direction, tc, tr);
+    stepCell(direction, tc, tr);
     board(tc, tr) = board(column, row);
     board(column, row) = EmptyCell;
     return direction;

@@ -2,7 +2,7 @@
 
 #include "app/ChampionRules.h"
 #include "app/ProgramConfig.h"
-#include "app/Texts.h"
+#include "common/Texts.h"
 #include "platform/Shell.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFile.h"
@@ -14,19 +14,19 @@
 
 namespace Champions {
 
-bool IsMakersOwnCopy()
+bool isMakersOwnCopy()
 {
-    return DistributionLabel == ProgramConfig().MakersLabel;
+    return distributionLabel == programConfig().makersLabel;
 }
 
-bool ReadChampionLines(const QString& path, QStringList& lines)
+bool readChampionLines(const QString& path, QStringList& lines)
 {
     std::vector<std::string> raw;
-    if (!ReadTextLines(path, raw))
+    if (!readTextLines(path, raw))
         return false;
     lines.clear();
     for (std::size_t i = 0; i < raw.size() && i < std::size_t(ChampionLineCount); ++i)
-        lines.append(FromAnsi(raw[i]));
+        lines.append(fromAnsi(raw[i]));
     while (lines.size() < ChampionLineCount)
         lines.append(QString());
     return true;
@@ -36,15 +36,15 @@ bool ReadChampionLines(const QString& path, QStringList& lines)
 
 namespace {
 
-QString Quoted(const QString& fileName)
+QString quoted(const QString& fileName)
 {
     return u'"' + fileName + u'"';
 }
 
-void StopProgram(bool report, QWidget* mainWindow, const QString& message)
+void stopProgram(bool report, QWidget* mainWindow, const QString& message)
 {
     if (report)
-        ShowErrorBox(mainWindow, message);
+        showErrorBox(mainWindow, message);
     if (mainWindow)
         mainWindow->close();
 }
@@ -56,28 +56,28 @@ bool CheckChampionFile(const QString& fileName, bool report, QWidget* mainWindow
     using namespace Champions;
     const QString path = folder + fileName;
     QStringList lines;
-    if (!QFileInfo(path).isFile() || !ReadChampionLines(path, lines)) {
-        StopProgram(report, mainWindow, Tx(tp::CantFindFile) + u' ' + Quoted(fileName) + u'!');
+    if (!QFileInfo(path).isFile() || !readChampionLines(path, lines)) {
+        stopProgram(report, mainWindow, Tx(tp::CantFindFile) + u' ' + quoted(fileName) + u'!');
         return false;
     }
     const QChar sizeDigit = fileName.isEmpty() ? QChar() : fileName.back();
-    if (!ChampionLinesValid(lines, sizeDigit)) {
-        StopProgram(report, mainWindow, Tx(tp::InvalidFile) + u' ' + Quoted(fileName) + u'!');
+    if (!championLinesValid(lines, sizeDigit)) {
+        stopProgram(report, mainWindow, Tx(tp::InvalidFile) + u' ' + quoted(fileName) + u'!');
         return false;
     }
-    DistributionLabel = DistributionLabelOf(lines);
-    const FileAttributes attributes = GetFileAttributes(path);
-    FileNotWritable = attributes.readOnly || attributes.hidden || attributes.system;
-    if (FileNotWritable && report)
-        ShowErrorBox(mainWindow, Tx(tp::File) + u' ' + fileName + u' ' + Tx(tp::HasInvalidAttributes));
+    distributionLabel = distributionLabelOf(lines);
+    const FileAttributes attributes = getFileAttributes(path);
+    fileNotWritable = attributes.readOnly || attributes.hidden || attributes.system;
+    if (fileNotWritable && report)
+        showErrorBox(mainWindow, Tx(tp::File) + u' ' + fileName + u' ' + Tx(tp::HasInvalidAttributes));
     return true;
 }
 
 int TenthChampionScore(const QString& fileName, const QString& folder)
 {
     QStringList lines;
-    Champions::ReadChampionLines(folder + fileName, lines);
-    return Champions::EntryScore(lines.value(Champions::ChampionEntryCount - 1));
+    Champions::readChampionLines(folder + fileName, lines);
+    return Champions::entryScore(lines.value(Champions::ChampionEntryCount - 1));
 }
 
 int AddChampion(const QString& name, int score, const QString& fileName, QWidget* parent, const QString& folder)
@@ -85,18 +85,18 @@ int AddChampion(const QString& name, int score, const QString& fileName, QWidget
     using namespace Champions;
     const QString path = folder + fileName;
     QStringList lines;
-    ReadChampionLines(path, lines);
+    readChampionLines(path, lines);
     const int boardSize = fileName.right(1).toInt();
     // The name as the file's code page holds it (a letter it lacks becomes '?'), so that the
     // sums are those of the text written.
-    const QString storable = FromAnsi(ToAnsi(name)).left(NameWidth);
-    const int place = PlaceChampion(lines, ChampionEntry(storable, score, boardSize), score);
-    if (!FileNotWritable) {
+    const QString storable = fromAnsi(toAnsi(name)).left(NameWidth);
+    const int place = placeChampion(lines, championEntry(storable, score, boardSize), score);
+    if (!fileNotWritable) {
         std::vector<std::string> raw;
         for (const QString& line : lines)
-            raw.push_back(ToAnsi(line));
-        if (!WriteTextLinesSafely(path, raw))
-            ShowErrorBox(parent, Tx(tp::CantWriteFile));
+            raw.push_back(toAnsi(line));
+        if (!writeTextLinesSafely(path, raw))
+            showErrorBox(parent, Tx(tp::CantWriteFile));
     }
     return place;
 }

@@ -12,31 +12,28 @@ class QWidget;
 namespace Champions {
 
 // Positions 7-9 of line 12 of the champion file tested last.
-inline QString DistributionLabel;
+inline QString distributionLabel;
 // The last test found read-only, hidden or system attributes; results are then not written.
-inline bool FileNotWritable = false;
-// The name entered in TFormName, and whether TFormName has closed since it was cleared.
-inline QString WinnerName;
-inline bool NameEntered = false;
+inline bool fileNotWritable = false;
 
 // The copy is the maker's own (its label is the maker's label): no statistics are reported.
-bool IsMakersOwnCopy();
+bool isMakersOwnCopy();
 
 // The twelve lines of the file, decoded from Windows-1251; false when it cannot be read.
-bool ReadChampionLines(const QString& path, QStringList& lines);
+bool readChampionLines(const QString& path, QStringList& lines);
 
 } // namespace Champions
 
 // Tests folder/fileName. A missing or altered file is reported (when report is set) and closes
 // mainWindow (ending the program), and gives false. A valid file sets the distribution label
-// and FileNotWritable, warning about read-only, hidden or system attributes.
+// and fileNotWritable, warning about read-only, hidden or system attributes.
 bool CheckChampionFile(const QString& fileName, bool report = true, QWidget* mainWindow = nullptr,
-                       const QString& folder = ExeFolderPath());
+                       const QString& folder = exeFolderPath());
 // The score of entry 10 of folder/fileName.
-int TenthChampionScore(const QString& fileName, const QString& folder = ExeFolderPath());
+int TenthChampionScore(const QString& fileName, const QString& folder = exeFolderPath());
 // Enters a result into folder/fileName and returns its place 1..10, or 0. A letter of the name
 // that Windows-1251 lacks is entered as '?', as the file stores it. Unless the file is
 // not writable, the lines go into a file beside it that is renamed over it, so a failed write
 // leaves the old table whole; the failure is reported with "Can`t write file!".
 int AddChampion(const QString& name, int score, const QString& fileName, QWidget* parent = nullptr,
-                const QString& folder = ExeFolderPath());
+                const QString& folder = exeFolderPath());

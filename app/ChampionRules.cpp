@@ -6,7 +6,7 @@ namespace {
 constexpr int SummedLength = ChampionEntryCount * 20 + 18; // 218
 
 // Each position 1..218 lies in at least one selection, so any changed character shows.
-bool InSelection(int sum, int position)
+bool inSelection(int sum, int position)
 {
     switch (sum) {
     case 0: return position % 2 == 1;
@@ -15,7 +15,7 @@ bool InSelection(int sum, int position)
     }
 }
 
-bool ParseDigits(const QString& text, int& value)
+bool parseDigits(const QString& text, int& value)
 {
     if (text.isEmpty())
         return false;
@@ -28,60 +28,60 @@ bool ParseDigits(const QString& text, int& value)
     return true;
 }
 
-QString LineAt(const QStringList& lines, int index)
+QString lineAt(const QStringList& lines, int index)
 {
     return index < lines.size() ? lines.at(index) : QString();
 }
 
 } // namespace
 
-QString ChampionFileName(int boardSize)
+QString championFileName(int boardSize)
 {
     return QStringLiteral("Moxaline.cl") + QString::number(boardSize);
 }
 
-QString ChampionEntry(const QString& name, int score, int boardSize)
+QString championEntry(const QString& name, int score, int boardSize)
 {
     return name.leftJustified(NameWidth, u' ') + u' ' + QString::number(score).rightJustified(6, u' ')
         + QString::number(boardSize);
 }
 
-int EntryScore(const QString& line)
+int entryScore(const QString& line)
 {
     int value = 0;
-    return ParseDigits(line.mid(13, 6).trimmed(), value) ? value : 0;
+    return parseDigits(line.mid(13, 6).trimmed(), value) ? value : 0;
 }
 
-std::array<int, 3> ChampionCheckSums(const QStringList& lines)
+std::array<int, 3> championCheckSums(const QStringList& lines)
 {
     QString joined;
     for (int i = 0; i < ChampionEntryCount + 1; ++i)
-        joined += LineAt(lines, i);
+        joined += lineAt(lines, i);
     joined.truncate(SummedLength);
     std::array<int, 3> sums{0, 0, 0};
     for (int i = 0; i < joined.size(); ++i)
         for (int s = 0; s < 3; ++s)
-            if (InSelection(s, i + 1))
+            if (inSelection(s, i + 1))
                 sums[s] += joined.at(i).unicode();
     return sums;
 }
 
-bool ChampionLinesValid(const QStringList& lines, QChar sizeDigit)
+bool championLinesValid(const QStringList& lines, QChar sizeDigit)
 {
-    const QString seal = LineAt(lines, 11);
-    const auto sums = ChampionCheckSums(lines);
+    const QString seal = lineAt(lines, 11);
+    const auto sums = championCheckSums(lines);
     for (int s = 0; s < 3; ++s) {
         int stored = 0;
-        if (!ParseDigits(seal.mid(10 + 6 * s, 6), stored) || stored != sums[s])
+        if (!parseDigits(seal.mid(10 + 6 * s, 6), stored) || stored != sums[s])
             return false;
     }
-    const QString tagLine = LineAt(lines, 10);
+    const QString tagLine = lineAt(lines, 10);
     return tagLine.left(2) == ChampionTag && tagLine.size() >= 3 && tagLine.at(2) == sizeDigit;
 }
 
-QString DistributionLabelOf(const QStringList& lines)
+QString distributionLabelOf(const QStringList& lines)
 {
-    return LineAt(lines, 11).mid(6, 3);
+    return lineAt(lines, 11).mid(6, 3);
 }
 
 void SealChampionFile(QStringList& lines)
@@ -90,18 +90,18 @@ void SealChampionFile(QStringList& lines)
         lines.append(QString());
     // A line 12 shorter than 10 characters is filled with blanks, so the sums stand at 11-28.
     QString seal = lines[11].left(10).leftJustified(10, u' ');
-    for (const int sum : ChampionCheckSums(lines))
+    for (const int sum : championCheckSums(lines))
         seal += QString::number(sum).rightJustified(6, u'0');
     lines[11] = seal;
 }
 
-int PlaceChampion(QStringList& lines, const QString& entry, int score)
+int placeChampion(QStringList& lines, const QString& entry, int score)
 {
     while (lines.size() < ChampionLineCount)
         lines.append(QString());
     int place = 0;
     for (int p = 1; p <= ChampionEntryCount && place == 0; ++p)
-        if (EntryScore(lines.at(p - 1)) <= score)
+        if (entryScore(lines.at(p - 1)) <= score)
             place = p;
     if (place > 0) {
         for (int i = ChampionEntryCount - 1; i >= place; --i)

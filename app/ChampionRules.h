@@ -16,27 +16,27 @@ constexpr int NameWidth = 12;
 inline const QString ChampionTag = QStringLiteral("Mx");
 
 // "Moxaline.cl" followed by the board size digit.
-QString ChampionFileName(int boardSize);
+QString championFileName(int boardSize);
 
 // Name padded with blanks to 12, a blank, the score right-aligned in 6, the size digit.
-QString ChampionEntry(const QString& name, int score, int boardSize);
+QString championEntry(const QString& name, int score, int boardSize);
 // The whole number in positions 14-19 of an entry (blanks before the digits allowed); 0 when none.
-int EntryScore(const QString& line);
+int entryScore(const QString& line);
 
 // The three sums over the first 218 characters of lines 1 to 11 joined, each adding the
 // 16-bit codes at its own selection of positions.
-std::array<int, 3> ChampionCheckSums(const QStringList& lines);
+std::array<int, 3> championCheckSums(const QStringList& lines);
 // Sums equal to the stored ones, the tag in place and the size digit of line 11 equal to
 // sizeDigit (the last character of the file name).
-bool ChampionLinesValid(const QStringList& lines, QChar sizeDigit);
+bool championLinesValid(const QStringList& lines, QChar sizeDigit);
 // Positions 7-9 of line 12.
-QString DistributionLabelOf(const QStringList& lines);
+QString distributionLabelOf(const QStringList& lines);
 // Line 12 keeps its first 10 characters (blank-filled to 10), followed by the three new sums
 // (six digits each).
 void SealChampionFile(QStringList& lines);
 // Enters entry (whose score is score) above the first entry whose score is less than or equal
 // to it, pushing entry 10 out, and seals the lines. Returns the place 1..10, or 0 when the
 // score is below all ten (the lines are then only resealed).
-int PlaceChampion(QStringList& lines, const QString& entry, int score);
+int placeChampion(QStringList& lines, const QString& entry, int score);
 
 } // namespace Champions

@@ -1,6 +1,6 @@
 #include "app/GamePictures.h"
 
-#include "app/Texts.h"
+#include "common/Texts.h"
 #include "platform/ImageBox.h"
 #include "platform/PngPicture.h"
 
@@ -10,36 +10,36 @@ namespace {
 constexpr char ColourLetters[] = "AGRNYVOLX";
 }
 
-QImage ResourcePicture(const QString& name)
+QImage resourcePicture(const QString& name)
 {
     PngPicture png;
-    if (!png.LoadFromResource(name))
+    if (!png.loadFromResource(name))
         return {};
-    return png.ToImage();
+    return png.toImage();
 }
 
-QString LanguagePictureName(const QString& stem)
+QString languagePictureName(const QString& stem)
 {
-    return stem + (Texts::LanguageIndex == 0 ? QLatin1Char('E') : QLatin1Char('R'));
+    return stem + (Texts::languageIndex == 0 ? QLatin1Char('E') : QLatin1Char('R'));
 }
 
-QString FreeFigureName(int colour)
+QString freeFigureName(int colour)
 {
     return QStringLiteral("CI") + QLatin1Char(ColourLetters[colour - 1]);
 }
 
-QString LockedFigureName(int colour)
+QString lockedFigureName(int colour)
 {
     return QStringLiteral("SQ") + QLatin1Char(ColourLetters[colour - 1]);
 }
 
-void SizeImageBox(ImageBox* box, int left, int top, int width, int height)
+void sizeImageBox(ImageBox* box, int left, int top, int width, int height)
 {
     box->setGeometry(left, top, width, height);
     // A hidden control gets its resize event only when shown; the picture follows at once.
-    if (box->Picture().size() != QSize(width, height)) {
+    if (box->picture().size() != QSize(width, height)) {
         QImage picture(width, height, QImage::Format_RGB32);
         picture.fill(Qt::black);
-        box->Picture() = picture;
+        box->picture() = picture;
     }
 }

@@ -5,16 +5,16 @@
 #include <QString>
 
 // The raw-data PNG resource as an image with its alpha; a null image when it is missing.
-QImage ResourcePicture(const QString& name);
+QImage resourcePicture(const QString& name);
 
 // The picture of the interface language: the stem followed by E for English or R for Russian
 // (CAPTIONE / CAPTIONR, MOVESE / MOVESR, SCOREE / SCORER).
-QString LanguagePictureName(const QString& stem);
+QString languagePictureName(const QString& stem);
 
 // The free figure of colour 1..9 (CIA .. CIX) and its locked tile (SQA .. SQX).
-QString FreeFigureName(int colour);
-QString LockedFigureName(int colour);
+QString freeFigureName(int colour);
+QString lockedFigureName(int colour);
 
 // Sets the image control's size and its picture's size together, whether or not it is shown.
 class ImageBox;
-void SizeImageBox(ImageBox* box, int left, int top, int width, int height);
+void sizeImageBox(ImageBox* box, int left, int top, int width, int height);

@@ -3,7 +3,9 @@
 // caption, title picture and six buttons) and the options dialog. Every other window sets
 // its texts from their pairs each time it is shown.
 
-// Re-applies Texts::LanguageIndex: the title picture CAPTIONE / CAPTIONR over the background,
+class MainWindow;
+
+// Re-applies Texts::languageIndex: the title picture CAPTIONE / CAPTIONR over the background,
 // the options dialog's flag FlagEng / FlagRus, the application title, the captions of the
 // six buttons and of both windows, and the options dialog's labels and language list.
-void ApplyLanguage();
+void ApplyLanguage(MainWindow& window);

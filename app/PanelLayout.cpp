@@ -2,7 +2,7 @@
 
 #include <string>
 
-std::vector<PanelDigit> PanelDigits(int number)
+std::vector<PanelDigit> panelDigits(int number)
 {
     const std::string text = std::to_string(number < 0 ? 0 : number);
     const int count = int(text.size());

@@ -12,10 +12,10 @@ constexpr int PanelDigitWidth = 20;
 constexpr int PanelCentreX = 90;
 
 struct PanelDigit {
-    int Digit = 0; // 0..9: picture N0..N9
-    int X = 0;     // left edge; the top is PanelDigitY
+    int digit = 0; // 0..9: picture N0..N9
+    int x = 0;     // left edge; the top is PanelDigitY
 };
 
 // The digits of a number that is never negative, in decimal without leading zeros:
 // with L digits, digit i from the left sits at x = 90 - 10 L + 20 i.
-std::vector<PanelDigit> PanelDigits(int number);
+std::vector<PanelDigit> panelDigits(int number);

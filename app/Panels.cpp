@@ -1,29 +1,27 @@
 #include "app/Panels.h"
 
 #include "app/GamePictures.h"
+#include "app/MainWindow.h"
 #include "app/PanelLayout.h"
-#include "app/Unit1.h"
 #include "platform/ImageBox.h"
 
-void PaintNumberPanel(ImageBox& panel, const QString& headingPicture, int number)
+void paintNumberPanel(ImageBox& panel, const QImage& background, const QString& headingPicture, int number)
 {
-    Unit1::PaintBackgroundBehind(panel);
-    Canvas& canvas = panel.GetCanvas();
-    canvas.Draw(0, 0, ResourcePicture(QStringLiteral("Svitok2")));
-    canvas.Draw(PanelHeadingX, PanelHeadingY, ResourcePicture(headingPicture));
-    for (const PanelDigit& d : PanelDigits(number))
-        canvas.Draw(d.X, PanelDigitY, ResourcePicture(QStringLiteral("N%1").arg(d.Digit)));
+    paintBackgroundBehind(panel, background);
+    Canvas& canvas = panel.canvas();
+    canvas.draw(0, 0, resourcePicture(QStringLiteral("Svitok2")));
+    canvas.draw(PanelHeadingX, PanelHeadingY, resourcePicture(headingPicture));
+    for (const PanelDigit& d : panelDigits(number))
+        canvas.draw(d.x, PanelDigitY, resourcePicture(QStringLiteral("N%1").arg(d.digit)));
     panel.update();
 }
 
-void DrawMovesPanel()
+void DrawMovesPanel(ImageBox& panel, const QImage& background, int moves)
 {
-    if (Form1)
-        PaintNumberPanel(*Form1->ImMoves, LanguagePictureName(QStringLiteral("MOVES")), Unit1::Moves);
+    paintNumberPanel(panel, background, languagePictureName(QStringLiteral("MOVES")), moves);
 }
 
-void DrawScorePanel()
+void DrawScorePanel(ImageBox& panel, const QImage& background, int score)
 {
-    if (Form1)
-        PaintNumberPanel(*Form1->ImScore, LanguagePictureName(QStringLiteral("SCORE")), Unit1::Score);
+    paintNumberPanel(panel, background, languagePictureName(QStringLiteral("SCORE")), score);
 }

@@ -4,11 +4,13 @@
 #include <QString>
 
 class ImageBox;
+class QImage;
 
 // Paints a panel: the background picture at minus the panel's position, Svitok2, the heading
 // picture at (40, 30) and the number's digits N0..N9 at y = 70, centred on x = 90.
-void PaintNumberPanel(ImageBox& panel, const QString& headingPicture, int number);
+void paintNumberPanel(ImageBox& panel, const QImage& background, const QString& headingPicture, int number);
 
-// Repaint ImMoves with Unit1::Moves and ImScore with Unit1::Score on the main window.
-void DrawMovesPanel();
-void DrawScorePanel();
+// The moves panel with its MOVES heading and the score panel with its SCORE heading, in the
+// interface language.
+void DrawMovesPanel(ImageBox& panel, const QImage& background, int moves);
+void DrawScorePanel(ImageBox& panel, const QImage& background, int score);

@@ -17,7 +17,7 @@ const QString NewsKey = QStringLiteral("NewsMoxaline1.4");
 
 // Characters from start up to the next "#"; when no "#" follows, up to the end of the line.
 // next receives the position after the "#" (or the end of the value).
-QString FieldAt(const QString& text, qsizetype start, qsizetype* next = nullptr)
+QString fieldAt(const QString& text, qsizetype start, qsizetype* next = nullptr)
 {
     start = std::min(start, text.size());
     qsizetype end = text.indexOf(u'#', start);
@@ -36,53 +36,53 @@ QString FieldAt(const QString& text, qsizetype start, qsizetype* next = nullptr)
 
 } // namespace
 
-std::optional<QString> FindDirectoryValue(const QString& text, const QString& key)
+std::optional<QString> findDirectoryValue(const QString& text, const QString& key)
 {
     const qsizetype at = text.indexOf(key);
     if (at < 0)
         return std::nullopt;
-    return FieldAt(text, at + key.size() + 1);
+    return fieldAt(text, at + key.size() + 1);
 }
 
-QString DirectoryValueIn(const std::optional<QString>& text, const QString& key)
+QString directoryValueIn(const std::optional<QString>& text, const QString& key)
 {
     const bool tournament = key == TournamentKey;
     if (!text)
         return tournament ? OldMarker : QString();
     if (tournament && text->contains(PauseKey))
         return PauseMarker;
-    return FindDirectoryValue(*text, key).value_or(tournament ? OldMarker : QString());
+    return findDirectoryValue(*text, key).value_or(tournament ? OldMarker : QString());
 }
 
-TNewsRecord ReadNews(const QString& text)
+NewsRecord readNews(const QString& text)
 {
-    TNewsRecord news;
+    NewsRecord news;
     const qsizetype at = text.indexOf(NewsKey);
     if (at < 0)
         return news;
     qsizetype pos = at + NewsKey.size() + 1;
     QString fields[5];
     for (QString& field : fields)
-        field = FieldAt(text, pos, &pos);
-    news.Show = fields[0] == u"Y";
-    news.Headline = fields[1];
-    news.SecondLine = fields[2];
-    news.Link = fields[3];
+        field = fieldAt(text, pos, &pos);
+    news.show = fields[0] == u"Y";
+    news.headline = fields[1];
+    news.secondLine = fields[2];
+    news.link = fields[3];
     bool ok = false;
-    news.Number = fields[4].toInt(&ok);
+    news.number = fields[4].toInt(&ok);
     if (!ok)
-        news.Number = 0;
+        news.number = 0;
     return news;
 }
 
-std::optional<QString> FetchServiceDirectory()
+std::optional<QString> fetchServiceDirectory()
 {
     if (FetchFailedThisRun)
         return std::nullopt;
     HttpClient client;
-    client.ConnectTimeoutMs = DirectoryConnectTimeoutMs;
-    const std::string address = UGames::RevealString(ProgramConfig().DirectoryAddress, UGames::PathKey);
-    const HttpResult result = client.Get(QString::fromLatin1(address));
+    client.connectTimeoutMs = DirectoryConnectTimeoutMs;
+    const std::string address = Hidden::RevealString(programConfig().directoryAddress, Hidden::PathKey);
+    const HttpResult result = client.get(QString::fromLatin1(address));
     if (!result.ok) {
         FetchFailedThisRun = true;
         return std::nullopt;
@@ -90,7 +90,7 @@ std::optional<QString> FetchServiceDirectory()
     return QString::fromUtf8(result.body);
 }
 
-void ResetDirectoryFailure()
+void resetDirectoryFailure()
 {
     FetchFailedThisRun = false;
 }
@@ -99,18 +99,18 @@ void ResetDirectoryFailure()
 
 QString DirectoryValue(const QString& key)
 {
-    return ServiceDirectory::DirectoryValueIn(ServiceDirectory::FetchServiceDirectory(), key);
+    return ServiceDirectory::directoryValueIn(ServiceDirectory::fetchServiceDirectory(), key);
 }
 
 void ReadNewsAndLinks()
 {
     using namespace ServiceDirectory;
-    DownloadLink.clear();
-    StoreLink.clear();
-    const auto text = FetchServiceDirectory();
+    downloadLink.clear();
+    storeLink.clear();
+    const auto text = fetchServiceDirectory();
     if (!text)
         return;
-    StoreLink = FindDirectoryValue(*text, QStringLiteral("Google_Play_Link_Moxaline")).value_or(QString());
-    DownloadLink = FindDirectoryValue(*text, QStringLiteral("DownLoad_Link_Moxaline")).value_or(QString());
-    NewsRecord = ReadNews(*text);
+    storeLink = findDirectoryValue(*text, QStringLiteral("Google_Play_Link_Moxaline")).value_or(QString());
+    downloadLink = findDirectoryValue(*text, QStringLiteral("DownLoad_Link_Moxaline")).value_or(QString());
+    news = readNews(*text);
 }

@@ -8,19 +8,19 @@
 #include <optional>
 
 // The news read from the directory, shown once at start when Show is set.
-struct TNewsRecord {
-    bool Show = false;
-    QString Headline;
-    QString SecondLine;
-    QString Link;
-    int Number = 0;  // read, not used
+struct NewsRecord {
+    bool show = false;
+    QString headline;
+    QString secondLine;
+    QString link;
+    int number = 0;  // read, not used
 };
 
 namespace ServiceDirectory {
 
-inline TNewsRecord NewsRecord;
-inline QString DownloadLink;  // the installable mobile package
-inline QString StoreLink;     // the game's page in the store
+inline NewsRecord news;
+inline QString downloadLink;  // the installable mobile package
+inline QString storeLink;     // the game's page in the store
 
 // Markers of DirectoryValue("WTGamesPatt"): the tournament is paused; the fetch failed or
 // named no address, so the address of the settings file stays.
@@ -31,17 +31,17 @@ inline const QString OldMarker = QStringLiteral("old");
 constexpr int DirectoryConnectTimeoutMs = 2000;
 
 // The value after key in text, or nothing when the key does not occur.
-std::optional<QString> FindDirectoryValue(const QString& text, const QString& key);
+std::optional<QString> findDirectoryValue(const QString& text, const QString& key);
 // What DirectoryValue answers for key given the fetched text (nothing when the fetch failed).
-QString DirectoryValueIn(const std::optional<QString>& text, const QString& key);
+QString directoryValueIn(const std::optional<QString>& text, const QString& key);
 // The news entry of the text; off, empty and 0 when the key is missing.
-TNewsRecord ReadNews(const QString& text);
+NewsRecord readNews(const QString& text);
 
 // The directory text as UTF-8, or nothing when the fetch failed. Once a fetch has failed,
 // every later call of this run fails at once without asking the server again.
-std::optional<QString> FetchServiceDirectory();
+std::optional<QString> fetchServiceDirectory();
 // Forgets an earlier failure, so the next fetch asks the server again.
-void ResetDirectoryFailure();
+void resetDirectoryFailure();
 
 } // namespace ServiceDirectory
 
@@ -49,6 +49,6 @@ void ResetDirectoryFailure();
 // directory holds "WTGamesPause", "old" when the fetch failed or the key is missing; for
 // other keys the empty text when the fetch failed or the key is missing.
 QString DirectoryValue(const QString& key);
-// Fetches the directory once and fills NewsRecord, DownloadLink and StoreLink (both links
+// Fetches the directory once and fills news, downloadLink and storeLink (both links
 // cleared first; on a failed fetch nothing else changes).
 void ReadNewsAndLinks();

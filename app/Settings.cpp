@@ -2,8 +2,7 @@
 
 #include "app/ProgramConfig.h"
 #include "app/ServiceDirectory.h"
-#include "app/Texts.h"
-#include "app/Unit1.h"
+#include "common/Texts.h"
 #include "common/HiddenStrings.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFile.h"
@@ -18,9 +17,9 @@ const QString SettingsFileName = QStringLiteral("Moxaline.ini");
 // The letter of the flags line's template "л##лл" that stays in place.
 const QChar TemplateLetter = QChar(0x043B);
 
-QString Reveal(const QString& hidden, std::uint16_t key)
+QString reveal(const QString& hidden, std::uint16_t key)
 {
-    return FromAnsi(UGames::RevealString(hidden.toStdString(), key));
+    return fromAnsi(Hidden::RevealString(hidden.toStdString(), key));
 }
 
 // The last country index of each continent 1..6.
@@ -28,115 +27,115 @@ constexpr std::array<int, 6> LastCountryIndex = {48, 51, 35, 14, 23, 54};
 
 // The settings of this run as a record, the first eleven at their start values; the plain
 // forms of the two addresses keep what they hold.
-TSettingsValues StartValues()
+SettingsValues startValues()
 {
-    TSettingsValues v;
-    v.WTServerPath = QString::fromLatin1(ProgramConfig().TournamentAddress);
-    v.StatServerPath = QString::fromLatin1(ProgramConfig().StatisticsAddress);
-    v.WTServerPlain = Settings::WTServerPlain;
-    v.StatServerPlain = Settings::StatServerPlain;
+    SettingsValues v;
+    v.wtServerPath = QString::fromLatin1(programConfig().tournamentAddress);
+    v.statServerPath = QString::fromLatin1(programConfig().statisticsAddress);
+    v.wtServerPlain = Settings::wtServerPlain;
+    v.statServerPlain = Settings::statServerPlain;
     return v;
 }
 
-TSettingsValues CurrentValues()
+SettingsValues currentValues(int boardSize)
 {
     using namespace Settings;
-    TSettingsValues v;
-    v.LanguageIndex = Texts::LanguageIndex;
-    v.UniqueStartSent = UniqueStartSent;
-    v.Liked = Liked;
-    v.BoardSize = Unit1::BoardSize;
-    v.PlayerName = PlayerName;
-    v.WTServerPath = WTServerPath;
-    v.WTServerPlain = WTServerPlain;
-    v.WTNick = WTNick;
-    v.WTCountry = WTCountry;
-    v.WTCity = WTCity;
-    v.WTSex = WTSex;
-    v.StatServerPath = StatServerPath;
-    v.StatServerPlain = StatServerPlain;
+    SettingsValues v;
+    v.languageIndex = Texts::languageIndex;
+    v.uniqueStartSent = uniqueStartSent;
+    v.liked = liked;
+    v.boardSize = boardSize;
+    v.playerName = playerName;
+    v.wtServerPath = wtServerPath;
+    v.wtServerPlain = wtServerPlain;
+    v.wtNick = wtNick;
+    v.wtCountry = wtCountry;
+    v.wtCity = wtCity;
+    v.wtSex = wtSex;
+    v.statServerPath = statServerPath;
+    v.statServerPlain = statServerPlain;
     return v;
 }
 
-void TakeValues(const TSettingsValues& v)
+void takeValues(const SettingsValues& v, int& boardSize)
 {
     using namespace Settings;
-    Texts::LanguageIndex = std::uint8_t(v.LanguageIndex);
-    UniqueStartSent = v.UniqueStartSent;
-    Liked = v.Liked;
-    Unit1::BoardSize = v.BoardSize;
-    PlayerName = v.PlayerName;
-    WTServerPath = v.WTServerPath;
-    WTServerPlain = v.WTServerPlain;
-    WTNick = v.WTNick;
-    WTCountry = v.WTCountry;
-    WTCity = v.WTCity;
-    WTSex = v.WTSex;
-    StatServerPath = v.StatServerPath;
-    StatServerPlain = v.StatServerPlain;
+    Texts::languageIndex = std::uint8_t(v.languageIndex);
+    uniqueStartSent = v.uniqueStartSent;
+    liked = v.liked;
+    boardSize = v.boardSize;
+    playerName = v.playerName;
+    wtServerPath = v.wtServerPath;
+    wtServerPlain = v.wtServerPlain;
+    wtNick = v.wtNick;
+    wtCountry = v.wtCountry;
+    wtCity = v.wtCity;
+    wtSex = v.wtSex;
+    statServerPath = v.statServerPath;
+    statServerPlain = v.statServerPlain;
 }
 
-bool ReadSettingsFile(const QString& path, QStringList& lines)
+bool readSettingsFile(const QString& path, QStringList& lines)
 {
     std::vector<std::string> raw;
-    if (!ReadTextLines(path, raw) && !ReadTextLines(path, raw))
+    if (!readTextLines(path, raw) && !readTextLines(path, raw))
         return false;
     for (const std::string& line : raw)
-        lines.append(FromAnsi(line));
+        lines.append(fromAnsi(line));
     return true;
 }
 
 // The three service addresses from the service directory.
-void TakeDirectoryAddresses()
+void takeDirectoryAddresses()
 {
     using namespace Settings;
     const QString tournament = DirectoryValue(QStringLiteral("WTGamesPatt"));
     if (tournament == ServiceDirectory::PauseMarker) {
-        WTOpen = false;
+        wtOpen = false;
     } else if (tournament == ServiceDirectory::OldMarker) {
-        WTOpen = true;
+        wtOpen = true;
     } else {
-        WTOpen = true;
-        WTServerPath = tournament;
-        WTServerPlain = Reveal(tournament, UGames::PathKey);
+        wtOpen = true;
+        wtServerPath = tournament;
+        wtServerPlain = reveal(tournament, Hidden::PathKey);
     }
     const QString statistics = DirectoryValue(QStringLiteral("StatPath"));
     if (!statistics.isEmpty()) {
-        StatServerPath = statistics;
-        StatServerPlain = Reveal(statistics, UGames::PathKey);
+        statServerPath = statistics;
+        statServerPlain = reveal(statistics, Hidden::PathKey);
     }
-    ClubServerPath = QString::fromLatin1(ProgramConfig().ClubAddress);
+    clubServerPath = QString::fromLatin1(programConfig().clubAddress);
     const QString club = DirectoryValue(QStringLiteral("AccPath"));
     if (!club.isEmpty())
-        ClubServerPath = club;
+        clubServerPath = club;
 }
 
 } // namespace
 
-QString FlagsLine(const TSettingsValues& values)
+QString FlagsLine(const SettingsValues& values)
 {
     QString line;
-    line += values.LanguageIndex == 1 ? u'1' : u'0';
-    line += values.UniqueStartSent ? u'R' : u'#';
-    line += values.Liked ? u'L' : u'#';
+    line += values.languageIndex == 1 ? u'1' : u'0';
+    line += values.uniqueStartSent ? u'R' : u'#';
+    line += values.liked ? u'L' : u'#';
     line += TemplateLetter;
-    line += QString::number(values.BoardSize);
+    line += QString::number(values.boardSize);
     return line;
 }
 
-QStringList SettingsLines(const TSettingsValues& v)
+QStringList settingsLines(const SettingsValues& v)
 {
     return {QStringLiteral("<# Any>"), FlagsLine(v),
-            QStringLiteral("<# Name>"), v.PlayerName,
-            QStringLiteral("<# Server: Path>"), v.WTServerPath,
-            QStringLiteral("<# Server: Nick>"), v.WTNick,
-            QStringLiteral("<# Server: Country>"), v.WTCountry,
-            QStringLiteral("<# Server: City>"), v.WTCity,
-            QStringLiteral("<# Server: Sex>"), v.WTSex,
-            QStringLiteral("<# Server: Stat>"), v.StatServerPath};
+            QStringLiteral("<# Name>"), v.playerName,
+            QStringLiteral("<# Server: Path>"), v.wtServerPath,
+            QStringLiteral("<# Server: Nick>"), v.wtNick,
+            QStringLiteral("<# Server: Country>"), v.wtCountry,
+            QStringLiteral("<# Server: City>"), v.wtCity,
+            QStringLiteral("<# Server: Sex>"), v.wtSex,
+            QStringLiteral("<# Server: Stat>"), v.statServerPath};
 }
 
-bool IsCountryCode(const QString& code)
+bool isCountryCode(const QString& code)
 {
     if (code.size() != 5 || code.at(1) != u'-')
         return false;
@@ -146,61 +145,61 @@ bool IsCountryCode(const QString& code)
     return continent >= 1 && continent <= 6 && ok && index >= 0 && index <= LastCountryIndex[continent - 1];
 }
 
-bool ReadSettingsLines(const QStringList& lines, TSettingsValues& v)
+bool readSettingsLines(const QStringList& lines, SettingsValues& v)
 {
     if (lines.size() < 16)
         return false;
     const QString& flags = lines[1];
     if (flags.size() < 5)
         return false;
-    v.LanguageIndex = flags[0] == u'1' ? 1 : 0;
-    v.UniqueStartSent = flags[1] == u'R';
-    v.Liked = flags[2] == u'L';
+    v.languageIndex = flags[0] == u'1' ? 1 : 0;
+    v.uniqueStartSent = flags[1] == u'R';
+    v.liked = flags[2] == u'L';
     const int size = flags[4].digitValue();
     if (size >= 5 && size <= 8)
-        v.BoardSize = size;
+        v.boardSize = size;
 
     if (lines[3].isEmpty())
         return false;
-    v.PlayerName = lines[3];
+    v.playerName = lines[3];
     if (lines[5].isEmpty())
         return false;
-    v.WTServerPath = lines[5];
-    v.WTServerPlain = Reveal(lines[5], UGames::PathKey);
+    v.wtServerPath = lines[5];
+    v.wtServerPlain = reveal(lines[5], Hidden::PathKey);
     if (lines[7].isEmpty())
         return false;
-    v.WTNick = lines[7].left(12);
+    v.wtNick = lines[7].left(12);
     if (lines[9].size() != 5)
         return false;
-    if (IsCountryCode(lines[9]))
-        v.WTCountry = lines[9];
+    if (isCountryCode(lines[9]))
+        v.wtCountry = lines[9];
     if (lines[11].isEmpty())
         return false;
-    v.WTCity = lines[11].left(10);
+    v.wtCity = lines[11].left(10);
     if (lines[13].isEmpty())
         return false;
-    v.WTSex = lines[13].at(0) == u'W' ? QStringLiteral("W") : QStringLiteral("M");
+    v.wtSex = lines[13].at(0) == u'W' ? QStringLiteral("W") : QStringLiteral("M");
     if (lines[15].isEmpty())
         return false;
-    v.StatServerPath = lines[15];
-    v.StatServerPlain = Reveal(lines[15], UGames::PathKey);
+    v.statServerPath = lines[15];
+    v.statServerPlain = reveal(lines[15], Hidden::PathKey);
     return true;
 }
 
-void LoadSettings(const QString& folder)
+void LoadSettings(int& boardSize, const QString& folder)
 {
-    TSettingsValues values = StartValues();
+    SettingsValues values = startValues();
     QStringList lines;
-    const bool complete = ReadSettingsFile(folder + SettingsFileName, lines) && ReadSettingsLines(lines, values);
-    TakeValues(values);
+    const bool complete = readSettingsFile(folder + SettingsFileName, lines) && readSettingsLines(lines, values);
+    takeValues(values, boardSize);
     if (complete)
-        TakeDirectoryAddresses();
+        takeDirectoryAddresses();
 }
 
-void SaveSettings(const QString& folder)
+void SaveSettings(int boardSize, const QString& folder)
 {
     std::vector<std::string> lines;
-    for (const QString& line : SettingsLines(CurrentValues()))
-        lines.push_back(ToAnsi(line));
-    WriteTextLinesSafely(folder + SettingsFileName, lines);
+    for (const QString& line : settingsLines(currentValues(boardSize)))
+        lines.push_back(toAnsi(line));
+    writeTextLinesSafely(folder + SettingsFileName, lines);
 }

@@ -4,7 +4,7 @@ namespace {
 constexpr int FigureInset = 3; // the 36-pixel disc sits 3 pixels inside its 42-pixel cell
 }
 
-SlidePlan PlanSlide(int column, int row, MoveDirection direction, int origin)
+SlidePlan planSlide(int column, int row, MoveDirection direction, int origin)
 {
     SlidePlan plan;
     if (direction == MoveDirection::None)
@@ -12,15 +12,15 @@ SlidePlan PlanSlide(int column, int row, MoveDirection direction, int origin)
     // The rectangle starts at whichever of the two cells lies left of or above the other.
     int c = column, r = row;
     if (direction == MoveDirection::Left || direction == MoveDirection::Up)
-        StepCell(direction, c, r);
-    plan.Left = CellStart(c, origin);
-    plan.Top = CellStart(r, origin);
-    plan.Sideways = direction == MoveDirection::Left || direction == MoveDirection::Right;
-    plan.Width = plan.Sideways ? 2 * CellSize : CellSize;
-    plan.Height = plan.Sideways ? CellSize : 2 * CellSize;
+        stepCell(direction, c, r);
+    plan.left = cellStart(c, origin);
+    plan.top = cellStart(r, origin);
+    plan.sideways = direction == MoveDirection::Left || direction == MoveDirection::Right;
+    plan.width = plan.sideways ? 2 * CellSize : CellSize;
+    plan.height = plan.sideways ? CellSize : 2 * CellSize;
     const int near = FigureInset, far = CellSize + FigureInset;
     const bool forward = direction == MoveDirection::Right || direction == MoveDirection::Down;
     for (int d = near; d <= far; ++d)
-        plan.Offsets.push_back(forward ? d : near + far - d);
+        plan.offsets.push_back(forward ? d : near + far - d);
     return plan;
 }

@@ -1,81 +1,82 @@
 #include "app/Splash.h"
 
 #include "app/GamePictures.h"
-#include "common/UGames.h"
+#include "common/MediaHelpers.h"
 #include "platform/ImageBox.h"
 
 namespace {
 
-constexpr TColor SquareBackground = clr::Silver;
+constexpr Color SquareBackground = clr::Silver;
 constexpr int TextLeft = 165, TextRight = 685;
 
-void WriteCentred(Canvas& canvas, const QString& text, int y, TColor colour)
+void writeCentred(Canvas& canvas, const QString& text, int y, Color colour)
 {
-    canvas.Font.Color = colour;
-    UGames::TextOutCentered(text, TextLeft, TextRight, y, canvas);
+    canvas.font.color = colour;
+    Media::TextOutCentered(text, TextLeft, TextRight, y, canvas);
 }
 
 // A square of the image list drawn as an opaque block on silver, so it covers its last place.
-void DrawSquare(Canvas& canvas, SquarePos at, const QImage& picture)
+void drawSquare(Canvas& canvas, SquarePos at, const QImage& picture)
 {
-    canvas.Brush.Color = SquareBackground;
-    canvas.FillRect({at.X, at.Y, at.X + picture.width(), at.Y + picture.height()});
-    canvas.Draw(at.X, at.Y, picture);
+    canvas.brush.color = SquareBackground;
+    canvas.fillRect({at.x, at.y, at.x + picture.width(), at.y + picture.height()});
+    canvas.draw(at.x, at.y, picture);
 }
 
 } // namespace
 
-void DrawSplash(ImageBox& target, QSize client, const SplashTexts& texts)
+void DrawSplash(ImageBox& target, QSize client, const SplashTexts& texts, SplashAnimation& animation)
 {
-    SizeImageBox(&target, 0, 0, client.width(), client.height());
-    Canvas& canvas = target.GetCanvas();
-    canvas.Brush = {clr::Black, BrushStyle::Solid};
-    canvas.Pen.Color = clr::Black;
-    canvas.Rectangle(0, 0, client.width(), client.height());
+    sizeImageBox(&target, 0, 0, client.width(), client.height());
+    Canvas& canvas = target.canvas();
+    canvas.brush = {clr::Black, BrushStyle::Solid};
+    canvas.pen.color = clr::Black;
+    canvas.rectangle(0, 0, client.width(), client.height());
 
-    UGames::DrawBevelPanel(165, 150, 685, 450, canvas);
-    UGames::DrawBevelPanel(225, 210, 625, 390, canvas);
+    Media::DrawBevelPanel(165, 150, 685, 450, canvas);
+    Media::DrawBevelPanel(225, 210, 625, 390, canvas);
 
-    canvas.Font = TFont{};
-    canvas.Font.Name = QStringLiteral("Comic Sans MS");
-    canvas.Font.Height = 24;
-    canvas.Brush.Style = BrushStyle::Clear;
-    WriteCentred(canvas, texts.ReleaseDate, 290, clr::Red);
-    WriteCentred(canvas, texts.Credit, 320, clr::Blue);
-    WriteCentred(canvas, texts.Version, 350, RGBColor(0, 100, 100));
-    canvas.Brush.Style = BrushStyle::Solid;
+    canvas.font = Font{};
+    canvas.font.name = QStringLiteral("Comic Sans MS");
+    canvas.font.height = 24;
+    canvas.brush.style = BrushStyle::Clear;
+    writeCentred(canvas, texts.releaseDate, 290, clr::Red);
+    writeCentred(canvas, texts.credit, 320, clr::Blue);
+    writeCentred(canvas, texts.version, 350, rgbColor(0, 100, 100));
+    canvas.brush.style = BrushStyle::Solid;
 
-    const QImage logo = ResourcePicture(QStringLiteral("Logo"));
-    canvas.Draw(255, 300, logo);
-    canvas.Draw(530, 300, logo);
+    const QImage logo = resourcePicture(QStringLiteral("Logo"));
+    canvas.draw(255, 300, logo);
+    canvas.draw(530, 300, logo);
 
-    Splash::Squares = StartSquares();
-    Splash::Colours = StartLogoColours();
+    animation.squares = startSquares();
+    animation.colours = startLogoColours();
     target.update();
 }
 
-void AnimateSplash(ImageBox& target, const QString& caption, const std::vector<QImage>& squares)
+void AnimateSplash(ImageBox& target, const QString& caption, const std::vector<QImage>& squares,
+                   SplashAnimation& animation)
 {
-    Canvas& canvas = target.GetCanvas();
-    canvas.Brush.Style = BrushStyle::Clear;
+    Canvas& canvas = target.canvas();
+    canvas.brush.style = BrushStyle::Clear;
 
-    const LogoLayout layout = LayoutLogo(caption);
-    canvas.Font = TFont{};
-    canvas.Font.Name = QStringLiteral("Arial");
-    canvas.Font.Bold = true;
-    canvas.Font.Height = layout.FontHeight;
-    for (int k = 0; k < int(layout.LetterX.size()); ++k) {
-        canvas.Font.Color = LetterColour(Splash::Colours, k + 1);
-        canvas.TextOut(layout.LetterX[k], LogoTop, caption.mid(k, 1));
+    const LogoLayout layout = layoutLogo(caption);
+    canvas.font = Font{};
+    canvas.font.name = QStringLiteral("Arial");
+    canvas.font.bold = true;
+    canvas.font.height = layout.fontHeight;
+    for (int k = 0; k < int(layout.letterX.size()); ++k) {
+        canvas.font.color = letterColour(animation.colours, k + 1);
+        canvas.textOut(layout.letterX[k], LogoTop, caption.mid(k, 1));
     }
 
-    StepLogoColours(Splash::Colours);
+    stepLogoColours(animation.colours);
 
-    for (int j = 0; j < int(Splash::Squares.size()) && j < int(squares.size()); ++j)
-        DrawSquare(canvas, Splash::Squares[j], squares[j]);
-    target.Refresh();
-    for (SquarePos& p : Splash::Squares)
-        p = StepSquare(p);
+    for (int j = 0; j < int(animation.squares.size()) && j < int(squares.size()); ++j)
+        drawSquare(canvas, animation.squares[j], squares[j]);
+    target.refresh();
+    for (SquarePos& p : animation.squares)
+        p = stepSquare(p);
 
-    canvas.Brush.Style = BrushStyle::Solid;
+    canvas.brush.style = BrushStyle::Solid;
 }

@@ -13,20 +13,21 @@
 class ImageBox;
 
 struct SplashTexts {
-    QString ReleaseDate;
-    QString Credit;
-    QString Version;
+    QString releaseDate;
+    QString credit;
+    QString version;
 };
 
-// The animation state, kept between frames.
-namespace Splash {
-inline std::array<SquarePos, 9> Squares{};
-inline LogoColours Colours{};
-} // namespace Splash
+// The animation state, kept between frames by the window that shows the splash.
+struct SplashAnimation {
+    std::array<SquarePos, 9> squares{};
+    LogoColours colours{};
+};
 
 // Places target at (0, 0) with the size of the client area, draws the still part and
 // starts the animation afresh.
-void DrawSplash(ImageBox& target, QSize client, const SplashTexts& texts);
+void DrawSplash(ImageBox& target, QSize client, const SplashTexts& texts, SplashAnimation& animation);
 // Draws one frame: the caption's letters, then the squares (the nine 38 x 38 pictures of the
-// image list, each on silver), then moves the squares on.
-void AnimateSplash(ImageBox& target, const QString& caption, const std::vector<QImage>& squares);
+// image list, each on silver), then moves the squares and colours on.
+void AnimateSplash(ImageBox& target, const QString& caption, const std::vector<QImage>& squares,
+                   SplashAnimation& animation);

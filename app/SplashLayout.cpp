@@ -3,13 +3,13 @@
 namespace {
 
 struct LengthRule {
-    int Start, Spacing, Height;
+    int start, spacing, height;
 };
 
 // Start x, spacing and font height by the number of letters. Short captions keep the
 // spacing and height of seven letters; 11 to 13 letters step between 10 and 14 so that
 // the caption stays centred on the panel.
-LengthRule RuleFor(int letters)
+LengthRule ruleFor(int letters)
 {
     static const LengthRule rules[LogoMaxLetters + 1] = {
         {407, 42, 54}, // (no letters)
@@ -22,11 +22,11 @@ LengthRule RuleFor(int letters)
 
 } // namespace
 
-LogoLayout LayoutLogo(const QString& caption)
+LogoLayout layoutLogo(const QString& caption)
 {
     const int letters = caption.size() > LogoMaxLetters ? LogoMaxLetters : int(caption.size());
-    const LengthRule rule = RuleFor(letters);
-    int start = rule.Start;
+    const LengthRule rule = ruleFor(letters);
+    int start = rule.start;
     std::array<int, LogoMaxLetters> shift{};
     // Wide and narrow letters: a "Ш" pushes the letters after it right, an "I" pulls them left.
     for (int i = 0; i < letters; ++i) {
@@ -42,41 +42,41 @@ LogoLayout LayoutLogo(const QString& caption)
             shift[j] += grow;
     }
     LogoLayout layout;
-    layout.Spacing = rule.Spacing;
-    layout.FontHeight = rule.Height;
+    layout.spacing = rule.spacing;
+    layout.fontHeight = rule.height;
     for (int k = 0; k < letters; ++k)
-        layout.LetterX.push_back(start + shift[k] + k * (rule.Spacing + 2));
+        layout.letterX.push_back(start + shift[k] + k * (rule.spacing + 2));
     return layout;
 }
 
-LogoColours StartLogoColours()
+LogoColours startLogoColours()
 {
     LogoColours c;
-    c.C = {RGBColor(128, 0, 0),    RGBColor(0, 0, 255),    RGBColor(255, 255, 0), RGBColor(0, 128, 0),
-           RGBColor(255, 0, 0),    RGBColor(0, 0, 128),    RGBColor(255, 128, 64), RGBColor(0, 255, 255),
-           RGBColor(128, 0, 128),  RGBColor(0, 255, 0),    RGBColor(128, 128, 0), RGBColor(0, 128, 128),
-           RGBColor(64, 128, 255), RGBColor(128, 0, 0)};
-    c.Tick = 0;
+    c.C = {rgbColor(128, 0, 0),    rgbColor(0, 0, 255),    rgbColor(255, 255, 0), rgbColor(0, 128, 0),
+           rgbColor(255, 0, 0),    rgbColor(0, 0, 128),    rgbColor(255, 128, 64), rgbColor(0, 255, 255),
+           rgbColor(128, 0, 128),  rgbColor(0, 255, 0),    rgbColor(128, 128, 0), rgbColor(0, 128, 128),
+           rgbColor(64, 128, 255), rgbColor(128, 0, 0)};
+    c.tick = 0;
     return c;
 }
 
-void StepLogoColours(LogoColours& colours)
+void stepLogoColours(LogoColours& colours)
 {
-    if (colours.Tick == 10) {
+    if (colours.tick == 10) {
         for (int j = 0; j < 13; ++j)
             colours.C[j] = colours.C[j + 1];
         colours.C[13] = colours.C[0];
-        colours.Tick = 0;
+        colours.tick = 0;
     }
-    ++colours.Tick;
+    ++colours.tick;
 }
 
-TColor LetterColour(const LogoColours& colours, int k)
+Color letterColour(const LogoColours& colours, int k)
 {
     return colours.C[14 - k]; // c(15 - k), counted from 1
 }
 
-std::array<SquarePos, 9> StartSquares()
+std::array<SquarePos, 9> startSquares()
 {
     return {{{179, 164}, {333, 164}, {487, 164}, {634, 170}, {634, 324},
              {557, 398}, {403, 398}, {249, 398}, {179, 315}}};
@@ -84,32 +84,32 @@ std::array<SquarePos, 9> StartSquares()
 
 namespace {
 
-bool AtCorner(SquarePos p)
+bool atCorner(SquarePos p)
 {
-    return (p.X == SquareLeft || p.X == SquareRight) && (p.Y == SquareTop || p.Y == SquareBottom);
+    return (p.x == SquareLeft || p.x == SquareRight) && (p.y == SquareTop || p.y == SquareBottom);
 }
 
 // One pixel along the edge the square is on; at a corner, along the edge that leaves it clockwise.
-SquarePos StepAlongEdge(SquarePos p)
+SquarePos stepAlongEdge(SquarePos p)
 {
-    if (p.Y == SquareTop && p.X < SquareRight)
-        ++p.X;
-    else if (p.X == SquareRight && p.Y < SquareBottom)
-        ++p.Y;
-    else if (p.Y == SquareBottom && p.X > SquareLeft)
-        --p.X;
-    else if (p.X == SquareLeft && p.Y > SquareTop)
-        --p.Y;
+    if (p.y == SquareTop && p.x < SquareRight)
+        ++p.x;
+    else if (p.x == SquareRight && p.y < SquareBottom)
+        ++p.y;
+    else if (p.y == SquareBottom && p.x > SquareLeft)
+        --p.x;
+    else if (p.x == SquareLeft && p.y > SquareTop)
+        --p.y;
     return p;
 }
 
 } // namespace
 
-SquarePos StepSquare(SquarePos p)
+SquarePos stepSquare(SquarePos p)
 {
-    const bool wasAtCorner = AtCorner(p);
-    p = StepAlongEdge(p);
-    if (!wasAtCorner && AtCorner(p))
-        p = StepAlongEdge(p);
+    const bool wasAtCorner = atCorner(p);
+    p = stepAlongEdge(p);
+    if (!wasAtCorner && atCorner(p))
+        p = stepAlongEdge(p);
     return p;
 }

@@ -8,7 +8,7 @@ static void BM_DealBoard(benchmark::State& state)
     const int n = int(state.range(0));
     std::mt19937 rng(2024);
     for (auto _ : state)
-        benchmark::DoNotOptimize(DealBoard(n, rng));
+        benchmark::DoNotOptimize(dealBoard(n, rng));
 }
 BENCHMARK(BM_DealBoard)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Repetitions(9)->ReportAggregatesOnly(true);
 

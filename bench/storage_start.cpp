@@ -8,7 +8,7 @@
 
 #include "app/ServiceDirectory.h"
 #include "app/Settings.h"
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "platform/ExeFolder.h"
 #include "platform/Fonts.h"
 #include "platform/ImageBox.h"
@@ -61,7 +61,7 @@ public:
             close(c);
         close(fd_);
     }
-    int Port() const { return port_; }
+    int port() const { return port_; }
 
 private:
     int fd_ = -1;
@@ -75,19 +75,19 @@ struct DirectoryFor {
     {
         if (mode == Loopback) {
             server = std::make_unique<DirectoryServer>();
-            server->Serve("WTGamesPatt=" + UGames::HideString("http://127.0.0.1:1/wt", UGames::PathKey)
-                          + "#StatPath=" + UGames::HideString("http://127.0.0.1:1/stat", UGames::PathKey)
+            server->serve("WTGamesPatt=" + Hidden::HideString("http://127.0.0.1:1/wt", Hidden::PathKey)
+                          + "#StatPath=" + Hidden::HideString("http://127.0.0.1:1/stat", Hidden::PathKey)
                           + "#Google_Play_Link_Moxaline=https://play.example/moxaline#");
         } else if (mode == Refusing) {
             int port = 0;
             {
                 DirectoryServer gone;
-                port = gone.Port();
+                port = gone.port();
             }
-            DirectoryServer::UseAddress("http://127.0.0.1:" + std::to_string(port) + "/directory.txt");
+            DirectoryServer::useAddress("http://127.0.0.1:" + std::to_string(port) + "/directory.txt");
         } else {
             silent = std::make_unique<SilentListener>();
-            DirectoryServer::UseAddress("http://127.0.0.1:" + std::to_string(silent->Port()) + "/directory.txt");
+            DirectoryServer::useAddress("http://127.0.0.1:" + std::to_string(silent->port()) + "/directory.txt");
         }
     }
     std::unique_ptr<DirectoryServer> server;
@@ -99,17 +99,18 @@ void BM_StartSequence(benchmark::State& state)
     const DirectoryFor directory(Mode(state.range(0)));
     QTemporaryDir folder;
     const QString path = folder.path() + u'/';
-    LoadSettings(path); // the start values, with the built-in addresses
-    SaveSettings(path);
+    int boardSize = 4;
+    LoadSettings(boardSize, path); // the start values, with the built-in addresses
+    SaveSettings(boardSize, path);
     for (auto _ : state) {
-        ServiceDirectory::ResetDirectoryFailure();
+        ServiceDirectory::resetDirectoryFailure();
         ReadNewsAndLinks();
-        LoadSettings(path);
-        LoadSettings(path);
+        LoadSettings(boardSize, path);
+        LoadSettings(boardSize, path);
     }
     if (directory.server)
         state.counters["fetches"] = double(directory.server->requests) / double(state.iterations());
-    ServiceDirectory::ResetDirectoryFailure();
+    ServiceDirectory::resetDirectoryFailure();
 }
 
 // Records the moment the splash, spread over the whole window, receives a paint.
@@ -129,21 +130,20 @@ void BM_SplashPainted(benchmark::State& state)
 {
     const DirectoryFor directory(Mode(state.range(0)));
     for (auto _ : state) {
-        ServiceDirectory::ResetDirectoryFailure();
-        Unit1::FirstPaintPending = true;
+        ServiceDirectory::resetDirectoryFailure();
         SplashPaintWatch watch;
-        auto form = std::make_unique<TForm1>();
-        form->ImageZ->installEventFilter(&watch);
+        auto form = std::make_unique<MainWindow>();
+        form->splash->installEventFilter(&watch);
         form->show();
         while (!watch.painted)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.PauseTiming();
-        form->ImageZ->removeEventFilter(&watch);
+        form->splash->removeEventFilter(&watch);
         form.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    ServiceDirectory::ResetDirectoryFailure();
+    ServiceDirectory::resetDirectoryFailure();
 }
 
 BENCHMARK(BM_StartSequence)->Arg(Loopback)->Arg(Refusing)->Arg(Unreachable)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -151,17 +151,18 @@ BENCHMARK(BM_SplashPainted)->Arg(Loopback)->Arg(Refusing)->Arg(Unreachable)->Ite
 
 // The main window checks the champion tables beside the program at its first paint: the
 // installed ones are placed beside this benchmark, with a complete Moxaline.ini.
-void PlaceProgramFiles()
+void placeProgramFiles()
 {
-    const QString installed = ExeFolderPath() + QStringLiteral("../Moxaline/");
+    const QString installed = exeFolderPath() + QStringLiteral("../Moxaline/");
     for (int size = 4; size <= 8; ++size) {
         const QString name = QStringLiteral("Moxaline.cl%1").arg(size);
-        QFile::remove(ExeFolderPath() + name);
-        QFile::copy(installed + name, ExeFolderPath() + name);
+        QFile::remove(exeFolderPath() + name);
+        QFile::copy(installed + name, exeFolderPath() + name);
     }
-    QFile::remove(ExeFolderPath() + QStringLiteral("Moxaline.ini"));
-    LoadSettings();
-    SaveSettings();
+    QFile::remove(exeFolderPath() + QStringLiteral("Moxaline.ini"));
+    int boardSize = 4;
+    LoadSettings(boardSize);
+    SaveSettings(boardSize);
 }
 
 } // namespace
@@ -172,10 +173,10 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    InstallFontSubstitutions();
+    installFontSubstitutions();
     std::printf("application object ready after %.1f ms\n",
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    PlaceProgramFiles();
+    placeProgramFiles();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

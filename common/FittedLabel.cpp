@@ -10,7 +10,7 @@ namespace {
 constexpr int NarrowestStretch = 50;
 
 // The lines of text broken at word boundaries to width, without the blanks at the breaks.
-QStringList WrappedLines(const QString& text, const QFont& font, int width)
+QStringList wrappedLines(const QString& text, const QFont& font, int width)
 {
     QTextLayout layout(text, font);
     QTextOption option;
@@ -29,7 +29,7 @@ QStringList WrappedLines(const QString& text, const QFont& font, int width)
     return lines;
 }
 
-bool LinesFit(const QStringList& lines, const QFont& font, const QSize& box, int lineCount)
+bool linesFit(const QStringList& lines, const QFont& font, const QSize& box, int lineCount)
 {
     if (lines.size() > lineCount)
         return false;
@@ -41,7 +41,7 @@ bool LinesFit(const QStringList& lines, const QFont& font, const QSize& box, int
 // The font's own baseline when capitals and descenders of both alphabets fit in the pitch;
 // else moved just enough, and with their ink taller than the pitch, the overhang shared top and
 // bottom. The same for every text of the font, so labels set one under the other keep even steps.
-int FontBaseline(const QFont& font, int pitch)
+int fontBaseline(const QFont& font, int pitch)
 {
     const QFontMetrics metrics(font);
     const QRect ink = metrics.tightBoundingRect(QStringLiteral("HgyБЦру"));
@@ -54,40 +54,40 @@ int FontBaseline(const QFont& font, int pitch)
 
 } // namespace
 
-TFittedText FitText(const QString& text, const QFont& font, const QSize& box, bool wordWrap)
+FittedText fitText(const QString& text, const QFont& font, const QSize& box, bool wordWrap)
 {
     const QFontMetrics metrics(font);
     const int fontHeight = std::max(1, metrics.height());
     const int lineCount = wordWrap ? std::max(1, (box.height() + fontHeight - 1) / fontHeight) : 1;
-    TFittedText fitted;
-    fitted.Pitch = std::max(1, box.height() / lineCount);
+    FittedText fitted;
+    fitted.pitch = std::max(1, box.height() / lineCount);
     for (int stretch = 100; stretch >= NarrowestStretch; --stretch) {
-        fitted.Font = font;
+        fitted.font = font;
         if (stretch < 100)
-            fitted.Font.setStretch(stretch);
-        fitted.Lines = wordWrap ? WrappedLines(text, fitted.Font, box.width()) : QStringList{text};
-        if (LinesFit(fitted.Lines, fitted.Font, box, lineCount))
+            fitted.font.setStretch(stretch);
+        fitted.lines = wordWrap ? wrappedLines(text, fitted.font, box.width()) : QStringList{text};
+        if (linesFit(fitted.lines, fitted.font, box, lineCount))
             break;
     }
-    fitted.Baseline = FontBaseline(fitted.Font, fitted.Pitch);
+    fitted.baseline = fontBaseline(fitted.font, fitted.pitch);
     return fitted;
 }
 
-void TFittedLabel::paintEvent(QPaintEvent*)
+void FittedLabel::paintEvent(QPaintEvent*)
 {
-    const TFittedText fitted = FitText(text(), font(), size(), wordWrap());
+    const FittedText fitted = fitText(text(), font(), size(), wordWrap());
     QPainter painter(this);
-    painter.setFont(fitted.Font);
+    painter.setFont(fitted.font);
     painter.setPen(palette().color(foregroundRole()));
-    const QFontMetrics metrics(fitted.Font);
-    for (int i = 0; i < fitted.Lines.size(); ++i) {
-        const QString& line = fitted.Lines.at(i);
+    const QFontMetrics metrics(fitted.font);
+    for (int i = 0; i < fitted.lines.size(); ++i) {
+        const QString& line = fitted.lines.at(i);
         const int free = width() - metrics.horizontalAdvance(line);
         int x = 0;
         if (alignment() & Qt::AlignHCenter)
             x = free / 2;
         else if (alignment() & Qt::AlignRight)
             x = free;
-        painter.drawText(x, i * fitted.Pitch + fitted.Baseline, line);
+        painter.drawText(x, i * fitted.pitch + fitted.baseline, line);
     }
 }

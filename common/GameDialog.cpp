@@ -1,63 +1,63 @@
 #include "common/GameDialog.h"
 
-#include "common/ZorSuperButton.h"
+#include "common/PillButton.h"
 #include "platform/ImageBox.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
-Qt::WindowFlags TGameDialog::SystemMenuFrame()
+Qt::WindowFlags GameDialog::systemMenuFrame()
 {
     return Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowCloseButtonHint;
 }
 
-TGameDialog::TGameDialog(QWidget* parent, const QImage* background, Qt::WindowFlags flags)
+GameDialog::GameDialog(QWidget* parent, const QImage* background, Qt::WindowFlags flags)
     : QDialog(parent, flags), background_(background)
 {
 }
 
-void TGameDialog::FormPaint()
+void GameDialog::onPaint()
 {
     if (background_)
         QPainter(this).drawImage(0, 0, *background_);
 }
 
-void TGameDialog::PaintOverBackground(ImageBox* box, const QImage& picture)
+void GameDialog::paintOverBackground(ImageBox* box, const QImage& picture)
 {
-    Canvas& canvas = box->GetCanvas();
+    Canvas& canvas = box->canvas();
     if (background_) {
         const QPoint at = box->mapTo(this, QPoint(0, 0));
-        canvas.Draw(-at.x(), -at.y(), *background_);
+        canvas.draw(-at.x(), -at.y(), *background_);
     }
     if (!picture.isNull())
-        canvas.Draw(0, 0, picture);
+        canvas.draw(0, 0, picture);
     box->update();
 }
 
-void TGameDialog::ApplyOkButtonLook(TZorSuperButton* button, int fontHeight)
+void GameDialog::applyOkButtonLook(PillButton* button, int fontHeight)
 {
-    ApplyGameButtonLook(button, fontHeight);
-    TFont font = button->Font();
-    font.Bold = true;
-    button->SetFont(font);
+    applyGameButtonLook(button, fontHeight);
+    Font font = button->captionFont();
+    font.bold = true;
+    button->setCaptionFont(font);
 }
 
-void TGameDialog::showEvent(QShowEvent* e)
+void GameDialog::showEvent(QShowEvent* e)
 {
-    FormShow();
+    onShow();
     QDialog::showEvent(e);
 }
 
-void TGameDialog::paintEvent(QPaintEvent* e)
+void GameDialog::paintEvent(QPaintEvent* e)
 {
     if (background_)
-        FormPaint();
+        onPaint();
     else
         QDialog::paintEvent(e);
 }
 
-void TGameDialog::keyPressEvent(QKeyEvent* e)
+void GameDialog::keyPressEvent(QKeyEvent* e)
 {
     // Escape never reaches QDialog, whose reject() would skip the window's own close handling.
     if (e->key() == Qt::Key_Escape) {

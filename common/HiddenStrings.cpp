@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace UGames {
+namespace Hidden {
 namespace {
 
 constexpr std::string_view HiddenAlphabet =
@@ -10,13 +10,13 @@ constexpr std::string_view HiddenAlphabet =
 constexpr std::uint16_t MixMultiplier = 0x6F2B;
 constexpr std::uint16_t MixAddend = 0x3A95;
 
-unsigned DigitValue(char c)
+unsigned digitValue(char c)
 {
     const auto pos = HiddenAlphabet.find(c);
     return pos == std::string_view::npos ? 0u : unsigned(pos);
 }
 
-std::uint16_t NextKey(std::uint16_t r, unsigned char hidden)
+std::uint16_t nextKey(std::uint16_t r, unsigned char hidden)
 {
     return std::uint16_t((unsigned(hidden) + r) * MixMultiplier + MixAddend);
 }
@@ -46,7 +46,7 @@ std::string Unpack64(std::string_view hidden)
         const std::size_t n = std::min<std::size_t>(4, hidden.size() - i);
         unsigned v = 0;
         for (std::size_t k = 0; k < n; ++k)
-            v |= DigitValue(hidden[i + k]) << (6 * k);
+            v |= digitValue(hidden[i + k]) << (6 * k);
         for (std::size_t j = 0; j + 1 < n; ++j)
             out += char((v >> (8 * j)) & 0xFF);
     }
@@ -60,7 +60,7 @@ std::string MixBytes(std::string_view plain, std::uint16_t key)
     for (std::size_t i = 0; i < plain.size(); ++i) {
         const auto c = static_cast<unsigned char>(static_cast<unsigned char>(plain[i]) ^ (r >> 8));
         out[i] = char(c);
-        r = NextKey(r, c);
+        r = nextKey(r, c);
     }
     return out;
 }
@@ -72,7 +72,7 @@ std::string UnmixBytes(std::string_view mixed, std::uint16_t key)
     for (std::size_t i = 0; i < mixed.size(); ++i) {
         const auto c = static_cast<unsigned char>(mixed[i]);
         out[i] = char(c ^ (r >> 8));
-        r = NextKey(r, c);
+        r = nextKey(r, c);
     }
     return out;
 }
@@ -87,4 +87,4 @@ std::string HideString(std::string_view plain, std::uint16_t key)
     return Pack64(MixBytes(plain, key));
 }
 
-} // namespace UGames
+} // namespace Hidden

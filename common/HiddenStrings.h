@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace UGames {
+namespace Hidden {
 
 // Key of the service directory address and of the tournament and statistics addresses.
 constexpr std::uint16_t PathKey = 0x5A3C;
@@ -24,4 +24,4 @@ std::string UnmixBytes(std::string_view mixed, std::uint16_t key);
 std::string RevealString(std::string_view hidden, std::uint16_t key);
 std::string HideString(std::string_view plain, std::uint16_t key);
 
-} // namespace UGames
+} // namespace Hidden

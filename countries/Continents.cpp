@@ -3,12 +3,12 @@
 namespace {
 
 struct ContinentText {
-    const char* English;
-    const char* Russian;
-    const char* FlagList;
+    const char* english;
+    const char* russian;
+    const char* flagList;
 };
 
-constexpr ContinentText Continents[ContinentCount] = {
+constexpr ContinentText continents[ContinentCount] = {
     {"Europe", "Европа", "Euro"},
     {"Asia", "Азия", "Asia"},
     {"North America", "Северная Америка", "NAme"},
@@ -19,15 +19,15 @@ constexpr ContinentText Continents[ContinentCount] = {
 
 } // namespace
 
-QString ContinentCaption(int position, int language)
+QString continentCaption(int position, int language)
 {
     if (position < 0 || position >= ContinentCount)
         return {};
-    const ContinentText& c = Continents[position];
-    return QString::fromUtf8(language == 1 ? c.Russian : c.English);
+    const ContinentText& c = continents[position];
+    return QString::fromUtf8(language == 1 ? c.russian : c.english);
 }
 
-QString FlagListName(int digit)
+QString flagListName(int digit)
 {
-    return IsContinentDigit(digit) ? QString::fromLatin1(Continents[digit - 1].FlagList) : QString();
+    return isContinentDigit(digit) ? QString::fromLatin1(continents[digit - 1].flagList) : QString();
 }

@@ -16,18 +16,18 @@ constexpr int MaxCountries = 55;
 constexpr int FlagWidth = 14;
 constexpr int FlagHeight = 12;
 
-constexpr bool IsContinentDigit(int digit) { return digit >= 1 && digit <= ContinentCount; }
+constexpr bool isContinentDigit(int digit) { return digit >= 1 && digit <= ContinentCount; }
 
 // Entries of continent digit 1..6; 0 for any other digit.
-constexpr int ContinentSize(int digit)
+constexpr int continentSize(int digit)
 {
-    return IsContinentDigit(digit) ? ContinentSizes[digit - 1] : 0;
+    return isContinentDigit(digit) ? ContinentSizes[digit - 1] : 0;
 }
 
 // The caption of list position 0..5 ("Europe" .. "Africa") in language 0 (English) or
 // 1 (Russian); an empty text for any other position.
-QString ContinentCaption(int position, int language);
+QString continentCaption(int position, int language);
 
 // The first part of the names of a continent's flag pictures ("Euro" for digit 1: Euro00,
 // Euro01, ...); an empty text for any other digit.
-QString FlagListName(int digit);
+QString flagListName(int digit);

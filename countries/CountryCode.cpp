@@ -5,11 +5,11 @@ namespace {
 
 constexpr std::size_t CodeLength = 5;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The code as five characters: itself when it has five, else "c-000" with its first
 // character (or "0") in front.
-std::string FiveCharacters(std::string_view code)
+std::string fiveCharacters(std::string_view code)
 {
     if (code.size() == CodeLength)
         return std::string(code);
@@ -21,28 +21,28 @@ std::string FiveCharacters(std::string_view code)
 
 } // namespace
 
-int CodeContinent(std::string_view code)
+int codeContinent(std::string_view code)
 {
-    if (code.empty() || !IsDigit(code[0]))
+    if (code.empty() || !isDigit(code[0]))
         return 0;
     const int digit = code[0] - '0';
-    return IsContinentDigit(digit) ? digit : 0;
+    return isContinentDigit(digit) ? digit : 0;
 }
 
-int CodeCountryIndex(std::string_view code)
+int codeCountryIndex(std::string_view code)
 {
     if (code.size() < CodeLength)
         return -1;
     int index = 0;
     for (std::size_t i = 2; i < CodeLength; ++i) {
-        if (!IsDigit(code[i]))
+        if (!isDigit(code[i]))
             return -1;
         index = index * 10 + (code[i] - '0');
     }
     return index;
 }
 
-std::string FormatCountryIndex(int index)
+std::string formatCountryIndex(int index)
 {
     if (index < 0 || index > 999)
         return {};
@@ -50,27 +50,27 @@ std::string FormatCountryIndex(int index)
     return std::string(3 - digits.size(), '0') + digits;
 }
 
-std::string CodeWithContinent(std::string_view code, int position)
+std::string codeWithContinent(std::string_view code, int position)
 {
     if (position < 0 || position >= ContinentCount)
         return std::string(code);
-    std::string result = FiveCharacters(code);
+    std::string result = fiveCharacters(code);
     result[0] = char('1' + position);
     result.replace(2, 3, "000");
     return result;
 }
 
-std::string CodeWithCountry(std::string_view code, int index)
+std::string codeWithCountry(std::string_view code, int index)
 {
-    const std::string digits = FormatCountryIndex(index);
+    const std::string digits = formatCountryIndex(index);
     if (digits.empty())
         return std::string(code);
-    std::string result = FiveCharacters(code);
+    std::string result = fiveCharacters(code);
     result.replace(2, 3, digits);
     return result;
 }
 
-TCountryNames CountryOfCode(std::string_view code)
+CountryNames countryOfCode(std::string_view code)
 {
-    return CountryLookup(CodeContinent(code), CodeCountryIndex(code));
+    return countryLookup(codeContinent(code), codeCountryIndex(code));
 }

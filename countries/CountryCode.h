@@ -11,26 +11,26 @@ constexpr std::string_view DefaultCountryCode = "1-001";
 
 // The continent digit of character 1, or 0 when the code is empty or character 1 is not
 // "1".."6".
-int CodeContinent(std::string_view code);
+int codeContinent(std::string_view code);
 
 // The number written in characters 3 to 5, or -1 when the code is shorter or one of the
 // three is not a decimal digit. The number may lie past the continent's last entry.
-int CodeCountryIndex(std::string_view code);
+int codeCountryIndex(std::string_view code);
 
 // An index in three digits with leading zeros: 10 -> "010", 54 -> "054"; an empty text
 // for an index outside 0..999.
-std::string FormatCountryIndex(int index);
+std::string formatCountryIndex(int index);
 
 // The code after continent list position 0..5 is chosen: character 1 becomes the digit
 // position + 1 and characters 3 to 5 "000". A code of another length than five is first
 // rebuilt as "c-000". Any other position leaves the code as it is.
-std::string CodeWithContinent(std::string_view code, int position);
+std::string codeWithContinent(std::string_view code, int position);
 
 // The code after country list item `index` (0..999) is chosen: characters 3 to 5 become the
 // index in three digits. A code of another length than five is first rebuilt from its first
 // character (or "0") as "c-000". No selection (-1) or any other index leaves the code as it is.
-std::string CodeWithCountry(std::string_view code, int index);
+std::string codeWithCountry(std::string_view code, int index);
 
 // The names of the code's entry; entry 0's texts ("Unknown") for an unreadable continent
 // or index and for an index past the continent's last entry.
-TCountryNames CountryOfCode(std::string_view code);
+CountryNames countryOfCode(std::string_view code);

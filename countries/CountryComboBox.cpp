@@ -11,10 +11,10 @@ constexpr int FlagMargin = 2;
 constexpr int TextGap = 8;
 
 // The bitmap with its pixels of the transparent colour made see-through.
-QImage WithListTransparency(const QImage& bitmap)
+QImage withListTransparency(const QImage& bitmap)
 {
     QImage image = bitmap.convertToFormat(QImage::Format_ARGB32);
-    const QRgb transparent = ToQColor(ListTransparentColor).rgb();
+    const QRgb transparent = toQColor(ListTransparentColor).rgb();
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
@@ -24,30 +24,30 @@ QImage WithListTransparency(const QImage& bitmap)
     return image;
 }
 
-// Draws the items of the drop-down through ComboBox2DrawItem, each ItemHeight high.
+// Draws the items of the drop-down through drawCountryItem, each itemHeight high.
 class CountryItemDelegate : public QAbstractItemDelegate {
 public:
-    explicit CountryItemDelegate(TCountryComboBox* list) : QAbstractItemDelegate(list), list_(list) {}
+    explicit CountryItemDelegate(CountryComboBox* list) : QAbstractItemDelegate(list), list_(list) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override
     {
-        ComboBox2DrawItem(*painter, *list_, index.row(), option.rect,
+        drawCountryItem(*painter, *list_, index.row(), option.rect,
                           option.state.testFlag(QStyle::State_Selected));
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
-        return {option.rect.width(), list_->ItemHeight()};
+        return {option.rect.width(), list_->itemHeight()};
     }
 
 private:
-    TCountryComboBox* list_;
+    CountryComboBox* list_;
 };
 
 } // namespace
 
-void ComboBox2DrawItem(QPainter& canvas, const QComboBox& list, int index, const QRect& rect,
+void drawCountryItem(QPainter& canvas, const QComboBox& list, int index, const QRect& rect,
                        bool selected)
 {
     const QPalette& palette = list.palette();
@@ -61,7 +61,7 @@ void ComboBox2DrawItem(QPainter& canvas, const QComboBox& list, int index, const
             const QImage bitmap = data.value<QImage>();
             if (!bitmap.isNull()) {
                 canvas.drawImage(rect.left() + FlagMargin, rect.top() + FlagMargin,
-                                 WithListTransparency(bitmap));
+                                 withListTransparency(bitmap));
                 textOffset = bitmap.width() + TextGap;
             }
         }
@@ -75,12 +75,12 @@ void ComboBox2DrawItem(QPainter& canvas, const QComboBox& list, int index, const
     canvas.restore();
 }
 
-TCountryComboBox::TCountryComboBox(QWidget* parent) : QComboBox(parent)
+CountryComboBox::CountryComboBox(QWidget* parent) : QComboBox(parent)
 {
     setItemDelegate(new CountryItemDelegate(this));
 }
 
-void TCountryComboBox::SetItemHeight(int height)
+void CountryComboBox::setItemHeight(int height)
 {
     if (height == itemHeight_)
         return;
@@ -89,21 +89,21 @@ void TCountryComboBox::SetItemHeight(int height)
     update();
 }
 
-QSize TCountryComboBox::sizeHint() const
+QSize CountryComboBox::sizeHint() const
 {
     QSize size = QComboBox::sizeHint();
     size.setHeight(std::max(size.height(), itemHeight_ + 6));
     return size;
 }
 
-QSize TCountryComboBox::minimumSizeHint() const
+QSize CountryComboBox::minimumSizeHint() const
 {
     QSize size = QComboBox::minimumSizeHint();
     size.setHeight(std::max(size.height(), itemHeight_ + 6));
     return size;
 }
 
-void TCountryComboBox::paintEvent(QPaintEvent*)
+void CountryComboBox::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     QStyleOptionComboBox option;
@@ -113,5 +113,5 @@ void TCountryComboBox::paintEvent(QPaintEvent*)
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                 QStyle::SC_ComboBoxEditField, this);
-    ComboBox2DrawItem(painter, *this, currentIndex(), field, hasFocus());
+    drawCountryItem(painter, *this, currentIndex(), field, hasFocus());
 }

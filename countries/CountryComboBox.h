@@ -19,16 +19,16 @@ constexpr int FlagBitmapRole = Qt::UserRole + 1;
 // (#FF0000) showing the background, and writes the item's text at (left + text offset, top),
 // the offset being the bitmap's width + 8 (22 for a flag) or 0 without a bitmap. An index
 // outside the list draws the background only.
-void ComboBox2DrawItem(QPainter& canvas, const QComboBox& list, int index, const QRect& rect,
+void drawCountryItem(QPainter& canvas, const QComboBox& list, int index, const QRect& rect,
                        bool selected);
 
-class TCountryComboBox : public QComboBox {
+class CountryComboBox : public QComboBox {
 public:
-    explicit TCountryComboBox(QWidget* parent = nullptr);
+    explicit CountryComboBox(QWidget* parent = nullptr);
 
     // The height of an item in the drop-down and of the closed box's text field.
-    int ItemHeight() const { return itemHeight_; }
-    void SetItemHeight(int height);
+    int itemHeight() const { return itemHeight_; }
+    void setItemHeight(int height);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

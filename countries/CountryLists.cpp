@@ -13,35 +13,35 @@ constexpr int CountryItemHeight = 18;
 
 } // namespace
 
-void FillContinents(QComboBox& continents, int language)
+void fillContinents(QComboBox& continents, int language)
 {
     const QSignalBlocker quiet(continents);
     const int selected = continents.currentIndex();
     continents.clear();
     for (int position = 0; position < ContinentCount; ++position)
-        continents.addItem(ContinentCaption(position, language));
+        continents.addItem(continentCaption(position, language));
     continents.setCurrentIndex(selected);
 }
 
-void FillCountries(std::string_view code, QComboBox& continents, TCountryComboBox& countries,
-                   const TFlagImageLists& flagLists, TFlagBitmaps& flagBitmaps)
+void FillCountries(std::string_view code, QComboBox& continents, CountryComboBox& countries,
+                   const FlagImageLists& flagLists, FlagBitmaps& flagBitmaps)
 {
     const QSignalBlocker quietContinents(continents);
     const QSignalBlocker quietCountries(countries);
-    const int digit = CodeContinent(code);
-    const TFlagImageList* flags = flagLists.ForContinent(digit);
+    const int digit = codeContinent(code);
+    const FlagImageList* flags = flagLists.forContinent(digit);
     if (flags)
-        flagBitmaps.DrawList(*flags);
+        flagBitmaps.drawList(*flags);
     continents.setCurrentIndex(digit - 1);
 
     countries.clear();
-    countries.SetItemHeight(CountryItemHeight);
-    const int count = std::min(ContinentSize(digit), flagBitmaps.Count());
+    countries.setItemHeight(CountryItemHeight);
+    const int count = std::min(continentSize(digit), flagBitmaps.count());
     for (int i = 0; i < count; ++i) {
-        const TCountryNames names = CountryLookup(digit, i);
-        countries.addItem(FromAnsi(names.English));
+        const CountryNames names = countryLookup(digit, i);
+        countries.addItem(fromAnsi(names.english));
         countries.setItemData(i, flagBitmaps[i], FlagBitmapRole);
     }
-    const int index = CodeCountryIndex(code);
+    const int index = codeCountryIndex(code);
     countries.setCurrentIndex(index < count ? index : -1);
 }

@@ -5,35 +5,35 @@
 
 namespace {
 
-std::string ShortNameByRule(std::string english)
+std::string shortNameByRule(std::string english)
 {
     std::replace(english.begin(), english.end(), ' ', '_');
     return english;
 }
 
-TCountryNames NamesOf(const CountryRow& row)
+CountryNames namesOf(const CountryRow& row)
 {
-    TCountryNames names;
-    names.English = row.English;
-    names.Russian = ToAnsi(QString::fromUtf8(row.Russian));
-    names.Short = row.Short ? std::string(row.Short) : ShortNameByRule(row.English);
+    CountryNames names;
+    names.english = row.english;
+    names.russian = toAnsi(QString::fromUtf8(row.russian));
+    names.shortName = row.shortName ? std::string(row.shortName) : shortNameByRule(row.english);
     return names;
 }
 
 } // namespace
 
-TCountryNames CountryLookup(int digit, int index)
+CountryNames countryLookup(int digit, int index)
 {
-    const std::span<const CountryRow> rows = CountryRows(digit);
-    const CountryRow& unknown = CountryRows(1).front();
+    const std::span<const CountryRow> rows = countryRows(digit);
+    const CountryRow& unknown = countryRows(1).front();
     if (index < 0 || std::size_t(index) >= rows.size())
-        return NamesOf(unknown);
-    return NamesOf(rows[std::size_t(index)]);
+        return namesOf(unknown);
+    return namesOf(rows[std::size_t(index)]);
 }
 
-TCountryNames CountryEuro(std::uint8_t index) { return CountryLookup(1, index); }
-TCountryNames CountryAsia(std::uint8_t index) { return CountryLookup(2, index); }
-TCountryNames CountryNAme(std::uint8_t index) { return CountryLookup(3, index); }
-TCountryNames CountrySAme(std::uint8_t index) { return CountryLookup(4, index); }
-TCountryNames CountryOcea(std::uint8_t index) { return CountryLookup(5, index); }
-TCountryNames CountryAfri(std::uint8_t index) { return CountryLookup(6, index); }
+CountryNames countryEuro(std::uint8_t index) { return countryLookup(1, index); }
+CountryNames countryAsia(std::uint8_t index) { return countryLookup(2, index); }
+CountryNames countryNAme(std::uint8_t index) { return countryLookup(3, index); }
+CountryNames countrySAme(std::uint8_t index) { return countryLookup(4, index); }
+CountryNames countryOcea(std::uint8_t index) { return countryLookup(5, index); }
+CountryNames countryAfri(std::uint8_t index) { return countryLookup(6, index); }

@@ -5,25 +5,25 @@
 #include <string>
 
 // The result of one lookup.
-struct TCountryNames {
+struct CountryNames {
     // The name shown in the country lists.
-    std::string English;
+    std::string english;
     // The Russian name as Windows-1251 bytes; no window shows it.
-    std::string Russian;
+    std::string russian;
     // At most 15 characters and no blanks: the English name with each blank written as
     // "_", or an abbreviation of a long name. The club keeps it as an account's country text.
-    std::string Short;
+    std::string shortName;
 };
 
 // One lookup per continent (digits 1 to 6). An index past the continent's last entry
 // gives entry 0's texts ("Unknown", "Неизвестная", "Unknown").
-TCountryNames CountryEuro(std::uint8_t index);
-TCountryNames CountryAsia(std::uint8_t index);
-TCountryNames CountryNAme(std::uint8_t index);
-TCountryNames CountrySAme(std::uint8_t index);
-TCountryNames CountryOcea(std::uint8_t index);
-TCountryNames CountryAfri(std::uint8_t index);
+CountryNames countryEuro(std::uint8_t index);
+CountryNames countryAsia(std::uint8_t index);
+CountryNames countryNAme(std::uint8_t index);
+CountryNames countrySAme(std::uint8_t index);
+CountryNames countryOcea(std::uint8_t index);
+CountryNames countryAfri(std::uint8_t index);
 
 // The lookup of continent digit 1..6; any other digit, and any index outside the
 // continent, gives entry 0's texts.
-TCountryNames CountryLookup(int digit, int index);
+CountryNames countryLookup(int digit, int index);

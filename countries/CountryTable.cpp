@@ -261,7 +261,7 @@ static_assert(std::size(Africa) == ContinentSizes[5]);
 
 } // namespace
 
-std::span<const CountryRow> CountryRows(int digit)
+std::span<const CountryRow> countryRows(int digit)
 {
     switch (digit) {
     case 1: return Europe;

@@ -3,12 +3,12 @@
 #include "countries/FlagImageLists.h"
 #include "platform/Canvas.h"
 
-void DrawFlag(const TFlagImageLists& flagLists, std::string_view code, int x, int y,
+void DrawFlag(const FlagImageLists& flagLists, std::string_view code, int x, int y,
               Canvas& canvas)
 {
-    const TFlagImageList* flags = flagLists.ForContinent(CodeContinent(code));
+    const FlagImageList* flags = flagLists.forContinent(codeContinent(code));
     if (!flags)
         return;
-    if (const QImage* image = flags->Image(CodeCountryIndex(code)))
-        canvas.Draw(x, y, *image);
+    if (const QImage* image = flags->image(codeCountryIndex(code)))
+        canvas.draw(x, y, *image);
 }

@@ -3,10 +3,10 @@
 #include <string_view>
 
 class Canvas;
-class TFlagImageLists;
+class FlagImageLists;
 
 // Draws the flag of `code` from the main window's flag lists with its top-left corner at
 // (x, y). Nothing is drawn for a continent digit other than "1".."6", an index that cannot
 // be read or an index past the continent's list.
-void DrawFlag(const TFlagImageLists& flagLists, std::string_view code, int x, int y,
+void DrawFlag(const FlagImageLists& flagLists, std::string_view code, int x, int y,
               Canvas& canvas);

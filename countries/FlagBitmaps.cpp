@@ -2,21 +2,21 @@
 #include "countries/FlagImageLists.h"
 #include <QPainter>
 
-TFlagBitmaps::TFlagBitmaps()
+FlagBitmaps::FlagBitmaps()
 {
     for (QImage& bitmap : bitmaps_) {
         bitmap = QImage(FlagWidth, FlagHeight, QImage::Format_RGB32);
-        bitmap.fill(ToQColor(ListTransparentColor));
+        bitmap.fill(toQColor(ListTransparentColor));
     }
 }
 
-void TFlagBitmaps::DrawList(const TFlagImageList& list)
+void FlagBitmaps::drawList(const FlagImageList& list)
 {
-    const int count = std::min(list.Count(), Count());
-    for (int i = 0; i < count; ++i) {
+    const int shared = std::min(list.count(), count());
+    for (int i = 0; i < shared; ++i) {
         QImage& bitmap = bitmaps_[std::size_t(i)];
-        bitmap.fill(ToQColor(ListTransparentColor));
+        bitmap.fill(toQColor(ListTransparentColor));
         QPainter painter(&bitmap);
-        list.Draw(painter, 0, 0, i);
+        list.draw(painter, 0, 0, i);
     }
 }

@@ -7,24 +7,24 @@
 #include <QImage>
 #include <array>
 
-class TFlagImageList;
+class FlagImageList;
 
 // The colour of a flag bitmap that the country list draws as its own background.
-constexpr TColor ListTransparentColor = HexColor(0xFF0000);
+constexpr Color ListTransparentColor = hexColor(0xFF0000);
 
-class TFlagBitmaps {
+class FlagBitmaps {
 public:
     // 55 bitmaps of FlagWidth x FlagHeight, all of the transparent colour.
-    TFlagBitmaps();
+    FlagBitmaps();
 
-    int Count() const { return int(bitmaps_.size()); }
+    int count() const { return int(bitmaps_.size()); }
     // Bitmap `index` (0..54).
     const QImage& operator[](int index) const { return bitmaps_[std::size_t(index)]; }
 
     // Bitmap i becomes the transparent colour with image i of the list drawn over it at
     // (0, 0), for every image of the list (at most 55); a transparent pixel of the image
     // thus shows the list's background.
-    void DrawList(const TFlagImageList& list);
+    void drawList(const FlagImageList& list);
 
 private:
     std::array<QImage, MaxCountries> bitmaps_;

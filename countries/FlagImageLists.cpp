@@ -4,10 +4,10 @@
 
 namespace {
 
-QImage LoadFlag(const QString& name)
+QImage loadFlag(const QString& name)
 {
     QImage image;
-    image.loadFromData(LoadResource(name, ResourceType::RawData), "PNG");
+    image.loadFromData(loadResource(name, ResourceType::RawData), "PNG");
     if (image.isNull())
         return image;
     return image.convertToFormat(QImage::Format_ARGB32);
@@ -15,45 +15,45 @@ QImage LoadFlag(const QString& name)
 
 } // namespace
 
-TFlagImageList::TFlagImageList(const QString& name, int count)
+FlagImageList::FlagImageList(const QString& name, int count)
 {
     images_.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
-        images_.push_back(LoadFlag(name + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'))));
+        images_.push_back(loadFlag(name + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'))));
 }
 
-const QImage* TFlagImageList::Image(int index) const
+const QImage* FlagImageList::image(int index) const
 {
-    if (index < 0 || index >= Count() || images_[std::size_t(index)].isNull())
+    if (index < 0 || index >= count() || images_[std::size_t(index)].isNull())
         return nullptr;
     return &images_[std::size_t(index)];
 }
 
-void TFlagImageList::Draw(QPainter& painter, int x, int y, int index) const
+void FlagImageList::draw(QPainter& painter, int x, int y, int index) const
 {
-    if (const QImage* image = Image(index))
-        painter.drawImage(x, y, *image);
+    if (const QImage* picture = image(index))
+        painter.drawImage(x, y, *picture);
 }
 
-TFlagImageLists::TFlagImageLists()
-    : ILEuro(FlagListName(1), ContinentSize(1)),
-      ILAsia(FlagListName(2), ContinentSize(2)),
-      ILNAme(FlagListName(3), ContinentSize(3)),
-      ILSAme(FlagListName(4), ContinentSize(4)),
-      ILOcea(FlagListName(5), ContinentSize(5)),
-      ILAfri(FlagListName(6), ContinentSize(6))
+FlagImageLists::FlagImageLists()
+    : ilEuro(flagListName(1), continentSize(1)),
+      ilAsia(flagListName(2), continentSize(2)),
+      ilnAme(flagListName(3), continentSize(3)),
+      ilsAme(flagListName(4), continentSize(4)),
+      ilOcea(flagListName(5), continentSize(5)),
+      ilAfri(flagListName(6), continentSize(6))
 {
 }
 
-const TFlagImageList* TFlagImageLists::ForContinent(int digit) const
+const FlagImageList* FlagImageLists::forContinent(int digit) const
 {
     switch (digit) {
-    case 1: return &ILEuro;
-    case 2: return &ILAsia;
-    case 3: return &ILNAme;
-    case 4: return &ILSAme;
-    case 5: return &ILOcea;
-    case 6: return &ILAfri;
+    case 1: return &ilEuro;
+    case 2: return &ilAsia;
+    case 3: return &ilnAme;
+    case 4: return &ilsAme;
+    case 5: return &ilOcea;
+    case 6: return &ilAfri;
     default: return nullptr;
     }
 }

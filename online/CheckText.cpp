@@ -5,7 +5,7 @@
 namespace MoxOnline {
 namespace {
 
-bool IsAllowed(unsigned char c)
+bool isAllowed(unsigned char c)
 {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
         return true;
@@ -13,7 +13,7 @@ bool IsAllowed(unsigned char c)
     case '!': case '(': case ')': case ',': case '-': case '.': case '?': case '@': case '_':
         return true;
     default:
-        return IsRussianLetter(c);
+        return isRussianLetter(c);
     }
 }
 
@@ -29,10 +29,10 @@ int CheckText(std::string_view text, int mode)
         return 1;
     int result = 3;
     for (const char ch : text)
-        if (IsRussianLetter(static_cast<unsigned char>(ch)))
+        if (isRussianLetter(static_cast<unsigned char>(ch)))
             result = 2;
     for (const char ch : text)
-        if (!IsAllowed(static_cast<unsigned char>(ch)))
+        if (!isAllowed(static_cast<unsigned char>(ch)))
             result = 1;
     return result;
 }

@@ -1,13 +1,13 @@
 #include "online/Cp1251.h"
 
-#include "common/Cp1251Table.h"
+#include "platform/Cp1251Table.h"
 
 #include <cstdint>
 
 namespace MoxOnline {
 namespace {
 
-void AppendUtf8(std::string& out, std::uint32_t cp)
+void appendUtf8(std::string& out, std::uint32_t cp)
 {
     if (cp < 0x80) {
         out += char(cp);
@@ -22,7 +22,7 @@ void AppendUtf8(std::string& out, std::uint32_t cp)
 }
 
 // Reads one UTF-8 sequence at text[pos]; advances pos. Overlong forms and surrogates fail.
-std::optional<std::uint32_t> NextCodePoint(std::string_view text, std::size_t& pos)
+std::optional<std::uint32_t> nextCodePoint(std::string_view text, std::size_t& pos)
 {
     const auto lead = static_cast<unsigned char>(text[pos]);
     int extra = 0;
@@ -64,7 +64,7 @@ std::string Cp1251ToUtf8(std::string_view ansi)
     std::string out;
     out.reserve(ansi.size() * 2);
     for (const char c : ansi)
-        AppendUtf8(out, UGames::Cp1251ToCodePoint(static_cast<unsigned char>(c)));
+        appendUtf8(out, Cp1251::cp1251ToCodePoint(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -74,10 +74,10 @@ std::optional<std::string> Utf8ToCp1251(std::string_view utf8)
     out.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        const auto cp = NextCodePoint(utf8, pos);
+        const auto cp = nextCodePoint(utf8, pos);
         if (!cp)
             return std::nullopt;
-        const auto byte = UGames::CodePointToCp1251(*cp);
+        const auto byte = Cp1251::codePointToCp1251(*cp);
         if (!byte)
             return std::nullopt;
         out += char(*byte);
@@ -85,7 +85,7 @@ std::optional<std::string> Utf8ToCp1251(std::string_view utf8)
     return out;
 }
 
-bool IsRussianLetter(unsigned char c)
+bool isRussianLetter(unsigned char c)
 {
     return c >= 0xC0 || c == 0xA8 || c == 0xB8;
 }

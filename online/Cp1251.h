@@ -14,6 +14,6 @@ std::string Cp1251ToUtf8(std::string_view ansi);
 std::optional<std::string> Utf8ToCp1251(std::string_view utf8);
 
 // True when the byte is a Russian letter: А..Я, а..я, Ё or ё.
-bool IsRussianLetter(unsigned char c);
+bool isRussianLetter(unsigned char c);
 
 } // namespace MoxOnline

@@ -5,32 +5,32 @@
 namespace MoxOnline {
 namespace {
 
-bool StaysPlain(unsigned char c)
+bool staysPlain(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '*'
         || c == '-' || c == '.' || c == '_';
 }
 
 // One line of a field list: the text before the first "=" and the rest are encoded apart.
-std::string EncodeListLine(const std::string& utf8Line)
+std::string encodeListLine(const std::string& utf8Line)
 {
     const auto eq = utf8Line.find('=');
     if (eq == std::string::npos)
-        return FormEncode(utf8Line);
-    return FormEncode(std::string_view(utf8Line).substr(0, eq)) + "="
-        + FormEncode(std::string_view(utf8Line).substr(eq + 1));
+        return formEncode(utf8Line);
+    return formEncode(std::string_view(utf8Line).substr(0, eq)) + "="
+        + formEncode(std::string_view(utf8Line).substr(eq + 1));
 }
 
 } // namespace
 
-std::string FormEncode(std::string_view bytes)
+std::string formEncode(std::string_view bytes)
 {
     static constexpr char Hex[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(bytes.size() * 3);
     for (const char ch : bytes) {
         const auto c = static_cast<unsigned char>(ch);
-        if (StaysPlain(c)) {
+        if (staysPlain(c)) {
             out += ch;
         } else if (c == ' ') {
             out += '+';
@@ -43,24 +43,24 @@ std::string FormEncode(std::string_view bytes)
     return out;
 }
 
-std::string EncodeFieldList(const std::vector<FormField>& fields)
+std::string encodeFieldList(const std::vector<FormField>& fields)
 {
     std::string out;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += "&&"; // the empty line between two fields
-        out += EncodeListLine(Cp1251ToUtf8(fields[i].name + "=" + fields[i].value));
+        out += encodeListLine(Cp1251ToUtf8(fields[i].name + "=" + fields[i].value));
     }
     return out;
 }
 
-std::string EncodePreparedBody(const std::vector<FormField>& fields)
+std::string encodePreparedBody(const std::vector<FormField>& fields)
 {
     std::string out;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += '&';
-        out += fields[i].name + "=" + FormEncode(fields[i].value);
+        out += fields[i].name + "=" + formEncode(fields[i].value);
     }
     return out;
 }

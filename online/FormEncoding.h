@@ -18,9 +18,9 @@ struct FormField {
 };
 
 // Letters, digits and "*", "-", ".", "_" stay; a space becomes "+"; every other byte %XX.
-std::string FormEncode(std::string_view bytes);
+std::string formEncode(std::string_view bytes);
 
-std::string EncodeFieldList(const std::vector<FormField>& fields);
-std::string EncodePreparedBody(const std::vector<FormField>& fields);
+std::string encodeFieldList(const std::vector<FormField>& fields);
+std::string encodePreparedBody(const std::vector<FormField>& fields);
 
 } // namespace MoxOnline

@@ -17,9 +17,9 @@ std::optional<int> GameId(int boardSize)
     return WindowsIds[boardSize - 4];
 }
 
-std::optional<int> BoardSizeOfTable(int gameId)
+std::optional<int> boardSizeOfTable(int gameId)
 {
-    const bool android = IsAndroidTable(gameId);
+    const bool android = isAndroidTable(gameId);
     const int windowsId = android ? gameId - AndroidTableOffset : gameId;
     for (int n = 4; n <= 8; ++n)
         if (WindowsIds[n - 4] == windowsId && !(android && n > LargestAndroidBoard))
@@ -27,7 +27,7 @@ std::optional<int> BoardSizeOfTable(int gameId)
     return std::nullopt;
 }
 
-bool IsAndroidTable(int gameId)
+bool isAndroidTable(int gameId)
 {
     return gameId > AndroidTableOffset;
 }

@@ -15,7 +15,7 @@ constexpr int AndroidTableOffset = 100;
 // The Windows table id of a board size 4..8: 72, 89, 90, 91, 92.
 std::optional<int> GameId(int boardSize);
 // The board size of a table id, Windows (72..92) or Android (172..191; none for 8x8).
-std::optional<int> BoardSizeOfTable(int gameId);
-bool IsAndroidTable(int gameId);
+std::optional<int> boardSizeOfTable(int gameId);
+bool isAndroidTable(int gameId);
 
 } // namespace MoxOnline

@@ -7,7 +7,7 @@
 namespace MoxOnline {
 namespace {
 
-std::string_view TrimSpaces(std::string_view text)
+std::string_view trimSpaces(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
@@ -16,14 +16,14 @@ std::string_view TrimSpaces(std::string_view text)
     return text;
 }
 
-std::string Written(double value, std::chars_format format, int precision)
+std::string written(double value, std::chars_format format, int precision)
 {
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
     return std::string(buffer, result.ptr);
 }
 
-void DropTrailingZeros(std::string& text)
+void dropTrailingZeros(std::string& text)
 {
     if (text.find('.') == std::string::npos)
         return;
@@ -46,7 +46,7 @@ std::optional<double> TextToReal(std::string_view text, double defaultValue)
             break;
         }
     }
-    const std::string_view number = TrimSpaces(copy);
+    const std::string_view number = trimSpaces(copy);
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (number.empty() || error != std::errc() || end != number.data() + number.size()
@@ -59,11 +59,11 @@ std::string RealToText(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) < 0.00001)
         return "0";
-    std::string text = Written(value, std::chars_format::general, 15);
+    std::string text = written(value, std::chars_format::general, 15);
     if (text.find('e') != std::string::npos) {
         const int digitsBeforePoint = std::max(1, int(std::floor(std::log10(std::fabs(value)))) + 1);
-        text = Written(value, std::chars_format::fixed, std::max(0, 15 - digitsBeforePoint));
-        DropTrailingZeros(text);
+        text = written(value, std::chars_format::fixed, std::max(0, 15 - digitsBeforePoint));
+        dropTrailingZeros(text);
     }
     return text;
 }

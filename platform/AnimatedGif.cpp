@@ -9,28 +9,28 @@ AnimatedGif::AnimatedGif(QWidget* parent) : QLabel(parent) {}
 
 AnimatedGif::~AnimatedGif()
 {
-    Stop();
+    stop();
 }
 
-bool AnimatedGif::LoadResource(const QString& name)
+bool AnimatedGif::loadResource(const QString& name)
 {
-    const QByteArray bytes = ::LoadResource(name, ResourceType::Gif);
+    const QByteArray bytes = ::loadResource(name, ResourceType::Gif);
     if (bytes.isEmpty()) {
-        Stop();
+        stop();
         return false;
     }
-    return LoadBytes(bytes);
+    return loadBytes(bytes);
 }
 
-bool AnimatedGif::LoadBytes(const QByteArray& bytes)
+bool AnimatedGif::loadBytes(const QByteArray& bytes)
 {
-    Stop();
+    stop();
     bytes_ = bytes;
     buffer_ = new QBuffer(&bytes_, this);
     buffer_->open(QIODevice::ReadOnly);
     movie_ = new QMovie(buffer_, QByteArray("gif"), this);
     if (!movie_->isValid()) {
-        Stop();
+        stop();
         return false;
     }
     movie_->setCacheMode(QMovie::CacheAll);
@@ -41,7 +41,7 @@ bool AnimatedGif::LoadBytes(const QByteArray& bytes)
     return true;
 }
 
-void AnimatedGif::Stop()
+void AnimatedGif::stop()
 {
     if (movie_) {
         movie_->stop();

@@ -12,10 +12,10 @@ public:
     explicit AnimatedGif(QWidget* parent = nullptr);
     ~AnimatedGif() override;
     // Loads the "GIF" resource of that name and starts it; false when there is none.
-    bool LoadResource(const QString& name);
+    bool loadResource(const QString& name);
     // Loads GIF bytes and starts them.
-    bool LoadBytes(const QByteArray& bytes);
-    void Stop();
+    bool loadBytes(const QByteArray& bytes);
+    void stop();
 
 private:
     QByteArray bytes_;

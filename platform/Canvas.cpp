@@ -9,65 +9,65 @@
 #include <cmath>
 #include <cstdlib>
 
-void TFont::SetSize(int points)
+void Font::setSize(int points)
 {
-    Height = int(std::lround(points * 96.0 / 72.0));
+    height = int(std::lround(points * 96.0 / 72.0));
 }
 
 namespace {
 
-QRgb ToRgb(TColor c)
+QRgb toRgb(Color c)
 {
-    return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
+    return qRgb(redOf(c), greenOf(c), blueOf(c));
 }
 
 // A painter on the target with the canvas rules: exact (non-antialiased) shapes, antialiased text.
-void Prepare(QPainter& p)
+void prepare(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
-QPen MakeQPen(const TPen& pen)
+QPen makeQPen(const Pen& pen)
 {
-    if (pen.Style == PenStyle::Clear)
+    if (pen.style == PenStyle::Clear)
         return QPen(Qt::NoPen);
-    QPen q(ToQColor(pen.Color));
-    q.setWidth(pen.Width <= 1 ? 1 : pen.Width);
+    QPen q(toQColor(pen.color));
+    q.setWidth(pen.width <= 1 ? 1 : pen.width);
     q.setCapStyle(Qt::FlatCap);
     q.setJoinStyle(Qt::MiterJoin);
     return q;
 }
 
-QBrush MakeQBrush(const TBrush& brush)
+QBrush makeQBrush(const Brush& brush)
 {
-    if (brush.Style == BrushStyle::Clear)
+    if (brush.style == BrushStyle::Clear)
         return QBrush(Qt::NoBrush);
-    return QBrush(ToQColor(brush.Color));
+    return QBrush(toQColor(brush.color));
 }
 
 } // namespace
 
 Canvas::Canvas(QImage* target) : target_(target) {}
 
-void Canvas::MoveTo(int x, int y)
+void Canvas::moveTo(int x, int y)
 {
     penX_ = x;
     penY_ = y;
 }
 
-void Canvas::LineTo(int x, int y)
+void Canvas::lineTo(int x, int y)
 {
     const int x0 = penX_, y0 = penY_;
     penX_ = x;
     penY_ = y;
-    if (!target_ || target_->isNull() || Pen.Style == PenStyle::Clear)
+    if (!target_ || target_->isNull() || pen.style == PenStyle::Clear)
         return;
-    if (Pen.Width > 1) {
+    if (pen.width > 1) {
         QPainter p(target_);
-        Prepare(p);
-        p.setPen(MakeQPen(Pen));
+        prepare(p);
+        p.setPen(makeQPen(pen));
         p.drawLine(x0, y0, x, y);
         return;
     }
@@ -77,7 +77,7 @@ void Canvas::LineTo(int x, int y)
     int err = dx + dy;
     int cx = x0, cy = y0;
     while (!(cx == x && cy == y)) {
-        SetPixel(cx, cy, Pen.Color);
+        setPixel(cx, cy, pen.color);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -90,7 +90,7 @@ void Canvas::LineTo(int x, int y)
     }
 }
 
-void Canvas::Rectangle(int x1, int y1, int x2, int y2)
+void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
     if (!target_ || target_->isNull())
         return;
@@ -98,34 +98,34 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
         std::swap(x1, x2);
     if (y2 < y1)
         std::swap(y1, y2);
-    const bool pen = Pen.Style != PenStyle::Clear;
-    const int w = pen ? (Pen.Width < 1 ? 1 : Pen.Width) : 0;
-    if (Brush.Style == BrushStyle::Solid) {
-        if (pen)
-            FillRect({x1 + w, y1 + w, x2 - w, y2 - w});
+    const bool hasPen = pen.style != PenStyle::Clear;
+    const int w = hasPen ? (pen.width < 1 ? 1 : pen.width) : 0;
+    if (brush.style == BrushStyle::Solid) {
+        if (hasPen)
+            fillRect({x1 + w, y1 + w, x2 - w, y2 - w});
         else
-            FillRect({x1, y1, x2 - 1, y2 - 1});
+            fillRect({x1, y1, x2 - 1, y2 - 1});
     }
-    if (pen) {
+    if (hasPen) {
         // The border lies inside Left..Right-1, Top..Bottom-1, w pixels thick.
-        const TBrush saved = Brush;
-        Brush.Color = Pen.Color;
-        FillRect({x1, y1, x2, std::min(y1 + w, y2)});
-        FillRect({x1, std::max(y2 - w, y1), x2, y2});
-        FillRect({x1, y1, std::min(x1 + w, x2), y2});
-        FillRect({std::max(x2 - w, x1), y1, x2, y2});
-        Brush = saved;
+        const Brush saved = brush;
+        brush.color = pen.color;
+        fillRect({x1, y1, x2, std::min(y1 + w, y2)});
+        fillRect({x1, std::max(y2 - w, y1), x2, y2});
+        fillRect({x1, y1, std::min(x1 + w, x2), y2});
+        fillRect({std::max(x2 - w, x1), y1, x2, y2});
+        brush = saved;
     }
 }
 
-void Canvas::FillRect(const TRect& r)
+void Canvas::fillRect(const Rect& r)
 {
-    if (!target_ || target_->isNull() || r.Right <= r.Left || r.Bottom <= r.Top)
+    if (!target_ || target_->isNull() || r.right <= r.left || r.bottom <= r.top)
         return;
-    const QRect q = QRect(r.Left, r.Top, r.Width(), r.Height()).intersected(target_->rect());
+    const QRect q = QRect(r.left, r.top, r.width(), r.height()).intersected(target_->rect());
     if (q.isEmpty())
         return;
-    const QRgb c = ToRgb(Brush.Color);
+    const QRgb c = toRgb(brush.color);
     const bool argb = target_->format() == QImage::Format_ARGB32 || target_->format() == QImage::Format_RGB32;
     if (!argb) {
         QPainter p(target_);
@@ -145,18 +145,18 @@ namespace {
 // Draws a shape through QPainter with the canvas's pen and brush, on the bounding box x1..x2-1,
 // y1..y2-1 (a cosmetic 1-pixel pen on QRect(x, y, w, h) covers x..x+w).
 template <class Shape>
-void PaintShape(QImage* target, const TPen& pen, const TBrush& brush, int x1, int y1, int x2, int y2, Shape shape)
+void paintShape(QImage* target, const Pen& pen, const Brush& brush, int x1, int y1, int x2, int y2, Shape shape)
 {
     QPainter p(target);
-    Prepare(p);
-    p.setPen(MakeQPen(pen));
-    p.setBrush(MakeQBrush(brush));
+    prepare(p);
+    p.setPen(makeQPen(pen));
+    p.setBrush(makeQBrush(brush));
     shape(p, QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
 // How far row r of a corner (0 on the outer edge) lies inside the side edge: a round rectangle's
 // corners are the four quarters of a cw x ch ellipse, the same in every corner.
-int CornerInset(int r, int cw, int ch)
+int cornerInset(int r, int cw, int ch)
 {
     if (2 * r >= ch)
         return 0;
@@ -168,169 +168,169 @@ int CornerInset(int r, int cw, int ch)
 
 } // namespace
 
-void Canvas::RoundRect(int x1, int y1, int x2, int y2, int cw, int ch)
+void Canvas::roundRect(int x1, int y1, int x2, int y2, int cw, int ch)
 {
     if (!target_ || target_->isNull() || x2 - x1 < 1 || y2 - y1 < 1)
         return;
-    if (Pen.Style != PenStyle::Clear && Pen.Width > 1) {
-        PaintShape(target_, Pen, Brush, x1, y1, x2, y2, [cw, ch](QPainter& p, const QRect& r) {
+    if (pen.style != PenStyle::Clear && pen.width > 1) {
+        paintShape(target_, pen, brush, x1, y1, x2, y2, [cw, ch](QPainter& p, const QRect& r) {
             p.drawRoundedRect(r, cw / 2.0, ch / 2.0, Qt::AbsoluteSize);
         });
         return;
     }
     // One pixel exactly, with the four corners alike: the outline covers Left..Right-1 and
     // Top..Bottom-1; with a clear pen the brush fills one pixel less, as Rectangle does.
-    const bool pen = Pen.Style != PenStyle::Clear;
-    const bool brush = Brush.Style == BrushStyle::Solid;
-    const int L = x1, T = y1, R = pen ? x2 - 1 : x2 - 2, B = pen ? y2 - 1 : y2 - 2;
+    const bool hasPen = pen.style != PenStyle::Clear;
+    const bool hasBrush = brush.style == BrushStyle::Solid;
+    const int L = x1, T = y1, R = hasPen ? x2 - 1 : x2 - 2, B = hasPen ? y2 - 1 : y2 - 2;
     if (R < L || B < T)
         return;
     cw = std::clamp(cw, 0, R - L + 1);
     ch = std::clamp(ch, 0, B - T + 1);
-    const auto left = [&](int y) { return L + CornerInset(std::min(y - T, B - y), cw, ch); };
-    const auto right = [&](int y) { return R - CornerInset(std::min(y - T, B - y), cw, ch); };
-    const auto span = [this](int y, int from, int to, TColor c) {
+    const auto left = [&](int y) { return L + cornerInset(std::min(y - T, B - y), cw, ch); };
+    const auto right = [&](int y) { return R - cornerInset(std::min(y - T, B - y), cw, ch); };
+    const auto span = [this](int y, int from, int to, Color c) {
         for (int x = from; x <= to; ++x)
-            SetPixel(x, y, c);
+            setPixel(x, y, c);
     };
     for (int y = T; y <= B; ++y) {
-        if (!pen) {
-            if (brush)
-                span(y, left(y), right(y), Brush.Color);
+        if (!hasPen) {
+            if (hasBrush)
+                span(y, left(y), right(y), brush.color);
             continue;
         }
         if (y == T || y == B) {
-            span(y, left(y), right(y), Pen.Color);
+            span(y, left(y), right(y), pen.color);
             continue;
         }
         // The inside of a row: what lies within the rows above and below too; the rest is outline.
         const int in0 = std::max({left(y) + 1, left(y - 1), left(y + 1)});
         const int in1 = std::min({right(y) - 1, right(y - 1), right(y + 1)});
         if (in0 > in1) {
-            span(y, left(y), right(y), Pen.Color);
+            span(y, left(y), right(y), pen.color);
             continue;
         }
-        span(y, left(y), in0 - 1, Pen.Color);
-        span(y, in1 + 1, right(y), Pen.Color);
-        if (brush)
-            span(y, in0, in1, Brush.Color);
+        span(y, left(y), in0 - 1, pen.color);
+        span(y, in1 + 1, right(y), pen.color);
+        if (hasBrush)
+            span(y, in0, in1, brush.color);
     }
 }
 
-void Canvas::Ellipse(int x1, int y1, int x2, int y2)
+void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
     if (!target_ || target_->isNull() || x2 - x1 < 1 || y2 - y1 < 1)
         return;
-    PaintShape(target_, Pen, Brush, x1, y1, x2, y2, [](QPainter& p, const QRect& r) { p.drawEllipse(r); });
+    paintShape(target_, pen, brush, x1, y1, x2, y2, [](QPainter& p, const QRect& r) { p.drawEllipse(r); });
 }
 
-void Canvas::Draw(int x, int y, const QImage& picture)
+void Canvas::draw(int x, int y, const QImage& picture)
 {
     if (!target_ || target_->isNull() || picture.isNull())
         return;
     QPainter p(target_);
-    Prepare(p);
+    prepare(p);
     p.drawImage(x, y, picture);
 }
 
-void Canvas::Draw(int x, int y, const PngPicture& picture)
+void Canvas::draw(int x, int y, const PngPicture& picture)
 {
-    if (picture.Empty())
+    if (picture.empty())
         return;
-    Draw(x, y, picture.ToImage());
+    draw(x, y, picture.toImage());
 }
 
-void Canvas::StretchDraw(const TRect& r, const QImage& picture)
+void Canvas::stretchDraw(const Rect& r, const QImage& picture)
 {
-    if (!target_ || target_->isNull() || picture.isNull() || r.Width() <= 0 || r.Height() <= 0)
+    if (!target_ || target_->isNull() || picture.isNull() || r.width() <= 0 || r.height() <= 0)
         return;
     QPainter p(target_);
-    Prepare(p);
-    p.drawImage(QRect(r.Left, r.Top, r.Width(), r.Height()), picture);
+    prepare(p);
+    p.drawImage(QRect(r.left, r.top, r.width(), r.height()), picture);
 }
 
-void Canvas::CopyRect(const TRect& dest, const Canvas& source, const TRect& srcRect)
+void Canvas::copyRect(const Rect& dest, const Canvas& source, const Rect& srcRect)
 {
     if (!target_ || target_->isNull() || !source.target_ || source.target_->isNull())
         return;
-    if (dest.Width() <= 0 || dest.Height() <= 0 || srcRect.Width() <= 0 || srcRect.Height() <= 0)
+    if (dest.width() <= 0 || dest.height() <= 0 || srcRect.width() <= 0 || srcRect.height() <= 0)
         return;
     // Copy through a detached piece so that a canvas may copy within its own picture.
-    const QImage piece = source.target_->copy(srcRect.Left, srcRect.Top, srcRect.Width(), srcRect.Height());
+    const QImage piece = source.target_->copy(srcRect.left, srcRect.top, srcRect.width(), srcRect.height());
     QPainter p(target_);
-    Prepare(p);
+    prepare(p);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QRect(dest.Left, dest.Top, dest.Width(), dest.Height()), piece);
+    p.drawImage(QRect(dest.left, dest.top, dest.width(), dest.height()), piece);
 }
 
-void Canvas::TextOut(int x, int y, const QString& text)
+void Canvas::textOut(int x, int y, const QString& text)
 {
     if (!target_ || target_->isNull() || text.isEmpty())
         return;
-    const QFont f = MakeQFont(Font);
+    const QFont f = makeQFont(font);
     const QFontMetrics fm(f);
-    if (Brush.Style == BrushStyle::Solid)
-        FillRect({x, y, x + fm.horizontalAdvance(text), y + fm.height()});
+    if (brush.style == BrushStyle::Solid)
+        fillRect({x, y, x + fm.horizontalAdvance(text), y + fm.height()});
     QPainter p(target_);
-    Prepare(p);
+    prepare(p);
     p.setFont(f);
-    p.setPen(ToQColor(Font.Color));
+    p.setPen(toQColor(font.color));
     p.drawText(QPoint(x, y + fm.ascent()), text);
 }
 
-void Canvas::TextRect(const TRect& r, const QString& text, unsigned format)
+void Canvas::textRect(const Rect& r, const QString& text, unsigned format)
 {
-    if (!target_ || target_->isNull() || r.Width() <= 0 || r.Height() <= 0)
+    if (!target_ || target_->isNull() || r.width() <= 0 || r.height() <= 0)
         return;
-    if (Brush.Style == BrushStyle::Solid)
-        FillRect(r);
+    if (brush.style == BrushStyle::Solid)
+        fillRect(r);
     if (text.isEmpty())
         return;
-    const QFont f = MakeQFont(Font);
+    const QFont f = makeQFont(font);
     const QFontMetrics fm(f);
     const int tw = fm.horizontalAdvance(text);
     const int th = fm.height();
-    int x = r.Left;
+    int x = r.left;
     if (format & DT_CENTER)
-        x = r.Left + (r.Width() - tw) / 2;
+        x = r.left + (r.width() - tw) / 2;
     else if (format & DT_RIGHT)
-        x = r.Right - tw;
-    int y = r.Top;
+        x = r.right - tw;
+    int y = r.top;
     if (format & DT_VCENTER)
-        y = r.Top + (r.Height() - th) / 2;
+        y = r.top + (r.height() - th) / 2;
     QPainter p(target_);
-    Prepare(p);
-    p.setClipRect(QRect(r.Left, r.Top, r.Width(), r.Height()));
+    prepare(p);
+    p.setClipRect(QRect(r.left, r.top, r.width(), r.height()));
     p.setFont(f);
-    p.setPen(ToQColor(Font.Color));
+    p.setPen(toQColor(font.color));
     p.drawText(QPoint(x, y + fm.ascent()), text);
 }
 
-int Canvas::TextWidth(const QString& text) const
+int Canvas::textWidth(const QString& text) const
 {
-    return QFontMetrics(MakeQFont(Font)).horizontalAdvance(text);
+    return QFontMetrics(makeQFont(font)).horizontalAdvance(text);
 }
 
-int Canvas::TextHeight(const QString& text) const
+int Canvas::textHeight(const QString& text) const
 {
     (void)text;
-    return QFontMetrics(MakeQFont(Font)).height();
+    return QFontMetrics(makeQFont(font)).height();
 }
 
-TColor Canvas::Pixel(int x, int y) const
+Color Canvas::pixel(int x, int y) const
 {
     if (!target_ || !target_->valid(x, y))
         return 0;
-    return FromQColor(QColor(target_->pixel(x, y)));
+    return fromQColor(QColor(target_->pixel(x, y)));
 }
 
-void Canvas::SetPixel(int x, int y, TColor c)
+void Canvas::setPixel(int x, int y, Color c)
 {
     if (!target_ || !target_->valid(x, y))
         return;
     const QImage::Format f = target_->format();
     if (f == QImage::Format_ARGB32 || f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied)
-        reinterpret_cast<QRgb*>(target_->scanLine(y))[x] = ToRgb(c);
+        reinterpret_cast<QRgb*>(target_->scanLine(y))[x] = toRgb(c);
     else
-        target_->setPixel(x, y, ToRgb(c));
+        target_->setPixel(x, y, toRgb(c));
 }

@@ -4,7 +4,7 @@
 #include <climits>
 #include <unistd.h>
 
-QString ExeFolderPath()
+QString exeFolderPath()
 {
     char buf[PATH_MAX + 1];
     const ssize_t n = readlink("/proc/self/exe", buf, PATH_MAX);
@@ -13,10 +13,10 @@ QString ExeFolderPath()
         path = QString::fromLocal8Bit(buf, int(n));
     else if (QCoreApplication::instance())
         path = QCoreApplication::applicationFilePath();
-    return FolderOfProgram(path);
+    return folderOfProgram(path);
 }
 
-QString FolderOfProgram(const QString& programPath)
+QString folderOfProgram(const QString& programPath)
 {
     const qsizetype slash = programPath.lastIndexOf(QLatin1Char('/'));
     QString folder = slash >= 0 ? programPath.left(slash) : QString();

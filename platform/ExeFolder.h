@@ -1,6 +1,6 @@
 #pragma once
 #include <QString>
 // The folder of the running program file, ending in "/".
-QString ExeFolderPath();
+QString exeFolderPath();
 // The folder part of a program file's full path, ending in exactly one "/" ("/moxaline" gives "/").
-QString FolderOfProgram(const QString& programPath);
+QString folderOfProgram(const QString& programPath);

@@ -7,9 +7,9 @@ const QString kComicStandIn = QStringLiteral("Comic Neue");
 const QString kCyrillicFallback = QStringLiteral("Comfortaa");
 } // namespace
 
-QString MapFontFamily(const QString& designName)
+QString mapFontFamily(const QString& familyName)
 {
-    const QString n = designName.trimmed().toLower();
+    const QString n = familyName.trimmed().toLower();
     if (n == QLatin1String("comic sans ms"))
         return kComicStandIn;
     if (n == QLatin1String("ms sans serif") || n == QLatin1String("tahoma"))
@@ -18,28 +18,28 @@ QString MapFontFamily(const QString& designName)
         return QStringLiteral("Liberation Sans");
     if (n == QLatin1String("times new roman"))
         return QStringLiteral("Liberation Serif");
-    return designName;
+    return familyName;
 }
 
-QFont MakeQFont(const TFont& font)
+QFont makeQFont(const Font& font)
 {
-    const QString family = MapFontFamily(font.Name);
+    const QString family = mapFontFamily(font.name);
     QFont f;
     if (family == kComicStandIn)
         f.setFamilies({family, kCyrillicFallback});
     else
         f.setFamilies({family});
-    f.setPixelSize(font.Height > 0 ? font.Height : 1);
-    f.setBold(font.Bold);
-    f.setItalic(font.Italic);
-    f.setUnderline(font.Underline);
+    f.setPixelSize(font.height > 0 ? font.height : 1);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
     // The same glyph shapes on every machine: no hinting, no sub-pixel colour fringes.
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     return f;
 }
 
-void InstallFontSubstitutions()
+void installFontSubstitutions()
 {
     QFont::insertSubstitutions(kComicStandIn, {kCyrillicFallback});
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), {kComicStandIn, kCyrillicFallback});

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <mutex>
 
-// Time-outs: ConnectTimeoutMs bounds the connection (CURLOPT_CONNECTTIMEOUT_MS). ReadTimeoutMs is
-// the read time-out of the design: it bounds the whole transfer after the connection
+// Time-outs: connectTimeoutMs bounds the connection (CURLOPT_CONNECTTIMEOUT_MS). readTimeoutMs is
+// the read time-out the service calls set: it bounds the whole transfer after the connection
 // (CURLOPT_TIMEOUT_MS = connect + read), so a server that accepts but never answers fails
-// after about ConnectTimeoutMs + ReadTimeoutMs at the latest.
+// after about connectTimeoutMs + readTimeoutMs at the latest.
 
 namespace {
 
@@ -18,20 +18,20 @@ namespace {
 // program reads no environment variables.
 const char* const kNoProxy = "";
 
-void GlobalInit()
+void globalInit()
 {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* user)
+size_t appendBody(char* data, size_t size, size_t count, void* user)
 {
     auto* body = static_cast<QByteArray*>(user);
     body->append(data, qsizetype(size * count));
     return size * count;
 }
 
-QString CurlMessage(CURLcode code, const char* buffer)
+QString curlMessage(CURLcode code, const char* buffer)
 {
     if (buffer && buffer[0])
         return QString::fromLocal8Bit(buffer);
@@ -46,7 +46,7 @@ struct HttpClient::Impl {
 
 HttpClient::HttpClient() : impl_(std::make_unique<Impl>())
 {
-    GlobalInit();
+    globalInit();
     impl_->curl = curl_easy_init();
     if (impl_->curl)
         curl_easy_setopt(impl_->curl, CURLOPT_COOKIEFILE, ""); // in-memory cookie engine for the client's life
@@ -60,7 +60,7 @@ HttpClient::~HttpClient()
 
 namespace {
 
-HttpResult Perform(CURL* curl, const HttpClient& client, const QString& url, const QByteArray* body,
+HttpResult perform(CURL* curl, const HttpClient& client, const QString& url, const QByteArray* body,
                    const QString& contentType)
 {
     HttpResult result;
@@ -70,8 +70,8 @@ HttpResult Perform(CURL* curl, const HttpClient& client, const QString& url, con
     }
     char errorBuffer[CURL_ERROR_SIZE] = {0};
     const QByteArray urlBytes = url.toUtf8();
-    const QByteArray agent = client.UserAgent.toUtf8();
-    const QByteArray accept = "Accept: " + client.Accept.toUtf8();
+    const QByteArray agent = client.userAgent.toUtf8();
+    const QByteArray accept = "Accept: " + client.accept.toUtf8();
     const QByteArray type = "Content-Type: " + contentType.toUtf8();
 
     // Reset the per-request options; the cookie engine and the connection cache stay.
@@ -82,9 +82,9 @@ HttpResult Perform(CURL* curl, const HttpClient& client, const QString& url, con
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROXY, kNoProxy);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(client.ConnectTimeoutMs));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(client.ConnectTimeoutMs) + long(client.ReadTimeoutMs));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(client.connectTimeoutMs));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(client.connectTimeoutMs) + long(client.readTimeoutMs));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, nullptr);
 
@@ -112,7 +112,7 @@ HttpResult Perform(CURL* curl, const HttpClient& client, const QString& url, con
 
     result.status = status;
     if (code != CURLE_OK) {
-        result.error = CurlMessage(code, errorBuffer);
+        result.error = curlMessage(code, errorBuffer);
         result.ok = false;
         return result;
     }
@@ -124,14 +124,14 @@ HttpResult Perform(CURL* curl, const HttpClient& client, const QString& url, con
 
 } // namespace
 
-HttpResult HttpClient::Get(const QString& url)
+HttpResult HttpClient::get(const QString& url)
 {
-    return Perform(impl_->curl, *this, url, nullptr, QString());
+    return perform(impl_->curl, *this, url, nullptr, QString());
 }
 
-HttpResult HttpClient::Post(const QString& url, const QByteArray& body, const QString& contentType)
+HttpResult HttpClient::post(const QString& url, const QByteArray& body, const QString& contentType)
 {
-    return Perform(impl_->curl, *this, url, &body, contentType);
+    return perform(impl_->curl, *this, url, &body, contentType);
 }
 
 namespace {
@@ -141,7 +141,7 @@ struct UploadSource {
     qsizetype pos = 0;
 };
 
-size_t ReadUpload(char* out, size_t size, size_t count, void* user)
+size_t readUpload(char* out, size_t size, size_t count, void* user)
 {
     auto* src = static_cast<UploadSource*>(user);
     const qsizetype room = qsizetype(size * count);
@@ -153,17 +153,17 @@ size_t ReadUpload(char* out, size_t size, size_t count, void* user)
     return size_t(n);
 }
 
-size_t DiscardBody(char*, size_t size, size_t count, void*)
+size_t discardBody(char*, size_t size, size_t count, void*)
 {
     return size * count;
 }
 
 } // namespace
 
-FtpResult FtpUpload(const QString& host, int port, const QString& user, const QString& password,
+FtpResult ftpUpload(const QString& host, int port, const QString& user, const QString& password,
                     const QString& folder, const QString& fileName, const QByteArray& data, int timeoutMs)
 {
-    GlobalInit();
+    globalInit();
     FtpResult result;
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -187,10 +187,10 @@ FtpResult FtpUpload(const QString& host, int port, const QString& user, const QS
     curl_easy_setopt(curl, CURLOPT_USERNAME, userBytes.constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, passwordBytes.constData());
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, ReadUpload);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readUpload);
     curl_easy_setopt(curl, CURLOPT_READDATA, &source);
     curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(data.size()));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DiscardBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discardBody);
     curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L); // passive mode (EPSV, then PASV)
     curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_NONE));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -203,7 +203,7 @@ FtpResult FtpUpload(const QString& host, int port, const QString& user, const QS
     if (code == CURLE_OK)
         result.ok = true;
     else
-        result.error = CurlMessage(code, errorBuffer);
+        result.error = curlMessage(code, errorBuffer);
     curl_easy_cleanup(curl);
     return result;
 }

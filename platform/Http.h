@@ -21,17 +21,17 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    QString UserAgent = QStringLiteral("Mozilla/3.0 (compatible; Moxaline)");
-    QString Accept = QStringLiteral("text/html, */*");
+    QString userAgent = QStringLiteral("Mozilla/3.0 (compatible; Moxaline)");
+    QString accept = QStringLiteral("text/html, */*");
     // Time to set up the connection.
-    int ConnectTimeoutMs = 10000;
+    int connectTimeoutMs = 10000;
     // The read time-out: a request (connection included) gives up after
-    // ConnectTimeoutMs + ReadTimeoutMs in all, so a server that never answers cannot hold the window.
-    int ReadTimeoutMs = 30000;
+    // connectTimeoutMs + readTimeoutMs in all, so a server that never answers cannot hold the window.
+    int readTimeoutMs = 30000;
 
-    HttpResult Get(const QString& url);
+    HttpResult get(const QString& url);
     // POSTs body as it stands with the given content type.
-    HttpResult Post(const QString& url, const QByteArray& body,
+    HttpResult post(const QString& url, const QByteArray& body,
                     const QString& contentType = QStringLiteral("application/x-www-form-urlencoded"));
 
 private:
@@ -45,6 +45,6 @@ struct FtpResult {
 };
 // Stores data as folder/fileName on an FTP server in passive mode, then disconnects. The folder
 // must exist (none is created); timeoutMs bounds the connection and the whole transfer.
-FtpResult FtpUpload(const QString& host, int port, const QString& user, const QString& password,
+FtpResult ftpUpload(const QString& host, int port, const QString& user, const QString& password,
                     const QString& folder, const QString& fileName, const QByteArray& data,
                     int timeoutMs = 30000);

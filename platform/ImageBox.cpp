@@ -12,26 +12,26 @@ ImageBox::ImageBox(QWidget* parent)
     picture_.fill(palette().color(QPalette::Window));
 }
 
-QImage& ImageBox::Picture()
+QImage& ImageBox::picture()
 {
-    FollowSize();
+    followSize();
     return picture_;
 }
 
-Canvas& ImageBox::GetCanvas()
+Canvas& ImageBox::canvas()
 {
-    FollowSize();
+    followSize();
     return *canvas_;
 }
 
-void ImageBox::Refresh()
+void ImageBox::refresh()
 {
     repaint();
 }
 
 void ImageBox::paintEvent(QPaintEvent*)
 {
-    FollowSize();
+    followSize();
     QPainter p(this);
     p.drawImage(0, 0, picture_);
 }
@@ -39,10 +39,10 @@ void ImageBox::paintEvent(QPaintEvent*)
 void ImageBox::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    FollowSize();
+    followSize();
 }
 
-void ImageBox::FollowSize()
+void ImageBox::followSize()
 {
     const QSize s = size();
     if (s.width() <= 0 || s.height() <= 0 || s == picture_.size())
@@ -61,20 +61,20 @@ void ImageBox::FollowSize()
 void ImageBox::mousePressEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
-    emit MouseDown(e->button(), p.x(), p.y());
+    emit mouseDown(e->button(), p.x(), p.y());
 }
 
 void ImageBox::mouseReleaseEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
     const bool inside = rect().contains(p);
-    emit MouseUp(e->button(), p.x(), p.y());
+    emit mouseUp(e->button(), p.x(), p.y());
     if (inside && e->button() == Qt::LeftButton)
-        emit Click();
+        emit clicked();
 }
 
 void ImageBox::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint p = e->position().toPoint();
-    emit MouseMove(p.x(), p.y());
+    emit mouseMove(p.x(), p.y());
 }

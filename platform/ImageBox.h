@@ -13,17 +13,17 @@ public:
 
     // The picture, always of the control's size: a resize keeps what was drawn and clears the
     // new part to the parent's background (also while the control is hidden).
-    QImage& Picture();
+    QImage& picture();
     // A canvas on the picture; call update() (or Refresh()) after drawing.
-    Canvas& GetCanvas();
+    Canvas& canvas();
     // Repaints the control at once.
-    void Refresh();
+    void refresh();
 
 signals:
-    void MouseDown(Qt::MouseButton button, int x, int y);
-    void MouseUp(Qt::MouseButton button, int x, int y);
-    void MouseMove(int x, int y);
-    void Click();
+    void mouseDown(Qt::MouseButton button, int x, int y);
+    void mouseUp(Qt::MouseButton button, int x, int y);
+    void mouseMove(int x, int y);
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -33,7 +33,7 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
 
 private:
-    void FollowSize();
+    void followSize();
 
     QImage picture_;
     std::unique_ptr<Canvas> canvas_;

@@ -17,14 +17,14 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
-void OnError(j_common_ptr cinfo)
+void onError(j_common_ptr cinfo)
 {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
     (*cinfo->err->format_message)(cinfo, err->message);
     std::longjmp(err->jump, 1);
 }
 
-void OnMessage(j_common_ptr, int) {}
+void onMessage(j_common_ptr, int) {}
 
 // State touched after setjmp, kept on the heap so a longjmp leaves it defined.
 struct Decoding {
@@ -36,7 +36,7 @@ struct Decoding {
 
 } // namespace
 
-bool JpegPicture::LoadFromBytes(const QByteArray& bytes, QString* error)
+bool JpegPicture::loadFromBytes(const QByteArray& bytes, QString* error)
 {
     image_ = QImage();
     if (bytes.size() < 3 || static_cast<unsigned char>(bytes[0]) != 0xFF ||
@@ -51,8 +51,8 @@ bool JpegPicture::LoadFromBytes(const QByteArray& bytes, QString* error)
     }
     auto d = std::make_unique<Decoding>();
     d->cinfo.err = jpeg_std_error(&d->err.pub);
-    d->err.pub.error_exit = OnError;
-    d->err.pub.emit_message = OnMessage;
+    d->err.pub.error_exit = onError;
+    d->err.pub.emit_message = onMessage;
     d->err.message[0] = 0;
     if (setjmp(d->err.jump)) {
         jpeg_destroy_decompress(&d->cinfo);
@@ -90,7 +90,7 @@ bool JpegPicture::LoadFromBytes(const QByteArray& bytes, QString* error)
     return true;
 }
 
-bool JpegPicture::LoadFromFile(const QString& path, QString* error)
+bool JpegPicture::loadFromFile(const QString& path, QString* error)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -99,5 +99,5 @@ bool JpegPicture::LoadFromFile(const QString& path, QString* error)
             *error = QStringLiteral("Cannot open file: %1").arg(path);
         return false;
     }
-    return LoadFromBytes(f.readAll(), error);
+    return loadFromBytes(f.readAll(), error);
 }

@@ -7,12 +7,12 @@
 class JpegPicture {
 public:
     // Decodes JPEG bytes; false with a message in *error for anything that is not a JPEG.
-    bool LoadFromBytes(const QByteArray& bytes, QString* error = nullptr);
-    bool LoadFromFile(const QString& path, QString* error = nullptr);
-    bool Empty() const { return image_.isNull(); }
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
-    const QImage& Image() const { return image_; }
+    bool loadFromBytes(const QByteArray& bytes, QString* error = nullptr);
+    bool loadFromFile(const QString& path, QString* error = nullptr);
+    bool empty() const { return image_.isNull(); }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    const QImage& image() const { return image_; }
 
 private:
     QImage image_;

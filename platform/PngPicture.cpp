@@ -23,7 +23,7 @@ struct Decoder {
     std::vector<png_bytep> rowPointers;
 };
 
-void ReadFromMemory(png_structp png, png_bytep out, png_size_t length)
+void readFromMemory(png_structp png, png_bytep out, png_size_t length)
 {
     auto* d = static_cast<Decoder*>(png_get_io_ptr(png));
     if (length > d->size - d->pos)
@@ -32,19 +32,19 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length)
     d->pos += length;
 }
 
-void OnError(png_structp png, png_const_charp message)
+void onError(png_structp png, png_const_charp message)
 {
     auto* d = static_cast<Decoder*>(png_get_error_ptr(png));
     d->error = message ? message : "PNG error";
     png_longjmp(png, 1);
 }
 
-void OnWarning(png_structp, png_const_charp) {}
+void onWarning(png_structp, png_const_charp) {}
 
 // Decodes into d: 8-bit BGR or BGRA rows. Returns false with d->error set on failure.
-bool Decode(Decoder* d)
+bool decode(Decoder* d)
 {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, d, OnError, OnWarning);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, d, onError, onWarning);
     if (!png) {
         d->error = "out of memory";
         return false;
@@ -59,7 +59,7 @@ bool Decode(Decoder* d)
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
-    png_set_read_fn(png, d, ReadFromMemory);
+    png_set_read_fn(png, d, readFromMemory);
     png_set_user_limits(png, 16384, 16384);
     png_read_info(png, info);
     d->width = int(png_get_image_width(png, info));
@@ -92,15 +92,15 @@ struct Encoder {
     std::vector<std::uint8_t> row;
 };
 
-void WriteToMemory(png_structp png, png_bytep data, png_size_t length)
+void writeToMemory(png_structp png, png_bytep data, png_size_t length)
 {
     auto* e = static_cast<Encoder*>(png_get_io_ptr(png));
     e->out.insert(e->out.end(), data, data + length);
 }
 
-void FlushNothing(png_structp) {}
+void flushNothing(png_structp) {}
 
-void OnWriteError(png_structp png, png_const_charp message)
+void onWriteError(png_structp png, png_const_charp message)
 {
     auto* e = static_cast<Encoder*>(png_get_error_ptr(png));
     e->error = message ? message : "PNG error";
@@ -109,7 +109,7 @@ void OnWriteError(png_structp png, png_const_charp message)
 
 } // namespace
 
-bool PngPicture::LoadFromBytes(const QByteArray& bytes, QString* error)
+bool PngPicture::loadFromBytes(const QByteArray& bytes, QString* error)
 {
     *this = PngPicture();
     if (bytes.size() < 8 || png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.constData()), 0, 8) != 0) {
@@ -120,7 +120,7 @@ bool PngPicture::LoadFromBytes(const QByteArray& bytes, QString* error)
     auto d = std::make_unique<Decoder>();
     d->data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
     d->size = std::size_t(bytes.size());
-    if (!Decode(d.get()) || d->width <= 0 || d->height <= 0) {
+    if (!decode(d.get()) || d->width <= 0 || d->height <= 0) {
         if (error)
             *error = QString::fromStdString(d->error.empty() ? std::string("Invalid PNG picture") : d->error);
         return false;
@@ -135,8 +135,8 @@ bool PngPicture::LoadFromBytes(const QByteArray& bytes, QString* error)
     const std::size_t stride = std::size_t(width_) * std::size_t(d->channels);
     for (int y = 0; y < height_; ++y) {
         const std::uint8_t* src = d->rows.data() + stride * std::size_t(y);
-        std::uint8_t* dst = ScanLine(y);
-        std::uint8_t* a = AlphaScanLine(y);
+        std::uint8_t* dst = scanLine(y);
+        std::uint8_t* a = alphaScanLine(y);
         for (int x = 0; x < width_; ++x) {
             dst[3 * x] = src[0];
             dst[3 * x + 1] = src[1];
@@ -149,17 +149,17 @@ bool PngPicture::LoadFromBytes(const QByteArray& bytes, QString* error)
     return true;
 }
 
-bool PngPicture::LoadFromResource(const QString& name)
+bool PngPicture::loadFromResource(const QString& name)
 {
-    const QByteArray bytes = LoadResource(name, ResourceType::RawData);
+    const QByteArray bytes = loadResource(name, ResourceType::RawData);
     if (bytes.isEmpty()) {
         *this = PngPicture();
         return false;
     }
-    return LoadFromBytes(bytes);
+    return loadFromBytes(bytes);
 }
 
-PngPicture PngPicture::FromImage(const QImage& image)
+PngPicture PngPicture::fromImage(const QImage& image)
 {
     PngPicture p;
     if (image.isNull())
@@ -175,8 +175,8 @@ PngPicture PngPicture::FromImage(const QImage& image)
         p.alpha_.resize(n);
     for (int y = 0; y < p.height_; ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(src.constScanLine(y));
-        std::uint8_t* dst = p.ScanLine(y);
-        std::uint8_t* a = p.AlphaScanLine(y);
+        std::uint8_t* dst = p.scanLine(y);
+        std::uint8_t* a = p.alphaScanLine(y);
         for (int x = 0; x < p.width_; ++x) {
             dst[3 * x] = std::uint8_t(qBlue(line[x]));
             dst[3 * x + 1] = std::uint8_t(qGreen(line[x]));
@@ -188,9 +188,9 @@ PngPicture PngPicture::FromImage(const QImage& image)
     return p;
 }
 
-void PngPicture::SetSize(int w, int h)
+void PngPicture::setSize(int w, int h)
 {
-    const bool alpha = HasAlpha() || colorType_ == COLOR_RGBALPHA || colorType_ == COLOR_GRAYSCALEALPHA;
+    const bool alpha = hasAlpha() || colorType_ == COLOR_RGBALPHA || colorType_ == COLOR_GRAYSCALEALPHA;
     width_ = w > 0 ? w : 0;
     height_ = h > 0 ? h : 0;
     const std::size_t n = std::size_t(width_) * std::size_t(height_);
@@ -200,27 +200,27 @@ void PngPicture::SetSize(int w, int h)
         alpha_.assign(n, 0);
 }
 
-QImage PngPicture::ToImage() const
+QImage PngPicture::toImage() const
 {
-    if (Empty())
+    if (empty())
         return {};
     QImage img(width_, height_, QImage::Format_ARGB32);
     for (int y = 0; y < height_; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        const std::uint8_t* src = ScanLine(y);
-        const std::uint8_t* a = AlphaScanLine(y);
+        const std::uint8_t* src = scanLine(y);
+        const std::uint8_t* a = alphaScanLine(y);
         for (int x = 0; x < width_; ++x)
             line[x] = qRgba(src[3 * x + 2], src[3 * x + 1], src[3 * x], a ? a[x] : 255);
     }
     return img;
 }
 
-QByteArray PngPicture::Save() const
+QByteArray PngPicture::save() const
 {
-    if (Empty())
+    if (empty())
         return {};
     auto e = std::make_unique<Encoder>();
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, e.get(), OnWriteError, OnWarning);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, e.get(), onWriteError, onWarning);
     if (!png)
         return {};
     png_infop info = png_create_info_struct(png);
@@ -228,22 +228,22 @@ QByteArray PngPicture::Save() const
         png_destroy_write_struct(&png, nullptr);
         return {};
     }
-    const bool alpha = HasAlpha();
+    const bool alpha = hasAlpha();
     const int channels = alpha ? 4 : 3;
     e->row.resize(std::size_t(width_) * std::size_t(channels));
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
         return {};
     }
-    png_set_write_fn(png, e.get(), WriteToMemory, FlushNothing);
+    png_set_write_fn(png, e.get(), writeToMemory, flushNothing);
     png_set_IHDR(png, info, png_uint_32(width_), png_uint_32(height_), 8,
                  alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_set_bgr(png);
     for (int y = 0; y < height_; ++y) {
-        const std::uint8_t* src = ScanLine(y);
-        const std::uint8_t* a = AlphaScanLine(y);
+        const std::uint8_t* src = scanLine(y);
+        const std::uint8_t* a = alphaScanLine(y);
         std::uint8_t* dst = e->row.data();
         for (int x = 0; x < width_; ++x) {
             *dst++ = src[3 * x];

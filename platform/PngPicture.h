@@ -16,32 +16,32 @@ public:
     PngPicture() = default;
 
     // Decodes PNG bytes; false (and the picture left empty) for anything that is not a PNG.
-    bool LoadFromBytes(const QByteArray& bytes, QString* error = nullptr);
+    bool loadFromBytes(const QByteArray& bytes, QString* error = nullptr);
     // Loads the raw-data resource of that name (case-insensitive); false when missing or not a PNG.
-    bool LoadFromResource(const QString& name);
+    bool loadFromResource(const QString& name);
     // Builds an RGBA (or RGB when the image has no alpha) picture from a QImage.
-    static PngPicture FromImage(const QImage& image);
+    static PngPicture fromImage(const QImage& image);
 
-    bool Empty() const { return width_ == 0 || height_ == 0; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    int HeaderColorType() const { return colorType_; }
-    bool HasAlpha() const { return !alpha_.empty(); }
+    bool empty() const { return width_ == 0 || height_ == 0; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int headerColorType() const { return colorType_; }
+    bool hasAlpha() const { return !alpha_.empty(); }
 
     // BGR bytes of row y; the pixel x is at 3 * x.
-    std::uint8_t* ScanLine(int y) { return bgr_.data() + std::size_t(y) * width_ * 3; }
-    const std::uint8_t* ScanLine(int y) const { return bgr_.data() + std::size_t(y) * width_ * 3; }
+    std::uint8_t* scanLine(int y) { return bgr_.data() + std::size_t(y) * width_ * 3; }
+    const std::uint8_t* scanLine(int y) const { return bgr_.data() + std::size_t(y) * width_ * 3; }
     // Alpha bytes of row y, or nullptr when the picture has no alpha.
-    std::uint8_t* AlphaScanLine(int y) { return alpha_.empty() ? nullptr : alpha_.data() + std::size_t(y) * width_; }
-    const std::uint8_t* AlphaScanLine(int y) const { return alpha_.empty() ? nullptr : alpha_.data() + std::size_t(y) * width_; }
+    std::uint8_t* alphaScanLine(int y) { return alpha_.empty() ? nullptr : alpha_.data() + std::size_t(y) * width_; }
+    const std::uint8_t* alphaScanLine(int y) const { return alpha_.empty() ? nullptr : alpha_.data() + std::size_t(y) * width_; }
 
     // The library's own resize: a blank of w x h of the same colour type, fully transparent.
-    void SetSize(int w, int h);
+    void setSize(int w, int h);
 
     // The picture as an ARGB image for drawing (opaque when the picture has no alpha).
-    QImage ToImage() const;
+    QImage toImage() const;
     // Encodes the picture as PNG bytes of its colour type (RGB or RGBA).
-    QByteArray Save() const;
+    QByteArray save() const;
 
 private:
     int width_ = 0, height_ = 0;

@@ -7,7 +7,7 @@
 
 // The resources are compiled into the static library moxresources; referencing its initialiser
 // makes sure the linker keeps them in every program that uses the platform layer.
-static void InitMoxalineResources()
+static void initMoxalineResources()
 {
     Q_INIT_RESOURCE(moxaline_resources);
 }
@@ -20,7 +20,7 @@ struct ResourceIndex {
     QHash<QString, QString> gif;
 };
 
-void AddFolder(QHash<QString, QString>& map, const QString& folder)
+void addFolder(QHash<QString, QString>& map, const QString& folder)
 {
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -31,23 +31,23 @@ void AddFolder(QHash<QString, QString>& map, const QString& folder)
     }
 }
 
-const ResourceIndex& Index()
+const ResourceIndex& index()
 {
     static const ResourceIndex index = [] {
-        InitMoxalineResources();
+        initMoxalineResources();
         ResourceIndex r;
-        AddFolder(r.rawData, QStringLiteral(":/rcdata"));
-        AddFolder(r.rawData, QStringLiteral(":/flags"));
-        AddFolder(r.jpeg, QStringLiteral(":/jpeg"));
-        AddFolder(r.gif, QStringLiteral(":/gif"));
+        addFolder(r.rawData, QStringLiteral(":/rcdata"));
+        addFolder(r.rawData, QStringLiteral(":/flags"));
+        addFolder(r.jpeg, QStringLiteral(":/jpeg"));
+        addFolder(r.gif, QStringLiteral(":/gif"));
         return r;
     }();
     return index;
 }
 
-QString PathOf(const QString& name, ResourceType type)
+QString pathOf(const QString& name, ResourceType type)
 {
-    const ResourceIndex& idx = Index();
+    const ResourceIndex& idx = index();
     const QHash<QString, QString>& map =
         type == ResourceType::Jpeg ? idx.jpeg : type == ResourceType::Gif ? idx.gif : idx.rawData;
     return map.value(name.toLower());
@@ -55,9 +55,9 @@ QString PathOf(const QString& name, ResourceType type)
 
 } // namespace
 
-QByteArray LoadResource(const QString& name, ResourceType type)
+QByteArray loadResource(const QString& name, ResourceType type)
 {
-    const QString path = PathOf(name, type);
+    const QString path = pathOf(name, type);
     if (path.isEmpty())
         return {};
     QFile f(path);
@@ -66,7 +66,7 @@ QByteArray LoadResource(const QString& name, ResourceType type)
     return f.readAll();
 }
 
-bool ResourceExists(const QString& name, ResourceType type)
+bool resourceExists(const QString& name, ResourceType type)
 {
-    return !PathOf(name, type).isEmpty();
+    return !pathOf(name, type).isEmpty();
 }

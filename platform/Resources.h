@@ -7,5 +7,5 @@
 enum class ResourceType { RawData, Jpeg, Gif };
 
 // The bytes of the resource, or an empty array when there is none of that name and type.
-QByteArray LoadResource(const QString& name, ResourceType type = ResourceType::RawData);
-bool ResourceExists(const QString& name, ResourceType type = ResourceType::RawData);
+QByteArray loadResource(const QString& name, ResourceType type = ResourceType::RawData);
+bool resourceExists(const QString& name, ResourceType type = ResourceType::RawData);

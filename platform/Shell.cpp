@@ -15,18 +15,18 @@
 #include <ctime>
 #include <unistd.h>
 
-bool OpenAddress(const QString& address)
+bool openAddress(const QString& address)
 {
     return QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
-void SetClipboardText(const QString& text)
+void setClipboardText(const QString& text)
 {
     if (QClipboard* c = QGuiApplication::clipboard())
         c->setText(text);
 }
 
-QString ClipboardText()
+QString clipboardText()
 {
     if (QClipboard* c = QGuiApplication::clipboard())
         return c->text();
@@ -34,53 +34,53 @@ QString ClipboardText()
 }
 
 namespace {
-QString CaptionOr(const QString& caption)
+QString captionOr(const QString& caption)
 {
     return caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
 }
 } // namespace
 
-void ShowErrorBox(QWidget* parent, const QString& text, const QString& caption)
+void showErrorBox(QWidget* parent, const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Critical, CaptionOr(caption), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, captionOr(caption), text, QMessageBox::Ok, parent);
     box.exec();
 }
 
-bool AskYesNo(QWidget* parent, const QString& text, const QString& caption)
+bool askYesNo(QWidget* parent, const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Question, CaptionOr(caption), text, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Question, captionOr(caption), text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
-QString InputBox(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText)
+QString inputBox(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText)
 {
     bool ok = false;
     const QString text = QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? text : defaultText;
 }
 
-QString OpenFileDialog(QWidget* parent, const QString& caption, const QString& filter)
+QString openFileDialog(QWidget* parent, const QString& caption, const QString& filter)
 {
     return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
 }
 
-QString SaveFileDialog(QWidget* parent, const QString& caption, const QString& filter, const QString& defaultName)
+QString saveFileDialog(QWidget* parent, const QString& caption, const QString& filter, const QString& defaultName)
 {
     return QFileDialog::getSaveFileName(parent, caption, defaultName, filter);
 }
 
-QPoint MousePos()
+QPoint mousePos()
 {
     return QCursor::pos();
 }
 
-void SetMousePos(const QPoint& p)
+void setMousePos(const QPoint& p)
 {
     QCursor::setPos(p);
 }
 
-FileAttributes GetFileAttributes(const QString& path)
+FileAttributes getFileAttributes(const QString& path)
 {
     FileAttributes a;
     const QFileInfo info(path);
@@ -92,7 +92,7 @@ FileAttributes GetFileAttributes(const QString& path)
     return a;
 }
 
-void SleepMs(int ms)
+void sleepMs(int ms)
 {
     if (ms <= 0)
         return;
@@ -101,7 +101,7 @@ void SleepMs(int ms)
     }
 }
 
-void ProcessMessages()
+void processMessages()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

@@ -8,22 +8,22 @@ class QWidget;
 
 // Opens a web address or a "mailto:" link with the desktop's handler; false when the desktop
 // reports that it could not.
-bool OpenAddress(const QString& address);
-void SetClipboardText(const QString& text);
-QString ClipboardText();
+bool openAddress(const QString& address);
+void setClipboardText(const QString& text);
+QString clipboardText();
 
 // Error box with an OK button.
-void ShowErrorBox(QWidget* parent, const QString& text, const QString& caption = QString());
+void showErrorBox(QWidget* parent, const QString& text, const QString& caption = QString());
 // Confirmation box with Yes and No; true for Yes.
-bool AskYesNo(QWidget* parent, const QString& text, const QString& caption = QString());
+bool askYesNo(QWidget* parent, const QString& text, const QString& caption = QString());
 // Input box; returns the text entered, or defaultText when cancelled.
-QString InputBox(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText);
+QString inputBox(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText);
 // File dialogs; empty when cancelled. filter as Qt writes it ("Pictures (*.jpg *.jpeg)").
-QString OpenFileDialog(QWidget* parent, const QString& caption, const QString& filter);
-QString SaveFileDialog(QWidget* parent, const QString& caption, const QString& filter, const QString& defaultName);
+QString openFileDialog(QWidget* parent, const QString& caption, const QString& filter);
+QString saveFileDialog(QWidget* parent, const QString& caption, const QString& filter, const QString& defaultName);
 
-QPoint MousePos();
-void SetMousePos(const QPoint& p);
+QPoint mousePos();
+void setMousePos(const QPoint& p);
 
 struct FileAttributes {
     bool exists = false;
@@ -31,10 +31,10 @@ struct FileAttributes {
     bool hidden = false;   // name begins with a dot
     bool system = false;   // never set here
 };
-FileAttributes GetFileAttributes(const QString& path);
+FileAttributes getFileAttributes(const QString& path);
 
 // The 1 ms timer resolution of the original platform: nothing to do here.
-inline void SetTimerResolution1ms() {}
-void SleepMs(int ms);
+inline void setTimerResolution1ms() {}
+void sleepMs(int ms);
 // Lets the window handle pending messages (paints, clicks).
-void ProcessMessages();
+void processMessages();

@@ -21,19 +21,19 @@ struct WaveInfo {
     QByteArray samples;
 };
 
-std::uint32_t Le32(const char* p)
+std::uint32_t le32(const char* p)
 {
     const auto* u = reinterpret_cast<const unsigned char*>(p);
     return std::uint32_t(u[0]) | (std::uint32_t(u[1]) << 8) | (std::uint32_t(u[2]) << 16) | (std::uint32_t(u[3]) << 24);
 }
-std::uint16_t Le16(const char* p)
+std::uint16_t le16(const char* p)
 {
     const auto* u = reinterpret_cast<const unsigned char*>(p);
     return std::uint16_t(u[0] | (u[1] << 8));
 }
 
 // Reads a RIFF/WAVE image: PCM, 8 or 16 bits, mono or stereo. False for anything else.
-bool ParseWave(const QByteArray& wave, WaveInfo& out)
+bool parseWave(const QByteArray& wave, WaveInfo& out)
 {
     const char* d = wave.constData();
     const qsizetype n = wave.size();
@@ -42,16 +42,16 @@ bool ParseWave(const QByteArray& wave, WaveInfo& out)
     bool haveFormat = false;
     qsizetype pos = 12;
     while (pos + 8 <= n) {
-        const std::uint32_t size = Le32(d + pos + 4);
+        const std::uint32_t size = le32(d + pos + 4);
         const qsizetype body = pos + 8;
         const qsizetype avail = n - body;
         if (std::memcmp(d + pos, "fmt ", 4) == 0) {
             if (size < 16 || avail < 16)
                 return false;
-            const int tag = Le16(d + body);
-            out.channels = Le16(d + body + 2);
-            out.sampleRate = int(Le32(d + body + 4));
-            out.bitsPerSample = Le16(d + body + 14);
+            const int tag = le16(d + body);
+            out.channels = le16(d + body + 2);
+            out.sampleRate = int(le32(d + body + 4));
+            out.bitsPerSample = le16(d + body + 14);
             if (tag != 1 || (out.channels != 1 && out.channels != 2) ||
                 (out.bitsPerSample != 8 && out.bitsPerSample != 16) || out.sampleRate < 1000 ||
                 out.sampleRate > 192000)
@@ -78,7 +78,7 @@ struct Player {
     std::unique_ptr<QBuffer> buffer;
     QByteArray samples;
 
-    void Stop()
+    void stop()
     {
         if (sink)
             sink->stop();
@@ -88,12 +88,12 @@ struct Player {
     }
 };
 
-Player& ThePlayer()
+Player& thePlayer()
 {
     static Player* player = [] {
         auto* p = new Player; // lives for the program; its sink is stopped when the application ends
         if (auto* app = QCoreApplication::instance())
-            QObject::connect(app, &QCoreApplication::aboutToQuit, [p] { p->Stop(); });
+            QObject::connect(app, &QCoreApplication::aboutToQuit, [p] { p->stop(); });
         return p;
     }();
     return *player;
@@ -102,7 +102,7 @@ Player& ThePlayer()
 QtMessageHandler previousHandler = nullptr;
 
 // Without a sound server Qt Multimedia reports its failed connection; the game stays silent.
-void DropAudioServerNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void dropAudioServerNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.startsWith(QLatin1String("PulseAudioService")) || message.contains(QLatin1String("pa_context")))
         return;
@@ -112,9 +112,9 @@ void DropAudioServerNotices(QtMsgType type, const QMessageLogContext& context, c
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-QAudioDevice DefaultOutput()
+QAudioDevice defaultOutput()
 {
-    previousHandler = qInstallMessageHandler(DropAudioServerNotices);
+    previousHandler = qInstallMessageHandler(dropAudioServerNotices);
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     qInstallMessageHandler(previousHandler);
     return device;
@@ -122,16 +122,16 @@ QAudioDevice DefaultOutput()
 
 } // namespace
 
-void PlayWaveFromMemory(const QByteArray& wave)
+void playWaveFromMemory(const QByteArray& wave)
 {
     if (!QCoreApplication::instance())
         return;
-    Player& player = ThePlayer();
-    player.Stop();
+    Player& player = thePlayer();
+    player.stop();
     WaveInfo info;
-    if (!ParseWave(wave, info))
+    if (!parseWave(wave, info))
         return;
-    const QAudioDevice device = DefaultOutput();
+    const QAudioDevice device = defaultOutput();
     if (device.isNull())
         return;
     QAudioFormat format;
@@ -143,7 +143,7 @@ void PlayWaveFromMemory(const QByteArray& wave)
     player.samples = info.samples;
     player.buffer = std::make_unique<QBuffer>(&player.samples);
     if (!player.buffer->open(QIODevice::ReadOnly)) {
-        player.Stop();
+        player.stop();
         return;
     }
     player.sink = std::make_unique<QAudioSink>(device, format);

@@ -4,4 +4,4 @@
 
 // Starts playing the WAVE bytes and returns at once; a sound already playing is cut off.
 // Empty or unreadable bytes only stop the current sound. Without an audio device nothing is heard.
-void PlayWaveFromMemory(const QByteArray& wave);
+void playWaveFromMemory(const QByteArray& wave);

@@ -1,8 +1,8 @@
 #include "platform/TextCodec.h"
 
-#include "common/Cp1251Table.h"
+#include "platform/Cp1251Table.h"
 
-std::string ToAnsi(const QString& text)
+std::string toAnsi(const QString& text)
 {
     std::string out;
     out.reserve(std::size_t(text.size()));
@@ -13,17 +13,17 @@ std::string ToAnsi(const QString& text)
             c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
             ++i;
         }
-        const auto byte = UGames::CodePointToCp1251(c);
+        const auto byte = Cp1251::codePointToCp1251(c);
         out.push_back(byte ? char(*byte) : '?');
     }
     return out;
 }
 
-QString FromAnsi(std::string_view bytes)
+QString fromAnsi(std::string_view bytes)
 {
     QString out;
     out.reserve(qsizetype(bytes.size()));
     for (const char ch : bytes)
-        out.append(QChar(char16_t(UGames::Cp1251ToCodePoint(static_cast<unsigned char>(ch)))));
+        out.append(QChar(char16_t(Cp1251::cp1251ToCodePoint(static_cast<unsigned char>(ch)))));
     return out;
 }

@@ -5,5 +5,5 @@
 #include <string_view>
 
 // Characters with no Windows-1251 code become '?'.
-std::string ToAnsi(const QString& text);
-QString FromAnsi(std::string_view bytes);
+std::string toAnsi(const QString& text);
+QString fromAnsi(std::string_view bytes);

@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool ReadTextLines(const QString& path, std::vector<std::string>& lines)
+bool readTextLines(const QString& path, std::vector<std::string>& lines)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -32,7 +32,7 @@ bool ReadTextLines(const QString& path, std::vector<std::string>& lines)
 }
 
 namespace {
-bool WriteAll(int fd, const std::string& data)
+bool writeAll(int fd, const std::string& data)
 {
     std::size_t done = 0;
     while (done < data.size()) {
@@ -48,7 +48,7 @@ bool WriteAll(int fd, const std::string& data)
 }
 } // namespace
 
-bool WriteTextLinesSafely(const QString& path, const std::vector<std::string>& lines)
+bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& lines)
 {
     std::string data;
     for (const std::string& line : lines) {
@@ -61,7 +61,7 @@ bool WriteTextLinesSafely(const QString& path, const std::vector<std::string>& l
     if (fd < 0)
         return false;
     ::fchmod(fd, 0644);
-    bool ok = WriteAll(fd, data);
+    bool ok = writeAll(fd, data);
     ok = (::fsync(fd) == 0) && ok;
     ok = (::close(fd) == 0) && ok;
     if (ok)

@@ -5,7 +5,7 @@
 #include <vector>
 
 // Reads every line (CRLF or LF ends, the ends removed); false when the file cannot be opened.
-bool ReadTextLines(const QString& path, std::vector<std::string>& lines);
+bool readTextLines(const QString& path, std::vector<std::string>& lines);
 // Writes each line followed by CRLF into a temporary file beside path and renames it over
 // path, so a failed write leaves the old file whole. False when anything fails.
-bool WriteTextLinesSafely(const QString& path, const std::vector<std::string>& lines);
+bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& lines);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace UGames;
+using namespace Hidden;
 
 TEST(HiddenStrings, Pack64KnownVectors)
 {

@@ -19,20 +19,20 @@ TEST(CountryCode, ReadingTakesTheDigitAndTheThreeDigitIndex)
         {"5_012", 5, 12},  {"#", 0, -1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CodeContinent(c.code), c.continent) << '"' << c.code << '"';
-        EXPECT_EQ(CodeCountryIndex(c.code), c.index) << '"' << c.code << '"';
+        EXPECT_EQ(codeContinent(c.code), c.continent) << '"' << c.code << '"';
+        EXPECT_EQ(codeCountryIndex(c.code), c.index) << '"' << c.code << '"';
     }
 }
 
 TEST(CountryCode, AnIndexIsWrittenInThreeDigits)
 {
-    EXPECT_EQ(FormatCountryIndex(0), "000");
-    EXPECT_EQ(FormatCountryIndex(7), "007");
-    EXPECT_EQ(FormatCountryIndex(10), "010");
-    EXPECT_EQ(FormatCountryIndex(54), "054");
-    EXPECT_EQ(FormatCountryIndex(999), "999");
-    EXPECT_EQ(FormatCountryIndex(-1), "");
-    EXPECT_EQ(FormatCountryIndex(1000), "");
+    EXPECT_EQ(formatCountryIndex(0), "000");
+    EXPECT_EQ(formatCountryIndex(7), "007");
+    EXPECT_EQ(formatCountryIndex(10), "010");
+    EXPECT_EQ(formatCountryIndex(54), "054");
+    EXPECT_EQ(formatCountryIndex(999), "999");
+    EXPECT_EQ(formatCountryIndex(-1), "");
+    EXPECT_EQ(formatCountryIndex(1000), "");
 }
 
 TEST(CountryCode, ChoosingAContinentStartsAtItsEntryZero)
@@ -55,7 +55,7 @@ TEST(CountryCode, ChoosingAContinentStartsAtItsEntryZero)
         {"1-001", -1, "1-001"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CodeWithContinent(c.code, c.position), c.result) << c.code << " " << c.position;
+        EXPECT_EQ(codeWithContinent(c.code, c.position), c.result) << c.code << " " << c.position;
 }
 
 TEST(CountryCode, ChoosingACountryWritesItsIndex)
@@ -77,25 +77,25 @@ TEST(CountryCode, ChoosingACountryWritesItsIndex)
         {"", -1, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CodeWithCountry(c.code, c.index), c.result) << c.code << " " << c.index;
+        EXPECT_EQ(codeWithCountry(c.code, c.index), c.result) << c.code << " " << c.index;
 }
 
 TEST(CountryCode, TheDefaultCodeIsRussia)
 {
-    const TCountryNames names = CountryOfCode(DefaultCountryCode);
-    EXPECT_EQ(names.English, "Russia");
-    EXPECT_EQ(names.Short, "Russia");
+    const CountryNames names = countryOfCode(DefaultCountryCode);
+    EXPECT_EQ(names.english, "Russia");
+    EXPECT_EQ(names.shortName, "Russia");
 }
 
 TEST(CountryCode, AnUnreadableOrPastTheEndCodeNamesUnknown)
 {
     for (const char* code : {"4-020", "7-001", "0-001", "", "1-0x1", "1-0"})
-        EXPECT_EQ(CountryOfCode(code).Short, "Unknown") << '"' << code << '"';
-    EXPECT_EQ(CountryOfCode("6-054").English, "Zimbabwe");
+        EXPECT_EQ(countryOfCode(code).shortName, "Unknown") << '"' << code << '"';
+    EXPECT_EQ(countryOfCode("6-054").english, "Zimbabwe");
 }
 
 // Every code of up to five characters over an alphabet of digits, dashes and stray bytes.
-std::vector<std::string> OddCodes()
+std::vector<std::string> oddCodes()
 {
     const std::string alphabet = {'0', '1', '6', '7', '-', 'x', ' ', char(0xC0)};
     std::vector<std::string> codes = {""};
@@ -111,20 +111,20 @@ std::vector<std::string> OddCodes()
 
 TEST(CountryCode, AnyCodeIsReadAndEditedIntoAWholeCode)
 {
-    for (const std::string& code : OddCodes()) {
-        const int continent = CodeContinent(code);
-        EXPECT_TRUE(continent == 0 || IsContinentDigit(continent));
-        const TCountryNames names = CountryOfCode(code);
-        EXPECT_FALSE(names.Short.empty());
+    for (const std::string& code : oddCodes()) {
+        const int continent = codeContinent(code);
+        EXPECT_TRUE(continent == 0 || isContinentDigit(continent));
+        const CountryNames names = countryOfCode(code);
+        EXPECT_FALSE(names.shortName.empty());
 
-        const std::string africa = CodeWithContinent(code, 5);
+        const std::string africa = codeWithContinent(code, 5);
         ASSERT_EQ(africa.size(), 5u) << code;
-        EXPECT_EQ(CodeContinent(africa), 6);
-        EXPECT_EQ(CodeCountryIndex(africa), 0);
-        const std::string chosen = CodeWithCountry(africa, 54);
-        EXPECT_EQ(CodeContinent(chosen), 6);
-        EXPECT_EQ(CodeCountryIndex(chosen), 54);
-        EXPECT_EQ(CodeCountryIndex(CodeWithCountry(code, 7)), 7) << code;
+        EXPECT_EQ(codeContinent(africa), 6);
+        EXPECT_EQ(codeCountryIndex(africa), 0);
+        const std::string chosen = codeWithCountry(africa, 54);
+        EXPECT_EQ(codeContinent(chosen), 6);
+        EXPECT_EQ(codeCountryIndex(chosen), 54);
+        EXPECT_EQ(codeCountryIndex(codeWithCountry(code, 7)), 7) << code;
     }
 }
 

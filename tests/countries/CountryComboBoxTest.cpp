@@ -42,17 +42,17 @@ protected:
     }
 
     // Item `index` drawn into a 170 x 18 rectangle at (10, 5) of a grey picture.
-    QImage Render(int index, bool selected)
+    QImage render(int index, bool selected)
     {
         QImage image(200, 30, QImage::Format_RGB32);
         image.fill(Qt::gray);
         QPainter painter(&image);
-        ComboBox2DrawItem(painter, list, index, QRect(10, 5, 170, 18), selected);
+        drawCountryItem(painter, list, index, QRect(10, 5, 170, 18), selected);
         return image;
     }
 
     // The leftmost column of the item that holds the text colour, or -1.
-    static int FirstTextColumn(const QImage& image, const QColor& text)
+    static int firstTextColumn(const QImage& image, const QColor& text)
     {
         for (int x = 10; x < 180; ++x)
             for (int y = 5; y < 23; ++y)
@@ -61,7 +61,7 @@ protected:
         return -1;
     }
 
-    TCountryComboBox list;
+    CountryComboBox list;
 };
 
 TEST_F(CountryItemTest, PureRedInTheFlagShowsTheListBackground)
@@ -71,7 +71,7 @@ TEST_F(CountryItemTest, PureRedInTheFlagShowsTheListBackground)
         QColor brush;
     };
     for (const Case c : {Case{false, Background}, Case{true, Selection}}) {
-        const QImage image = Render(0, c.selected);
+        const QImage image = render(0, c.selected);
         // The flag sits at (left + 2, top + 2).
         EXPECT_EQ(image.pixelColor(12 + 4, 7 + 5), c.brush);
         EXPECT_EQ(image.pixelColor(12 + 0, 7 + 0), QColor(0, 128, 0));
@@ -87,12 +87,12 @@ TEST_F(CountryItemTest, PureRedInTheFlagShowsTheListBackground)
 
 TEST_F(CountryItemTest, TextStartsAfterTheFlagOrAtTheEdgeWithoutOne)
 {
-    const int withFlag = FirstTextColumn(Render(0, false), Writing);
+    const int withFlag = firstTextColumn(render(0, false), Writing);
     EXPECT_GE(withFlag, 22);
     EXPECT_LE(withFlag, 24);
-    const int selected = FirstTextColumn(Render(0, true), Chosen);
+    const int selected = firstTextColumn(render(0, true), Chosen);
     EXPECT_EQ(selected, withFlag);
-    const int withoutFlag = FirstTextColumn(Render(1, false), Writing);
+    const int withoutFlag = firstTextColumn(render(1, false), Writing);
     EXPECT_GE(withoutFlag, 0);
     EXPECT_LE(withoutFlag, 2);
 }
@@ -100,7 +100,7 @@ TEST_F(CountryItemTest, TextStartsAfterTheFlagOrAtTheEdgeWithoutOne)
 TEST_F(CountryItemTest, AnIndexOutsideTheListDrawsTheBackgroundOnly)
 {
     for (int index : {-1, 2}) {
-        const QImage image = Render(index, false);
+        const QImage image = render(index, false);
         for (int y = 5; y < 23; ++y)
             for (int x = 10; x < 180; ++x)
                 ASSERT_EQ(image.pixelColor(x, y), Background) << index;
@@ -109,11 +109,11 @@ TEST_F(CountryItemTest, AnIndexOutsideTheListDrawsTheBackgroundOnly)
 
 TEST(CountryList, NepalsCutOutShowsTheBackgroundAndItemsAreEighteenHigh)
 {
-    const TFlagImageLists flagLists;
-    TFlagBitmaps bitmaps;
+    const FlagImageLists flagLists;
+    FlagBitmaps bitmaps;
     QComboBox continents;
-    FillContinents(continents, 0);
-    TCountryComboBox countries;
+    fillContinents(continents, 0);
+    CountryComboBox countries;
     QPalette palette = countries.palette();
     palette.setColor(QPalette::Base, Background);
     countries.setPalette(palette);
@@ -123,9 +123,9 @@ TEST(CountryList, NepalsCutOutShowsTheBackgroundAndItemsAreEighteenHigh)
 
     QImage image(170, 18, QImage::Format_RGB32);
     QPainter painter(&image);
-    ComboBox2DrawItem(painter, countries, 32, image.rect(), false);
+    drawCountryItem(painter, countries, 32, image.rect(), false);
     // Nepal's flag is not rectangular: its top right corner is cut away.
-    const QImage* nepal = flagLists.ILAsia.Image(32);
+    const QImage* nepal = flagLists.ilAsia.image(32);
     ASSERT_EQ(qAlpha(nepal->pixel(13, 0)), 0);
     EXPECT_EQ(image.pixelColor(2 + 13, 2 + 0), Background);
     EXPECT_EQ(image.pixel(2 + 2, 2 + 6), nepal->pixel(2, 6));
@@ -133,11 +133,11 @@ TEST(CountryList, NepalsCutOutShowsTheBackgroundAndItemsAreEighteenHigh)
 
 TEST(CountryList, TheClosedBoxShowsTheSelectedCountrysFlag)
 {
-    const TFlagImageLists flagLists;
-    TFlagBitmaps bitmaps;
+    const FlagImageLists flagLists;
+    FlagBitmaps bitmaps;
     QComboBox continents;
-    FillContinents(continents, 0);
-    TCountryComboBox countries;
+    fillContinents(continents, 0);
+    CountryComboBox countries;
     countries.resize(170, 24);
     FillCountries("1-001", continents, countries, flagLists, bitmaps);
 
@@ -149,7 +149,7 @@ TEST(CountryList, TheClosedBoxShowsTheSelectedCountrysFlag)
     option.rect = countries.rect();
     const QRect field = countries.style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                           QStyle::SC_ComboBoxEditField, &countries);
-    const QImage* russia = flagLists.ILEuro.Image(1);
+    const QImage* russia = flagLists.ilEuro.image(1);
     for (int y : {0, 5, 11})
         EXPECT_EQ(image.pixel(field.left() + 2 + 6, field.top() + 2 + y), russia->pixel(6, y)) << y;
 }

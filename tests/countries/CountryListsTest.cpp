@@ -11,21 +11,21 @@ namespace {
 // A window's two lists with its flag bitmaps, beside the main window's flag lists.
 class CountryListsTest : public ::testing::Test {
 protected:
-    void SetUp() override { FillContinents(continents, 0); }
+    void SetUp() override { fillContinents(continents, 0); }
 
-    void Fill(std::string_view code) { FillCountries(code, continents, countries, flagLists, bitmaps); }
+    void fill(std::string_view code) { FillCountries(code, continents, countries, flagLists, bitmaps); }
 
-    static const TFlagImageLists flagLists;
+    static const FlagImageLists flagLists;
     QComboBox continents;
-    TCountryComboBox countries;
-    TFlagBitmaps bitmaps;
+    CountryComboBox countries;
+    FlagBitmaps bitmaps;
 };
 
-const TFlagImageLists CountryListsTest::flagLists;
+const FlagImageLists CountryListsTest::flagLists;
 
 TEST_F(CountryListsTest, TheDefaultCodeListsEuropeWithRussiaSelected)
 {
-    Fill(DefaultCountryCode);
+    fill(DefaultCountryCode);
     EXPECT_EQ(continents.currentIndex(), 0);
     ASSERT_EQ(countries.count(), 49);
     EXPECT_EQ(countries.currentIndex(), 1);
@@ -36,28 +36,28 @@ TEST_F(CountryListsTest, TheDefaultCodeListsEuropeWithRussiaSelected)
 
 TEST_F(CountryListsTest, EachItemCarriesItsFlagBitmap)
 {
-    Fill("3-009");
+    fill("3-009");
     ASSERT_EQ(countries.count(), 36);
     for (int i = 0; i < countries.count(); ++i) {
         const QImage bitmap = countries.itemData(i, FlagBitmapRole).value<QImage>();
         ASSERT_EQ(bitmap.size(), QSize(FlagWidth, FlagHeight)) << i;
-        EXPECT_EQ(bitmap.pixel(3, 5), flagLists.ILNAme.Image(i)->pixel(3, 5)) << i;
+        EXPECT_EQ(bitmap.pixel(3, 5), flagLists.ilnAme.image(i)->pixel(3, 5)) << i;
         EXPECT_EQ(bitmap, bitmaps[i]);
     }
 }
 
 TEST_F(CountryListsTest, ChoosingAfricaListsItsFiftyFiveEntriesFromUnknown)
 {
-    Fill("1-001");
-    const std::string code = CodeWithContinent("1-001", 5);
+    fill("1-001");
+    const std::string code = codeWithContinent("1-001", 5);
     EXPECT_EQ(code, "6-000");
-    Fill(code);
+    fill(code);
     EXPECT_EQ(continents.currentIndex(), 5);
     ASSERT_EQ(countries.count(), 55);
     EXPECT_EQ(countries.itemText(0), QStringLiteral("Unknown"));
     EXPECT_EQ(countries.itemText(54), QStringLiteral("Zimbabwe"));
     EXPECT_EQ(countries.currentIndex(), 0);
-    EXPECT_EQ(CodeWithCountry(code, 54), "6-054");
+    EXPECT_EQ(codeWithCountry(code, 54), "6-054");
 }
 
 TEST_F(CountryListsTest, FillingSendsNoChangeSignals)
@@ -65,8 +65,8 @@ TEST_F(CountryListsTest, FillingSendsNoChangeSignals)
     int changes = 0;
     QObject::connect(&continents, &QComboBox::currentIndexChanged, [&] { ++changes; });
     QObject::connect(&countries, &QComboBox::currentIndexChanged, [&] { ++changes; });
-    Fill("2-010");
-    Fill("6-054");
+    fill("2-010");
+    fill("6-054");
     EXPECT_EQ(changes, 0);
 }
 
@@ -89,17 +89,17 @@ TEST_F(CountryListsTest, AMalformedCodeSelectsNothingAndTheListsStayUsable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        Fill("2-010");
-        Fill(c.code);
+        fill("2-010");
+        fill(c.code);
         EXPECT_EQ(continents.currentIndex(), c.continent);
         EXPECT_EQ(countries.count(), c.countries);
         EXPECT_EQ(countries.currentIndex(), -1);
         EXPECT_EQ(continents.count(), 6);
 
         // The player can still choose a continent and a country.
-        const std::string chosen = CodeWithCountry(CodeWithContinent(c.code, 1), 10);
+        const std::string chosen = codeWithCountry(codeWithContinent(c.code, 1), 10);
         EXPECT_EQ(chosen, "2-010");
-        Fill(chosen);
+        fill(chosen);
         EXPECT_EQ(countries.count(), 52);
         EXPECT_EQ(countries.currentText(), QStringLiteral("China"));
     }
@@ -107,14 +107,14 @@ TEST_F(CountryListsTest, AMalformedCodeSelectsNothingAndTheListsStayUsable)
 
 TEST_F(CountryListsTest, ContinentCaptionsFollowTheLanguage)
 {
-    Fill("5-002");
-    FillContinents(continents, 1);
+    fill("5-002");
+    fillContinents(continents, 1);
     const char* russian[] = {"Европа", "Азия", "Северная Америка", "Южная Америка", "Океания", "Африка"};
     ASSERT_EQ(continents.count(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(continents.itemText(i), QString::fromUtf8(russian[i]));
     EXPECT_EQ(continents.currentIndex(), 4);
-    FillContinents(continents, 0);
+    fillContinents(continents, 0);
     EXPECT_EQ(continents.itemText(2), QStringLiteral("North America"));
 }
 

@@ -42,16 +42,16 @@ const Abbreviated AbbreviatedRows[] = {
     {6, 41, "Sao Tome and Principe", "Сан-Томе и Принсипи", "Sao_Tome_Pr."},
 };
 
-std::string Ansi(const char* utf8) { return ToAnsi(QString::fromUtf8(utf8)); }
+std::string ansi(const char* utf8) { return toAnsi(QString::fromUtf8(utf8)); }
 
 TEST(CountryNames, AbbreviatedRowsHoldTheirThreeNames)
 {
     for (const Abbreviated& row : AbbreviatedRows) {
         SCOPED_TRACE(row.english);
-        const TCountryNames names = CountryLookup(row.digit, row.index);
-        EXPECT_EQ(names.English, row.english);
-        EXPECT_EQ(names.Russian, Ansi(row.russian));
-        EXPECT_EQ(names.Short, row.shortName);
+        const CountryNames names = countryLookup(row.digit, row.index);
+        EXPECT_EQ(names.english, row.english);
+        EXPECT_EQ(names.russian, ansi(row.russian));
+        EXPECT_EQ(names.shortName, row.shortName);
     }
 }
 
@@ -59,28 +59,28 @@ TEST(CountryNames, EachContinentRunsFromUnknownToItsLastCountry)
 {
     struct Case {
         int digit;
-        TCountryNames (*lookup)(std::uint8_t);
+        CountryNames (*lookup)(std::uint8_t);
         int size;
         const char* first;
         const char* last;
     };
     const Case cases[] = {
-        {1, CountryEuro, 49, "Russia", "United Kingdom"},
-        {2, CountryAsia, 52, "Afghanistan", "Yemen"},
-        {3, CountryNAme, 36, "Anguilla", "Virgin Islands"},
-        {4, CountrySAme, 15, "Argentina", "Venezuela"},
-        {5, CountryOcea, 24, "American Samoa", "Wallis and Futuna"},
-        {6, CountryAfri, 55, "Algeria", "Zimbabwe"},
+        {1, countryEuro, 49, "Russia", "United Kingdom"},
+        {2, countryAsia, 52, "Afghanistan", "Yemen"},
+        {3, countryNAme, 36, "Anguilla", "Virgin Islands"},
+        {4, countrySAme, 15, "Argentina", "Venezuela"},
+        {5, countryOcea, 24, "American Samoa", "Wallis and Futuna"},
+        {6, countryAfri, 55, "Algeria", "Zimbabwe"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.digit);
-        EXPECT_EQ(ContinentSize(c.digit), c.size);
-        EXPECT_EQ(c.lookup(0).English, "Unknown");
-        EXPECT_EQ(c.lookup(0).Russian, Ansi("Неизвестная"));
-        EXPECT_EQ(c.lookup(0).Short, "Unknown");
-        EXPECT_EQ(c.lookup(1).English, c.first);
-        EXPECT_EQ(c.lookup(std::uint8_t(c.size - 1)).English, c.last);
-        EXPECT_EQ(c.lookup(std::uint8_t(c.size - 1)).English, CountryLookup(c.digit, c.size - 1).English);
+        EXPECT_EQ(continentSize(c.digit), c.size);
+        EXPECT_EQ(c.lookup(0).english, "Unknown");
+        EXPECT_EQ(c.lookup(0).russian, ansi("Неизвестная"));
+        EXPECT_EQ(c.lookup(0).shortName, "Unknown");
+        EXPECT_EQ(c.lookup(1).english, c.first);
+        EXPECT_EQ(c.lookup(std::uint8_t(c.size - 1)).english, c.last);
+        EXPECT_EQ(c.lookup(std::uint8_t(c.size - 1)).english, countryLookup(c.digit, c.size - 1).english);
     }
 }
 
@@ -102,27 +102,27 @@ TEST(CountryNames, RussianNamesThatDifferFromTheEnglishForm)
         {6, 12, "Congo Republic", "Республика Конго"},
     };
     for (const Case& c : cases) {
-        const TCountryNames names = CountryLookup(c.digit, c.index);
-        EXPECT_EQ(names.English, c.english);
-        EXPECT_EQ(names.Russian, Ansi(c.russian)) << c.english;
+        const CountryNames names = countryLookup(c.digit, c.index);
+        EXPECT_EQ(names.english, c.english);
+        EXPECT_EQ(names.russian, ansi(c.russian)) << c.english;
     }
 }
 
 TEST(CountryNames, EveryEntryHasARussianNameAndAShortNameOfAtMost15WithoutBlanks)
 {
     for (int digit = 1; digit <= ContinentCount; ++digit) {
-        for (int index = 0; index < ContinentSize(digit); ++index) {
-            const TCountryNames names = CountryLookup(digit, index);
-            SCOPED_TRACE(names.English);
-            EXPECT_FALSE(names.English.empty());
-            EXPECT_FALSE(names.Short.empty());
-            EXPECT_LE(names.Short.size(), 15u);
-            EXPECT_EQ(names.Short.find(' '), std::string::npos);
+        for (int index = 0; index < continentSize(digit); ++index) {
+            const CountryNames names = countryLookup(digit, index);
+            SCOPED_TRACE(names.english);
+            EXPECT_FALSE(names.english.empty());
+            EXPECT_FALSE(names.shortName.empty());
+            EXPECT_LE(names.shortName.size(), 15u);
+            EXPECT_EQ(names.shortName.find(' '), std::string::npos);
             // Held as Windows-1251: it reads back unchanged and is written in Cyrillic.
-            ASSERT_FALSE(names.Russian.empty());
-            EXPECT_EQ(names.Russian.find('?'), std::string::npos);
-            EXPECT_EQ(ToAnsi(FromAnsi(names.Russian)), names.Russian);
-            EXPECT_TRUE(FromAnsi(names.Russian).contains(QRegularExpression(QStringLiteral("[А-Яа-яЁё]"))));
+            ASSERT_FALSE(names.russian.empty());
+            EXPECT_EQ(names.russian.find('?'), std::string::npos);
+            EXPECT_EQ(toAnsi(fromAnsi(names.russian)), names.russian);
+            EXPECT_TRUE(fromAnsi(names.russian).contains(QRegularExpression(QStringLiteral("[А-Яа-яЁё]"))));
         }
     }
 }
@@ -141,7 +141,7 @@ TEST(CountryNames, ShortNamesFollowTheRuleOutsideTheAbbreviations)
         {5, 19, "Solomon_Islands"}, {6, 12, "Congo_Republic"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CountryLookup(c.digit, c.index).Short, c.shortName);
+        EXPECT_EQ(countryLookup(c.digit, c.index).shortName, c.shortName);
 }
 
 TEST(CountryNames, AnIndexOrContinentOutsideTheDirectoryGivesUnknown)
@@ -152,13 +152,13 @@ TEST(CountryNames, AnIndexOrContinentOutsideTheDirectoryGivesUnknown)
     };
     const Case cases[] = {{4, 20}, {4, 15}, {1, 49}, {6, 55}, {1, 255}, {1, -1}, {0, 1}, {7, 1}};
     for (const Case& c : cases) {
-        const TCountryNames names = CountryLookup(c.digit, c.index);
-        EXPECT_EQ(names.English, "Unknown") << c.digit << " " << c.index;
-        EXPECT_EQ(names.Russian, Ansi("Неизвестная"));
-        EXPECT_EQ(names.Short, "Unknown");
+        const CountryNames names = countryLookup(c.digit, c.index);
+        EXPECT_EQ(names.english, "Unknown") << c.digit << " " << c.index;
+        EXPECT_EQ(names.russian, ansi("Неизвестная"));
+        EXPECT_EQ(names.shortName, "Unknown");
     }
-    EXPECT_EQ(CountrySAme(20).English, "Unknown");
-    EXPECT_EQ(CountryEuro(255).Short, "Unknown");
+    EXPECT_EQ(countrySAme(20).english, "Unknown");
+    EXPECT_EQ(countryEuro(255).shortName, "Unknown");
 }
 
 } // namespace

@@ -7,21 +7,21 @@
 
 namespace {
 
-const TFlagImageLists& Lists()
+const FlagImageLists& lists()
 {
-    static const TFlagImageLists lists;
+    static const FlagImageLists lists;
     return lists;
 }
 
 TEST(FlagImages, EveryEntryHasAFourteenByTwelveFlagWithoutThePureRed)
 {
     for (int digit = 1; digit <= ContinentCount; ++digit) {
-        const TFlagImageList* list = Lists().ForContinent(digit);
+        const FlagImageList* list = lists().forContinent(digit);
         ASSERT_NE(list, nullptr);
-        ASSERT_EQ(list->Count(), ContinentSize(digit));
-        for (int i = 0; i < list->Count(); ++i) {
-            SCOPED_TRACE(CountryLookup(digit, i).English);
-            const QImage* image = list->Image(i);
+        ASSERT_EQ(list->count(), continentSize(digit));
+        for (int i = 0; i < list->count(); ++i) {
+            SCOPED_TRACE(countryLookup(digit, i).english);
+            const QImage* image = list->image(i);
             ASSERT_NE(image, nullptr);
             ASSERT_EQ(image->size(), QSize(FlagWidth, FlagHeight));
             for (int y = 0; y < FlagHeight; ++y)
@@ -34,15 +34,15 @@ TEST(FlagImages, EveryEntryHasAFourteenByTwelveFlagWithoutThePureRed)
 TEST(FlagImages, EveryCountryHasItsOwnPictureAndUnknownIsTheSameEverywhere)
 {
     QSet<QByteArray> seen;
-    const QImage* unknown = Lists().ILEuro.Image(0);
+    const QImage* unknown = lists().ilEuro.image(0);
     for (int digit = 1; digit <= ContinentCount; ++digit) {
-        const TFlagImageList* list = Lists().ForContinent(digit);
-        EXPECT_EQ(*list->Image(0), *unknown);
-        for (int i = 1; i < list->Count(); ++i) {
-            const QImage* image = list->Image(i);
+        const FlagImageList* list = lists().forContinent(digit);
+        EXPECT_EQ(*list->image(0), *unknown);
+        for (int i = 1; i < list->count(); ++i) {
+            const QImage* image = list->image(i);
             const QByteArray bits(reinterpret_cast<const char*>(image->constBits()), image->sizeInBytes());
-            EXPECT_FALSE(seen.contains(bits)) << CountryLookup(digit, i).English;
-            EXPECT_NE(*image, *unknown) << CountryLookup(digit, i).English;
+            EXPECT_FALSE(seen.contains(bits)) << countryLookup(digit, i).english;
+            EXPECT_NE(*image, *unknown) << countryLookup(digit, i).english;
             seen.insert(bits);
         }
     }
@@ -50,13 +50,13 @@ TEST(FlagImages, EveryCountryHasItsOwnPictureAndUnknownIsTheSameEverywhere)
 
 TEST(FlagImages, AnImageOutsideTheListIsNone)
 {
-    EXPECT_EQ(Lists().ILSAme.Image(15), nullptr);
-    EXPECT_EQ(Lists().ILSAme.Image(-1), nullptr);
-    EXPECT_EQ(Lists().ForContinent(0), nullptr);
-    EXPECT_EQ(Lists().ForContinent(7), nullptr);
+    EXPECT_EQ(lists().ilsAme.image(15), nullptr);
+    EXPECT_EQ(lists().ilsAme.image(-1), nullptr);
+    EXPECT_EQ(lists().forContinent(0), nullptr);
+    EXPECT_EQ(lists().forContinent(7), nullptr);
 }
 
-QImage Blank()
+QImage blank()
 {
     QImage image(40, 30, QImage::Format_RGB32);
     image.fill(qRgb(10, 200, 30));
@@ -65,10 +65,10 @@ QImage Blank()
 
 TEST(DrawFlag, DrawsTheCodesFlagAtThePoint)
 {
-    QImage target = Blank();
+    QImage target = blank();
     Canvas canvas(&target);
-    DrawFlag(Lists(), "3-009", 5, 7, canvas);
-    const QImage& canada = *Lists().ILNAme.Image(9);
+    DrawFlag(lists(), "3-009", 5, 7, canvas);
+    const QImage& canada = *lists().ilnAme.image(9);
     for (int y = 0; y < FlagHeight; ++y)
         for (int x = 0; x < FlagWidth; ++x)
             ASSERT_EQ(target.pixel(5 + x, 7 + y), canada.pixel(x, y)) << x << "," << y;
@@ -80,10 +80,10 @@ TEST(DrawFlag, DrawsTheCodesFlagAtThePoint)
 TEST(DrawFlag, DrawsNothingForAMalformedCode)
 {
     for (const char* code : {"7-001", "0-001", "", "x-001", "1-0x1", "1-0", "4-020", "6-055"}) {
-        QImage target = Blank();
+        QImage target = blank();
         Canvas canvas(&target);
-        DrawFlag(Lists(), code, 5, 7, canvas);
-        EXPECT_EQ(target, Blank()) << '"' << code << '"';
+        DrawFlag(lists(), code, 5, 7, canvas);
+        EXPECT_EQ(target, blank()) << '"' << code << '"';
     }
 }
 

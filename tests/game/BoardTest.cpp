@@ -10,9 +10,9 @@ namespace {
 
 // Builds a board from rows of digits (row 1 first); '.' is the empty cell, a letter
 // 'a'..'i' a locked figure of colour 1..9.
-TBoard FromRows(const std::vector<std::string>& rows)
+Board fromRows(const std::vector<std::string>& rows)
 {
-    TBoard b;
+    Board b;
     for (int r = 1; r <= int(rows.size()); ++r) {
         for (int c = 1; c <= int(rows[r - 1].size()); ++c) {
             const char ch = rows[r - 1][c - 1];
@@ -28,7 +28,7 @@ struct Tally {
     bool outsideClean = true;
 };
 
-Tally Count(const TBoard& b, int n)
+Tally count(const Board& b, int n)
 {
     Tally t;
     for (int c = 1; c <= MaxBoardSize; ++c)
@@ -55,8 +55,8 @@ TEST_P(DealTest, EveryDealHasOneEmptyCellAndNMinusOneFreeFiguresPerColour)
     const int n = GetParam();
     std::mt19937 rng(1234 + n);
     for (int deal = 0; deal < 300; ++deal) {
-        const TBoard b = DealBoard(n, rng);
-        const Tally t = Count(b, n);
+        const Board b = dealBoard(n, rng);
+        const Tally t = count(b, n);
         ASSERT_EQ(t.empty, 1);
         ASSERT_TRUE(t.outsideClean);
         for (int colour = 1; colour <= 19; ++colour) {
@@ -77,7 +77,7 @@ TEST_P(DealTest, TheFirstCellDrawsEveryCodeAlike)
     std::mt19937 rng(99);
     std::array<int, 10> seen{};
     for (int deal = 0; deal < deals; ++deal)
-        ++seen[DealBoard(n, rng)(1, 1)];
+        ++seen[dealBoard(n, rng)(1, 1)];
     const double expected = double(deals) / (n + 2);
     for (int v = 0; v <= n + 1; ++v) {
         EXPECT_GT(seen[v], 0.7 * expected) << "code " << v;
@@ -91,14 +91,14 @@ TEST(LockBlocksTest, ConnectedColourLocksAndSeparateGroupsDoNot)
 {
     // Colours 1, 4 and 5 each form one group and lock; colour 2 lies in three pieces and
     // colour 3 in two (one of them two figures long), so both stay free.
-    const TBoard before = FromRows({
+    const Board before = fromRows({
         "1123",
         "1.32",
         "2435",
         "4455",
     });
-    const TBoard after = LockBlocks(before, 4);
-    EXPECT_EQ(after, FromRows({
+    const Board after = LockBlocks(before, 4);
+    EXPECT_EQ(after, fromRows({
         "aa23",
         "a.32",
         "2d3e",
@@ -109,7 +109,7 @@ TEST(LockBlocksTest, ConnectedColourLocksAndSeparateGroupsDoNot)
 
 TEST(LockBlocksTest, DiagonalContactDoesNotJoin)
 {
-    const TBoard b = FromRows({
+    const Board b = fromRows({
         "1234",
         "5123",
         "4512",
@@ -122,7 +122,7 @@ TEST(LockBlocksTest, JoiningTheTwoGroupsLocksTheWholeColourAtOnce)
 {
     // 8 x 8: colour 1 has seven figures, six in a row and one apart; the move of the
     // lone figure next to the row locks all seven.
-    TBoard b = FromRows({
+    Board b = fromRows({
         "111111.2",
         "23456712",
         "34567893",
@@ -133,7 +133,7 @@ TEST(LockBlocksTest, JoiningTheTwoGroupsLocksTheWholeColourAtOnce)
         "89345689",
     });
     EXPECT_EQ(CountBlocks(LockBlocks(b, 8), 8), 0);
-    ASSERT_EQ(MoveFigure(b, 8, 7, 2), MoveDirection::Up);
+    ASSERT_EQ(moveFigure(b, 8, 7, 2), MoveDirection::Up);
     b = LockBlocks(b, 8);
     for (int c = 1; c <= 7; ++c)
         EXPECT_EQ(b(c, 1), 11);
@@ -143,7 +143,7 @@ TEST(LockBlocksTest, JoiningTheTwoGroupsLocksTheWholeColourAtOnce)
 
 TEST(LockBlocksTest, LockedFiguresStayLocked)
 {
-    const TBoard locked = FromRows({
+    const Board locked = fromRows({
         "aabb",
         "acb.",
         "cddc",
@@ -159,7 +159,7 @@ TEST(CountBlocksTest, RoundsHalvesToEven)
     struct Case { int lockedCells; int blocks; };
     for (const Case k : {Case{0, 0}, Case{2, 0}, Case{3, 1}, Case{4, 1}, Case{5, 1}, Case{6, 2},
                          Case{10, 2}, Case{14, 4}, Case{24, 6}}) {
-        TBoard b;
+        Board b;
         int placed = 0;
         for (int c = 1; c <= 5 && placed < k.lockedCells; ++c)
             for (int r = 1; r <= 5 && placed < k.lockedCells; ++r, ++placed)
@@ -170,7 +170,7 @@ TEST(CountBlocksTest, RoundsHalvesToEven)
 
 TEST(CountBlocksTest, CountsOnlyInsideTheBoard)
 {
-    TBoard b;
+    Board b;
     b(5, 5) = 11;
     b(8, 8) = 12;
     b(1, 1) = 13;
@@ -194,7 +194,7 @@ TEST(BoardGeometryTest, OriginsAndPictureSizes)
     const int sizes[] = {280, 322, 366, 407, 450};
     for (int n = 4; n <= 8; ++n) {
         EXPECT_EQ(BoardOrigin(n), n == 8 ? 54 : 53);
-        EXPECT_EQ(BoardPictureSize(n), sizes[n - 4]);
+        EXPECT_EQ(boardPictureSize(n), sizes[n - 4]);
     }
 }
 
@@ -204,8 +204,8 @@ TEST(BoardGeometryTest, BoardIsCentredTwoPixelsPastTheMiddle)
     struct Case { int size, left, top; };
     for (const Case k : {Case{280, 287, 162}, Case{322, 266, 141}, Case{366, 244, 119},
                          Case{407, 224, 98}, Case{450, 202, 77}}) {
-        EXPECT_EQ(CentredBoardOffset(850, k.size), k.left) << k.size;
-        EXPECT_EQ(CentredBoardOffset(600, k.size), k.top) << k.size;
+        EXPECT_EQ(centredBoardOffset(850, k.size), k.left) << k.size;
+        EXPECT_EQ(centredBoardOffset(600, k.size), k.top) << k.size;
     }
 }
 
@@ -225,16 +225,16 @@ TEST(HitCellTest, ByteRuleAtTheEdges)
              Case{o + 4 * 42 - 1, o, 4, 1, true},
              Case{o + 4 * 42, o, 5, 1, false},
          }) {
-        const CellIndex cell = HitCell(k.x, k.y, o);
-        EXPECT_EQ(cell.Column, k.column) << k.x << "," << k.y;
-        EXPECT_EQ(cell.Row, k.row) << k.x << "," << k.y;
-        EXPECT_EQ(IsOnBoard(cell, 4), k.onBoard) << k.x << "," << k.y;
+        const CellIndex cell = hitCell(k.x, k.y, o);
+        EXPECT_EQ(cell.column, k.column) << k.x << "," << k.y;
+        EXPECT_EQ(cell.row, k.row) << k.x << "," << k.y;
+        EXPECT_EQ(isOnBoard(cell, 4), k.onBoard) << k.x << "," << k.y;
     }
 }
 
 TEST(MoveFigureTest, SlidesIntoTheEmptyEdgeNeighbourOnly)
 {
-    const TBoard start = FromRows({
+    const Board start = fromRows({
         "1234",
         "51.3",
         "4512",
@@ -244,9 +244,9 @@ TEST(MoveFigureTest, SlidesIntoTheEmptyEdgeNeighbourOnly)
     for (const Case k : {Case{2, 2, MoveDirection::Right}, Case{4, 2, MoveDirection::Left},
                          Case{3, 1, MoveDirection::Down}, Case{3, 3, MoveDirection::Up},
                          Case{2, 1, MoveDirection::None}, Case{4, 3, MoveDirection::None}}) {
-        TBoard b = start;
+        Board b = start;
         const std::uint8_t code = b(k.c, k.r);
-        EXPECT_EQ(MoveFigure(b, 4, k.c, k.r), k.d) << k.c << "," << k.r;
+        EXPECT_EQ(moveFigure(b, 4, k.c, k.r), k.d) << k.c << "," << k.r;
         if (k.d == MoveDirection::None) {
             EXPECT_EQ(b, start);
         } else {
@@ -259,13 +259,13 @@ TEST(MoveFigureTest, SlidesIntoTheEmptyEdgeNeighbourOnly)
 TEST(MoveFigureTest, TheBoardEdgeIsNotAnEmptyNeighbour)
 {
     // Cells beyond N hold 0 in storage, but they are outside the board.
-    TBoard b = FromRows({
+    Board b = fromRows({
         "1234",
         "5123",
         "4512",
         "345.",
     });
-    EXPECT_EQ(EmptyNeighbour(b, 4, 4, 1), MoveDirection::None);
-    EXPECT_EQ(EmptyNeighbour(b, 4, 1, 4), MoveDirection::None);
-    EXPECT_EQ(EmptyNeighbour(b, 4, 3, 4), MoveDirection::Right);
+    EXPECT_EQ(emptyNeighbour(b, 4, 4, 1), MoveDirection::None);
+    EXPECT_EQ(emptyNeighbour(b, 4, 1, 4), MoveDirection::None);
+    EXPECT_EQ(emptyNeighbour(b, 4, 3, 4), MoveDirection::Right);
 }

@@ -2,11 +2,11 @@
 //   test_game --gtest_also_run_disabled_tests --gtest_filter=*NearlyWon*
 // The window stays until it is closed (or two minutes pass). The champion step of the win reads
 // the champion tables beside the test program.
-#include "app/FName.h"
-#include "app/FOpt.h"
-#include "app/Unit1.h"
-#include "app/Unit3.h"
-#include "common/Zor_FAbout.h"
+#include "app/WinnerNameDialog.h"
+#include "app/OptionsDialog.h"
+#include "app/MainWindow.h"
+#include "app/ChampionsWindow.h"
+#include "common/AboutWindow.h"
 #include "app/ProgramConfig.h"
 
 #include <QCoreApplication>
@@ -16,26 +16,23 @@
 
 TEST(PlayerView, DISABLED_NearlyWonBoard)
 {
-    TForm1 form;
-    FormAbout = new TFormAbout(AboutSettingsOf(ProgramConfig()), &Unit1::Background.Image(), &form);
-    FormName = new TFormName(&form);
-    FormOpt = new TFormOpt(&form);
-    FormCh = new TFormCh(&form);
+    MainWindow form;
+    form.createLastingWindows();
     form.show();
     // The first paint draws the splash; then it is clicked away.
-    while (!form.Timer3->isActive())
+    while (!form.splashTimer->isActive())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    form.ImageZClick();
-    Unit1::BoardSize = 4;
+    form.dismissSplash();
+    form.game().boardSize = 4;
     const char* rows[] = {"aabb", "acb5", "cc5.", "ddd5"};
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 4; ++c) {
             const char ch = rows[r - 1][c - 1];
-            Unit1::Board(c, r) = ch == '.' ? 0 : ch >= 'a' ? std::uint8_t(ch - 'a' + 11) : std::uint8_t(ch - '0');
+            form.game().board(c, r) = ch == '.' ? 0 : ch >= 'a' ? std::uint8_t(ch - 'a' + 11) : std::uint8_t(ch - '0');
         }
-    Unit1::Moves = 40;
-    Unit1::GameUnderWay = true;
-    form.DrawBoard();
+    form.game().moves = 40;
+    form.game().gameUnderWay = true;
+    form.drawBoard();
     QEventLoop loop;
     QObject::connect(&form, &QObject::destroyed, &loop, &QEventLoop::quit);
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);

@@ -2,7 +2,7 @@
 // with the type and size of the place they are drawn at, and fit together where the game
 // composes them: figures in cells, every board cell equal to the empty-cell picture, the
 // button ends continuing the button's body rows.
-#include "common/ZorSuperButton.h"
+#include "common/PillButton.h"
 
 #include <QColor>
 #include <QFile>
@@ -45,14 +45,14 @@ const Picture kPictures[] = {
     {"R29_Telo1", 2, 1}, {"R29_TeloL1", 2, 1},
 };
 
-QString PngPath(const char* name)
+QString pngPath(const char* name)
 {
     return QString(":/rcdata/%1.png").arg(name);
 }
 
-QImage Load(const char* name)
+QImage load(const char* name)
 {
-    return QImage(PngPath(name)).convertToFormat(QImage::Format_ARGB32);
+    return QImage(pngPath(name)).convertToFormat(QImage::Format_ARGB32);
 }
 
 class GameArtPicture : public testing::TestWithParam<Picture> {};
@@ -60,13 +60,13 @@ class GameArtPicture : public testing::TestWithParam<Picture> {};
 TEST_P(GameArtPicture, IsAnRgbaPngOfItsSize)
 {
     const Picture& picture = GetParam();
-    QImageReader reader(PngPath(picture.name));
+    QImageReader reader(pngPath(picture.name));
     ASSERT_TRUE(reader.canRead()) << picture.name;
     EXPECT_EQ(reader.format(), "png");
     EXPECT_EQ(reader.size(), QSize(picture.width, picture.height));
 
     // The game's PNG resizing takes only 8-bit RGB or RGBA pictures.
-    QFile file(PngPath(picture.name));
+    QFile file(pngPath(picture.name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray header = file.read(26);
     ASSERT_EQ(header.size(), 26);
@@ -89,9 +89,9 @@ TEST(GameArt, WindowBackgroundIsAJpegOfTheMainWindowsSize)
 // for pixel, so a figure's cell repainted with it after a move leaves no trace.
 TEST(GameArt, BoardCellsLineUpWithTheEmptyCell)
 {
-    const QImage cell = Load("ImageCell");
+    const QImage cell = load("ImageCell");
     for (int n = 4; n <= 8; ++n) {
-        const QImage board = Load(qPrintable(QString("POLE%1").arg(n)));
+        const QImage board = load(qPrintable(QString("POLE%1").arg(n)));
         const int origin = n == 8 ? 54 : 53;
         for (int c = 0; c < n; ++c) {
             for (int r = 0; r < n; ++r) {
@@ -113,7 +113,7 @@ struct Colour {
 const Colour kColours[] = {{'A', 188}, {'G', 133}, {'R', 2}, {'N', 225}, {'Y', 50},
                            {'V', 275}, {'O', 31}, {'L', 82}, {'X', -1}};
 
-QColor MeanOpaqueColour(const QImage& image)
+QColor meanOpaqueColour(const QImage& image)
 {
     double r = 0, g = 0, b = 0;
     int count = 0;
@@ -136,7 +136,7 @@ TEST(GameArt, FiguresAndTilesShowTheColourTheirLetterNames)
     for (const Colour& colour : kColours) {
         for (const char* prefix : {"CI", "SQ"}) {
             const QString name = QString(prefix) + colour.letter;
-            const QColor mean = MeanOpaqueColour(Load(qPrintable(name)));
+            const QColor mean = meanOpaqueColour(load(qPrintable(name)));
             ASSERT_TRUE(mean.isValid()) << qPrintable(name);
             if (colour.hue < 0) {
                 EXPECT_LT(mean.hsvSaturation(), 40) << qPrintable(name);
@@ -154,11 +154,11 @@ TEST(GameArt, FiguresAndTilesShowTheColourTheirLetterNames)
 TEST(GameArt, FiguresAreDiscsAndTilesFillTheCell)
 {
     for (const Colour& colour : kColours) {
-        const QImage disc = Load(qPrintable(QString("CI") + colour.letter));
+        const QImage disc = load(qPrintable(QString("CI") + colour.letter));
         EXPECT_EQ(qAlpha(disc.pixel(18, 18)), 255);
         for (QPoint corner : {QPoint(0, 0), QPoint(35, 0), QPoint(0, 35), QPoint(35, 35)})
             EXPECT_EQ(qAlpha(disc.pixel(corner)), 0) << colour.letter;
-        const QImage tile = Load(qPrintable(QString("SQ") + colour.letter));
+        const QImage tile = load(qPrintable(QString("SQ") + colour.letter));
         for (QPoint edge : {QPoint(21, 0), QPoint(0, 21), QPoint(41, 21), QPoint(21, 41), QPoint(21, 21)})
             EXPECT_EQ(qAlpha(tile.pixel(edge)), 255) << colour.letter;
     }
@@ -169,7 +169,7 @@ TEST(GameArt, FiguresAreDiscsAndTilesFillTheCell)
 TEST(GameArt, SplashSquaresHaveASilverMargin)
 {
     for (int i = 1; i <= 9; ++i) {
-        const QImage square = Load(qPrintable(QString("Square%1").arg(i)));
+        const QImage square = load(qPrintable(QString("Square%1").arg(i)));
         for (int k = 0; k < 38; ++k) {
             for (QPoint p : {QPoint(k, 0), QPoint(0, k), QPoint(37, k), QPoint(k, 37)})
                 ASSERT_EQ(square.pixel(p), qRgba(192, 192, 192, 255)) << "Square" << i;
@@ -188,27 +188,27 @@ struct ButtonSet {
 
 const ButtonSet kButtonSets[] = {{"R29", 1, 30, 16}, {"R44", 2, 45, 26}, {"R59", 3, 60, 34}};
 
-QRgb Opaque(TColor c)
+QRgb opaque(Color c)
 {
-    return qRgba(RedOf(c), GreenOf(c), BlueOf(c), 255);
+    return qRgba(redOf(c), greenOf(c), blueOf(c), 255);
 }
 
 TEST(GameArt, ButtonEndsContinueTheBodyRows)
 {
-    const QImage top = Load("R29_Telo1");
-    const QImage litEdge = Load("R29_TeloL1");
+    const QImage top = load("R29_Telo1");
+    const QImage litEdge = load("R29_TeloL1");
     for (const QImage& tile : {top, litEdge})
         EXPECT_EQ(qAlpha(tile.pixel(0, 0)), 255);
     for (const ButtonSet& set : kButtonSets) {
-        const QImage bottom = Load(qPrintable(QString(set.prefix) + "_Telo2"));
+        const QImage bottom = load(qPrintable(QString(set.prefix) + "_Telo2"));
         for (bool lit : {false, true}) {
             const QString suffix = lit ? "L" : "";
-            const QImage left = Load(qPrintable(QString(set.prefix) + "_Left" + suffix));
-            const QImage right = Load(qPrintable(QString(set.prefix) + "_Right" + suffix));
+            const QImage left = load(qPrintable(QString(set.prefix) + "_Left" + suffix));
+            const QImage right = load(qPrintable(QString(set.prefix) + "_Right" + suffix));
             // The column a composed button shows between its ends, top to bottom.
             std::vector<QRgb> column{lit ? litEdge.pixel(0, 0) : top.pixel(0, 0)};
-            for (int index = 2; index <= BodyColorsLast(set.sizeClass, lit); ++index)
-                column.push_back(Opaque(BodyColors(set.sizeClass, lit, index)));
+            for (int index = 2; index <= bodyColorsLast(set.sizeClass, lit); ++index)
+                column.push_back(opaque(BodyColors(set.sizeClass, lit, index)));
             if (lit) {
                 column.push_back(litEdge.pixel(0, 0));
             } else {

@@ -41,7 +41,7 @@ const Picture kPictures[] = {
     {"MailAt", Kind::Gif, 35, 35},         {"Author", Kind::Gif, 170, 210},
 };
 
-QString PathOf(const Picture& picture)
+QString pathOf(const Picture& picture)
 {
     switch (picture.kind) {
     case Kind::Png: return QString(":/rcdata/%1.png").arg(picture.name);
@@ -52,7 +52,7 @@ QString PathOf(const Picture& picture)
 }
 
 // The game's PNG resizing takes only 8-bit RGB or RGBA pictures; ours are all RGBA.
-void ExpectEightBitRgba(const QString& path)
+void expectEightBitRgba(const QString& path)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -62,7 +62,7 @@ void ExpectEightBitRgba(const QString& path)
     EXPECT_EQ(header.at(25), 6) << "colour type RGBA";
 }
 
-void ExpectEndlessAnimation(const QString& path)
+void expectEndlessAnimation(const QString& path)
 {
     QImageReader reader(path);
     EXPECT_GT(reader.imageCount(), 1);
@@ -74,7 +74,7 @@ class OnlineArt : public testing::TestWithParam<Picture> {};
 TEST_P(OnlineArt, HasItsNameTypeAndSize)
 {
     const Picture& picture = GetParam();
-    const QString path = PathOf(picture);
+    const QString path = pathOf(picture);
     QImageReader reader(path);
     const char* format = picture.kind == Kind::Png ? "png" : picture.kind == Kind::Jpeg ? "jpeg" : "gif";
     ASSERT_TRUE(reader.canRead()) << qPrintable(path);
@@ -83,18 +83,18 @@ TEST_P(OnlineArt, HasItsNameTypeAndSize)
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(picture.width, picture.height));
     if (picture.kind == Kind::Png)
-        ExpectEightBitRgba(path);
+        expectEightBitRgba(path);
     if (picture.kind == Kind::Gif)
-        ExpectEndlessAnimation(path);
+        expectEndlessAnimation(path);
 }
 
-std::string CaseName(const testing::TestParamInfo<Picture>& info)
+std::string caseName(const testing::TestParamInfo<Picture>& info)
 {
     static const char* const kExtension[] = {"png", "jpg", "gif"};
     return std::string(info.param.name) + "_" + kExtension[int(info.param.kind)];
 }
 
-INSTANTIATE_TEST_SUITE_P(Resources, OnlineArt, testing::ValuesIn(kPictures), CaseName);
+INSTANTIATE_TEST_SUITE_P(Resources, OnlineArt, testing::ValuesIn(kPictures), caseName);
 
 // GIF transparency has no soft edges, so each animation is painted on the colour that
 // lies around it in its window: its corners must carry that colour.

@@ -34,106 +34,106 @@ TEST(CanvasLineTo, LeavesOutTheEndPixelInEveryDirection)
         {2, 2, 2, 2, {}},
     };
     for (const LineCase& c : cases) {
-        QImage img = Paper();
+        QImage img = paper();
         Canvas canvas(&img);
-        canvas.Pen.Color = clr::White;
-        canvas.MoveTo(c.x0, c.y0);
-        canvas.LineTo(c.x1, c.y1);
+        canvas.pen.color = clr::White;
+        canvas.moveTo(c.x0, c.y0);
+        canvas.lineTo(c.x1, c.y1);
         const std::set<std::pair<int, int>> expected(c.pixels.begin(), c.pixels.end());
-        EXPECT_EQ(Painted(img), expected) << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
-        EXPECT_EQ(canvas.Pixel(c.x0, c.y0) == clr::White, !c.pixels.empty());
+        EXPECT_EQ(paintedPixels(img), expected) << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1;
+        EXPECT_EQ(canvas.pixel(c.x0, c.y0) == clr::White, !c.pixels.empty());
     }
 }
 
 TEST(CanvasLineTo, ContinuesFromTheLastEndSoAClosedPathIsWhole)
 {
-    QImage img = Paper();
+    QImage img = paper();
     Canvas canvas(&img);
-    canvas.Pen.Color = clr::Yellow;
-    canvas.MoveTo(2, 2);
-    canvas.LineTo(6, 2);
-    canvas.LineTo(6, 5);
-    canvas.LineTo(2, 5);
-    canvas.LineTo(2, 2);
+    canvas.pen.color = clr::Yellow;
+    canvas.moveTo(2, 2);
+    canvas.lineTo(6, 2);
+    canvas.lineTo(6, 5);
+    canvas.lineTo(2, 5);
+    canvas.lineTo(2, 2);
     for (int x = 2; x <= 6; ++x) {
-        EXPECT_EQ(canvas.Pixel(x, 2), clr::Yellow) << x;
-        EXPECT_EQ(canvas.Pixel(x, 5), clr::Yellow) << x;
+        EXPECT_EQ(canvas.pixel(x, 2), clr::Yellow) << x;
+        EXPECT_EQ(canvas.pixel(x, 5), clr::Yellow) << x;
     }
-    EXPECT_EQ(canvas.Pixel(4, 3), kPaper);
-    EXPECT_EQ(Painted(img).size(), 14u);
+    EXPECT_EQ(canvas.pixel(4, 3), kPaper);
+    EXPECT_EQ(paintedPixels(img).size(), 14u);
 }
 
 TEST(CanvasLineTo, ClearPenDrawsNothingButMovesThePen)
 {
-    QImage img = Paper();
+    QImage img = paper();
     Canvas canvas(&img);
-    canvas.Pen.Style = PenStyle::Clear;
-    canvas.MoveTo(0, 0);
-    canvas.LineTo(10, 0);
-    EXPECT_TRUE(Painted(img).empty());
-    canvas.Pen.Style = PenStyle::Solid;
-    canvas.LineTo(10, 3);
-    EXPECT_EQ(canvas.Pixel(10, 0), clr::Black);
+    canvas.pen.style = PenStyle::Clear;
+    canvas.moveTo(0, 0);
+    canvas.lineTo(10, 0);
+    EXPECT_TRUE(paintedPixels(img).empty());
+    canvas.pen.style = PenStyle::Solid;
+    canvas.lineTo(10, 3);
+    EXPECT_EQ(canvas.pixel(10, 0), clr::Black);
 }
 
 TEST(CanvasRectangle, BorderIsExclusiveOfRightAndBottomAndTheBrushFillsInside)
 {
-    QImage img = Paper();
+    QImage img = paper();
     Canvas canvas(&img);
-    canvas.Pen.Color = clr::White;
-    canvas.Brush.Color = clr::Red;
-    canvas.Rectangle(2, 3, 8, 7); // border x 2..7, y 3..6
+    canvas.pen.color = clr::White;
+    canvas.brush.color = clr::Red;
+    canvas.rectangle(2, 3, 8, 7); // border x 2..7, y 3..6
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 12; ++x) {
-            TColor want = kPaper;
+            Color want = kPaper;
             if (x >= 2 && x <= 7 && y >= 3 && y <= 6)
                 want = (x == 2 || x == 7 || y == 3 || y == 6) ? clr::White : clr::Red;
-            EXPECT_EQ(canvas.Pixel(x, y), want) << x << "," << y;
+            EXPECT_EQ(canvas.pixel(x, y), want) << x << "," << y;
         }
 }
 
 TEST(CanvasRectangle, ClearPenFillsOnePixelLessAndClearBrushLeavesTheInside)
 {
-    QImage img = Paper();
+    QImage img = paper();
     Canvas canvas(&img);
-    canvas.Pen.Style = PenStyle::Clear;
-    canvas.Brush.Color = clr::Red;
-    canvas.Rectangle(2, 3, 8, 7); // fill x 2..6, y 3..5
+    canvas.pen.style = PenStyle::Clear;
+    canvas.brush.color = clr::Red;
+    canvas.rectangle(2, 3, 8, 7); // fill x 2..6, y 3..5
     std::set<std::pair<int, int>> expected;
     for (int y = 3; y <= 5; ++y)
         for (int x = 2; x <= 6; ++x)
             expected.insert({x, y});
-    EXPECT_EQ(Painted(img), expected);
+    EXPECT_EQ(paintedPixels(img), expected);
 
-    QImage img2 = Paper();
+    QImage img2 = paper();
     Canvas c2(&img2);
-    c2.Brush.Style = BrushStyle::Clear;
-    c2.Rectangle(2, 3, 8, 7);
-    EXPECT_EQ(c2.Pixel(4, 4), kPaper);
-    EXPECT_EQ(c2.Pixel(2, 3), clr::Black);
-    EXPECT_EQ(c2.Pixel(7, 6), clr::Black);
-    EXPECT_EQ(c2.Pixel(8, 7), kPaper);
+    c2.brush.style = BrushStyle::Clear;
+    c2.rectangle(2, 3, 8, 7);
+    EXPECT_EQ(c2.pixel(4, 4), kPaper);
+    EXPECT_EQ(c2.pixel(2, 3), clr::Black);
+    EXPECT_EQ(c2.pixel(7, 6), clr::Black);
+    EXPECT_EQ(c2.pixel(8, 7), kPaper);
 }
 
 TEST(CanvasFillRect, CoversLeftToRightMinusOne)
 {
-    QImage img = Paper();
+    QImage img = paper();
     Canvas canvas(&img);
-    canvas.Brush.Color = clr::Lime;
-    canvas.Brush.Style = BrushStyle::Clear; // FillRect fills whatever the style
-    canvas.FillRect({1, 1, 4, 3});
-    EXPECT_EQ(Painted(img).size(), 6u);
-    EXPECT_EQ(canvas.Pixel(3, 2), clr::Lime);
-    EXPECT_EQ(canvas.Pixel(4, 2), kPaper);
+    canvas.brush.color = clr::Lime;
+    canvas.brush.style = BrushStyle::Clear; // fillRect fills whatever the style
+    canvas.fillRect({1, 1, 4, 3});
+    EXPECT_EQ(paintedPixels(img).size(), 6u);
+    EXPECT_EQ(canvas.pixel(3, 2), clr::Lime);
+    EXPECT_EQ(canvas.pixel(4, 2), kPaper);
 }
 
 TEST(CanvasRoundRect, OutlineStaysInsideLeftToRightMinusOne)
 {
-    QImage img = Paper();
+    QImage img = paper();
     Canvas canvas(&img);
-    canvas.Pen.Color = clr::White;
-    canvas.Brush.Style = BrushStyle::Clear;
-    canvas.RoundRect(2, 2, 20, 13, 7, 7); // outline x 2..19, y 2..12; corners of a 7 x 7 ellipse
+    canvas.pen.color = clr::White;
+    canvas.brush.style = BrushStyle::Clear;
+    canvas.roundRect(2, 2, 20, 13, 7, 7); // outline x 2..19, y 2..12; corners of a 7 x 7 ellipse
     std::set<std::pair<int, int>> expected;
     for (int x = 4; x <= 17; ++x)
         expected.insert({x, 2}), expected.insert({x, 12});
@@ -141,42 +141,42 @@ TEST(CanvasRoundRect, OutlineStaysInsideLeftToRightMinusOne)
         expected.insert({2, y}), expected.insert({19, y});
     for (const auto& [x, y] : {std::pair{3, 3}, {18, 3}, {3, 11}, {18, 11}})
         expected.insert({x, y});
-    EXPECT_EQ(Painted(img), expected);
+    EXPECT_EQ(paintedPixels(img), expected);
 }
 
 TEST(CanvasRoundRect, AllFourCornersAreAlikeAndTheBrushFillsTheInside)
 {
     // The button's focus outlines: 7 x 7, 9 x 9 and 11 x 11 corners.
     for (const int corner : {7, 9, 11}) {
-        QImage img = Paper();
+        QImage img = paper();
         Canvas canvas(&img);
-        canvas.Pen.Color = clr::White;
-        canvas.Brush.Color = clr::Red;
-        canvas.RoundRect(3, 4, 33, 28, corner, corner); // outline x 3..32, y 4..27
+        canvas.pen.color = clr::White;
+        canvas.brush.color = clr::Red;
+        canvas.roundRect(3, 4, 33, 28, corner, corner); // outline x 3..32, y 4..27
         for (int y = 0; y <= 31; ++y)
             for (int x = 0; x <= 35; ++x) {
-                const TColor c = canvas.Pixel(x, y);
-                ASSERT_EQ(c, canvas.Pixel(35 - x, y)) << corner << ": " << x << "," << y;
-                ASSERT_EQ(c, canvas.Pixel(x, 31 - y)) << corner << ": " << x << "," << y;
+                const Color c = canvas.pixel(x, y);
+                ASSERT_EQ(c, canvas.pixel(35 - x, y)) << corner << ": " << x << "," << y;
+                ASSERT_EQ(c, canvas.pixel(x, 31 - y)) << corner << ": " << x << "," << y;
             }
         // A round corner: the same across its diagonal.
         for (int i = 0; i < corner; ++i)
             for (int j = 0; j < corner; ++j)
-                ASSERT_EQ(canvas.Pixel(3 + i, 4 + j), canvas.Pixel(3 + j, 4 + i)) << corner << ": " << i << "," << j;
-        EXPECT_EQ(canvas.Pixel(18, 4), clr::White);
-        EXPECT_EQ(canvas.Pixel(3, 16), clr::White);
-        EXPECT_EQ(canvas.Pixel(32, 16), clr::White);
-        EXPECT_EQ(canvas.Pixel(18, 16), clr::Red);
-        EXPECT_EQ(canvas.Pixel(3, 4), kPaper);
+                ASSERT_EQ(canvas.pixel(3 + i, 4 + j), canvas.pixel(3 + j, 4 + i)) << corner << ": " << i << "," << j;
+        EXPECT_EQ(canvas.pixel(18, 4), clr::White);
+        EXPECT_EQ(canvas.pixel(3, 16), clr::White);
+        EXPECT_EQ(canvas.pixel(32, 16), clr::White);
+        EXPECT_EQ(canvas.pixel(18, 16), clr::Red);
+        EXPECT_EQ(canvas.pixel(3, 4), kPaper);
     }
 
     // A clear pen: the brush alone, one pixel less at the right and bottom.
-    QImage img = Paper();
+    QImage img = paper();
     Canvas canvas(&img);
-    canvas.Pen.Style = PenStyle::Clear;
-    canvas.Brush.Color = clr::Red;
-    canvas.RoundRect(2, 2, 20, 13, 7, 7);
-    const auto painted = Painted(img);
+    canvas.pen.style = PenStyle::Clear;
+    canvas.brush.color = clr::Red;
+    canvas.roundRect(2, 2, 20, 13, 7, 7);
+    const auto painted = paintedPixels(img);
     EXPECT_TRUE(painted.count({18, 7}));
     EXPECT_FALSE(painted.count({19, 7}));
     EXPECT_TRUE(painted.count({10, 11}));
@@ -186,41 +186,41 @@ TEST(CanvasRoundRect, AllFourCornersAreAlikeAndTheBrushFillsTheInside)
 
 TEST(CanvasDraw, BlendsThePictureByItsAlpha)
 {
-    QImage img = Paper(4, 1);
+    QImage img = paper(4, 1);
     QImage pic(3, 1, QImage::Format_ARGB32);
     pic.setPixel(0, 0, qRgba(255, 0, 0, 255));
     pic.setPixel(1, 0, qRgba(255, 0, 0, 0));
     pic.setPixel(2, 0, qRgba(255, 255, 255, 128));
     Canvas canvas(&img);
-    canvas.Draw(1, 0, pic);
-    EXPECT_EQ(canvas.Pixel(0, 0), kPaper);
-    EXPECT_EQ(canvas.Pixel(1, 0), clr::Red);
-    EXPECT_EQ(canvas.Pixel(2, 0), kPaper);
-    const TColor half = canvas.Pixel(3, 0);
-    EXPECT_NEAR(RedOf(half), (RedOf(kPaper) + 255) / 2, 2);
+    canvas.draw(1, 0, pic);
+    EXPECT_EQ(canvas.pixel(0, 0), kPaper);
+    EXPECT_EQ(canvas.pixel(1, 0), clr::Red);
+    EXPECT_EQ(canvas.pixel(2, 0), kPaper);
+    const Color half = canvas.pixel(3, 0);
+    EXPECT_NEAR(redOf(half), (redOf(kPaper) + 255) / 2, 2);
 }
 
 TEST(CanvasCopyRect, CopiesPixelsExactly)
 {
-    QImage src = Paper(10, 10);
+    QImage src = paper(10, 10);
     Canvas s(&src);
-    s.SetPixel(2, 3, clr::Aqua);
-    QImage dst = Paper(10, 10);
+    s.setPixel(2, 3, clr::Aqua);
+    QImage dst = paper(10, 10);
     Canvas d(&dst);
-    d.CopyRect({5, 5, 8, 8}, s, {1, 2, 4, 5});
-    EXPECT_EQ(d.Pixel(6, 6), clr::Aqua);
-    EXPECT_EQ(Painted(dst).size(), 1u);
+    d.copyRect({5, 5, 8, 8}, s, {1, 2, 4, 5});
+    EXPECT_EQ(d.pixel(6, 6), clr::Aqua);
+    EXPECT_EQ(paintedPixels(dst).size(), 1u);
 }
 
 class CanvasText : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        img = Paper(200, 60);
+        img = paper(200, 60);
         canvas = std::make_unique<Canvas>(&img);
-        canvas->Font.Name = "Tahoma";
-        canvas->Font.Height = 20;
-        canvas->Font.Color = clr::White;
+        canvas->font.name = "Tahoma";
+        canvas->font.height = 20;
+        canvas->font.color = clr::White;
     }
     QImage img;
     std::unique_ptr<Canvas> canvas;
@@ -228,60 +228,60 @@ protected:
 
 TEST_F(CanvasText, SolidBrushFillsTheTextCellFirst)
 {
-    canvas->Brush.Color = clr::Blue;
-    canvas->TextOut(10, 5, "Hello");
-    const int w = canvas->TextWidth("Hello"), h = canvas->TextHeight("Hello");
+    canvas->brush.color = clr::Blue;
+    canvas->textOut(10, 5, "Hello");
+    const int w = canvas->textWidth("Hello"), h = canvas->textHeight("Hello");
     ASSERT_GT(w, 20);
     ASSERT_GT(h, 15);
-    EXPECT_EQ(canvas->Pixel(10, 5), clr::Blue);
-    EXPECT_EQ(canvas->Pixel(10 + w - 1, 5 + h - 1), clr::Blue);
-    EXPECT_EQ(canvas->Pixel(10 + w, 5), kPaper);
-    EXPECT_EQ(canvas->Pixel(9, 5), kPaper);
-    EXPECT_EQ(canvas->Pixel(10, 5 + h), kPaper);
+    EXPECT_EQ(canvas->pixel(10, 5), clr::Blue);
+    EXPECT_EQ(canvas->pixel(10 + w - 1, 5 + h - 1), clr::Blue);
+    EXPECT_EQ(canvas->pixel(10 + w, 5), kPaper);
+    EXPECT_EQ(canvas->pixel(9, 5), kPaper);
+    EXPECT_EQ(canvas->pixel(10, 5 + h), kPaper);
 }
 
 TEST_F(CanvasText, ClearBrushWritesOnlyTheGlyphsInsideTheCell)
 {
-    canvas->Brush.Style = BrushStyle::Clear;
-    canvas->TextOut(10, 5, "Hello");
-    const auto painted = Painted(img);
+    canvas->brush.style = BrushStyle::Clear;
+    canvas->textOut(10, 5, "Hello");
+    const auto painted = paintedPixels(img);
     ASSERT_FALSE(painted.empty());
-    const int w = canvas->TextWidth("Hello"), h = canvas->TextHeight("Hello");
+    const int w = canvas->textWidth("Hello"), h = canvas->textHeight("Hello");
     for (const auto& [x, y] : painted) {
         EXPECT_GE(x, 10);
         EXPECT_LT(x, 10 + w + 1);
         EXPECT_GE(y, 5);
         EXPECT_LT(y, 5 + h);
     }
-    EXPECT_EQ(canvas->Pixel(10, 5), kPaper);
+    EXPECT_EQ(canvas->pixel(10, 5), kPaper);
 }
 
 TEST_F(CanvasText, TextRectCentresVerticallyAndHorizontallyAndClips)
 {
-    canvas->Brush.Style = BrushStyle::Clear;
-    canvas->TextRect({0, 0, 200, 60}, "Mid", DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    canvas->brush.style = BrushStyle::Clear;
+    canvas->textRect({0, 0, 200, 60}, "Mid", DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     int minX = 999, maxX = -1, minY = 999, maxY = -1;
-    for (const auto& [x, y] : Painted(img)) {
+    for (const auto& [x, y] : paintedPixels(img)) {
         minX = std::min(minX, x), maxX = std::max(maxX, x);
         minY = std::min(minY, y), maxY = std::max(maxY, y);
     }
     EXPECT_NEAR((minX + maxX) / 2.0, 100, 3);
     EXPECT_NEAR((minY + maxY) / 2.0, 30, 4);
 
-    QImage small = Paper(200, 60);
+    QImage small = paper(200, 60);
     Canvas c(&small);
-    c.Font = canvas->Font;
-    c.Brush.Style = BrushStyle::Clear;
-    c.TextRect({0, 0, 12, 60}, "Clipped text", DT_SINGLELINE | DT_VCENTER | DT_LEFT);
-    for (const auto& [x, y] : Painted(small))
+    c.font = canvas->font;
+    c.brush.style = BrushStyle::Clear;
+    c.textRect({0, 0, 12, 60}, "Clipped text", DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+    for (const auto& [x, y] : paintedPixels(small))
         EXPECT_LT(x, 12);
 }
 
 // Renders text in a family, for comparing fonts.
-static QImage Render(const QString& family, const QString& text);
+static QImage render(const QString& family, const QString& text);
 
 // The inked part of a rendering: the glyph shapes without their placement.
-static QImage Ink(const QImage& img)
+static QImage ink(const QImage& img)
 {
     QRect box;
     for (int y = 0; y < img.height(); ++y)
@@ -291,15 +291,15 @@ static QImage Ink(const QImage& img)
     return img.copy(box);
 }
 
-static QImage Render(const QString& family, const QString& text)
+static QImage render(const QString& family, const QString& text)
 {
     QImage img(220, 40, QImage::Format_RGB32);
     img.fill(Qt::white);
     Canvas c(&img);
-    c.Font.Name = family;
-    c.Font.Height = 24;
-    c.Brush.Style = BrushStyle::Clear;
-    c.TextOut(2, 2, text);
+    c.font.name = family;
+    c.font.height = 24;
+    c.brush.style = BrushStyle::Clear;
+    c.textOut(2, 2, text);
     return img;
 }
 
@@ -307,30 +307,30 @@ TEST(Fonts, ComicSansShowsCyrillicFromComfortaaAndLatinFromComicNeue)
 {
     // Letters only: punctuation and spaces come from Comic Neue itself.
     const QString russian = QString::fromUtf8("Приветмир");
-    const QImage comic = Render("Comic Sans MS", russian);
+    const QImage comic = render("Comic Sans MS", russian);
     if (qEnvironmentVariableIsSet("MOX_SAVE_FONT_SAMPLES")) {
         comic.save("font-comic-cyrillic.png");
-        Render("Comic Sans MS", "Hello, world").save("font-comic-latin.png");
+        render("Comic Sans MS", "Hello, world").save("font-comic-latin.png");
     }
-    ASSERT_FALSE(Ink(comic).isNull());
+    ASSERT_FALSE(ink(comic).isNull());
     // The glyphs are Comfortaa's (set on the Comic Neue baseline, so compared without placement).
-    EXPECT_EQ(Ink(comic), Ink(Render("Comfortaa", russian)));
-    EXPECT_NE(Ink(comic), Ink(Render("DejaVu Sans", russian)));
-    EXPECT_EQ(Render("Comic Sans MS", "Latin"), Render("Comic Neue", "Latin"));
+    EXPECT_EQ(ink(comic), ink(render("Comfortaa", russian)));
+    EXPECT_NE(ink(comic), ink(render("DejaVu Sans", russian)));
+    EXPECT_EQ(render("Comic Sans MS", "Latin"), render("Comic Neue", "Latin"));
 }
 
 TEST(Fonts, DesignFamiliesMapToInstalledStandIns)
 {
-    EXPECT_EQ(MapFontFamily("Comic Sans MS"), "Comic Neue");
-    EXPECT_EQ(MapFontFamily("MS Sans Serif"), "DejaVu Sans");
-    EXPECT_EQ(MapFontFamily("Tahoma"), "DejaVu Sans");
-    EXPECT_EQ(MapFontFamily("Arial"), "Liberation Sans");
-    EXPECT_EQ(MapFontFamily("Times New Roman"), "Liberation Serif");
-    TFont f;
-    f.Name = "Times New Roman";
-    f.Height = 17;
-    f.Bold = true;
-    const QFont q = MakeQFont(f);
+    EXPECT_EQ(mapFontFamily("Comic Sans MS"), "Comic Neue");
+    EXPECT_EQ(mapFontFamily("MS Sans Serif"), "DejaVu Sans");
+    EXPECT_EQ(mapFontFamily("Tahoma"), "DejaVu Sans");
+    EXPECT_EQ(mapFontFamily("Arial"), "Liberation Sans");
+    EXPECT_EQ(mapFontFamily("Times New Roman"), "Liberation Serif");
+    Font f;
+    f.name = "Times New Roman";
+    f.height = 17;
+    f.bold = true;
+    const QFont q = makeQFont(f);
     EXPECT_EQ(q.pixelSize(), 17);
     EXPECT_TRUE(q.bold());
     EXPECT_EQ(QFontInfo(q).family(), "Liberation Serif");

@@ -22,7 +22,7 @@
 namespace {
 
 // A loopback port nobody listens on (bound, then released).
-int FreePort()
+int freePort()
 {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
@@ -35,7 +35,7 @@ int FreePort()
     return ntohs(a.sin_port);
 }
 
-bool Accepts(int port)
+bool accepts(int port)
 {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
@@ -106,9 +106,9 @@ protected:
 TEST_F(HttpTest, GetSendsUserAgentAndAcceptAndReadsTheBody)
 {
     HttpClient client;
-    client.UserAgent = "Moxaline test";
-    client.Accept = "text/plain";
-    const HttpResult r = client.Get(base + "/headers");
+    client.userAgent = "Moxaline test";
+    client.accept = "text/plain";
+    const HttpResult r = client.get(base + "/headers");
     EXPECT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(r.body, QByteArray("Moxaline test|text/plain"));
@@ -117,20 +117,20 @@ TEST_F(HttpTest, GetSendsUserAgentAndAcceptAndReadsTheBody)
 TEST_F(HttpTest, BodiesKeepTheirExactBytesBothWays)
 {
     HttpClient client;
-    const HttpResult got = client.Get(base + "/binary");
+    const HttpResult got = client.get(base + "/binary");
     ASSERT_TRUE(got.ok);
     EXPECT_EQ(got.body, QByteArray(kBinary.data(), qsizetype(kBinary.size())));
 
     const QByteArray body("x=\xCF\xF0\xE8\0&y=\x01\xFF", 11);
-    const HttpResult echo = client.Post(base + "/echo", body);
+    const HttpResult echo = client.post(base + "/echo", body);
     ASSERT_TRUE(echo.ok) << echo.error.toStdString();
     EXPECT_EQ(echo.body, body);
 
     // Several posts on one client, with another content type.
-    const HttpResult again = client.Post(base + "/echo", QByteArray("{}"), "application/json");
+    const HttpResult again = client.post(base + "/echo", QByteArray("{}"), "application/json");
     ASSERT_TRUE(again.ok);
     EXPECT_EQ(again.body, QByteArray("{}"));
-    const HttpResult empty = client.Post(base + "/echo", QByteArray());
+    const HttpResult empty = client.post(base + "/echo", QByteArray());
     ASSERT_TRUE(empty.ok);
     EXPECT_TRUE(empty.body.isEmpty());
 }
@@ -138,22 +138,22 @@ TEST_F(HttpTest, BodiesKeepTheirExactBytesBothWays)
 TEST_F(HttpTest, CookiesLastForTheClientsLife)
 {
     HttpClient client;
-    ASSERT_TRUE(client.Get(base + "/login").ok);
-    EXPECT_EQ(client.Get(base + "/whoami").body, QByteArray("session=abc123"));
-    EXPECT_EQ(client.Post(base + "/echo", "z").ok, true);
-    EXPECT_EQ(client.Get(base + "/whoami").body, QByteArray("session=abc123"));
+    ASSERT_TRUE(client.get(base + "/login").ok);
+    EXPECT_EQ(client.get(base + "/whoami").body, QByteArray("session=abc123"));
+    EXPECT_EQ(client.post(base + "/echo", "z").ok, true);
+    EXPECT_EQ(client.get(base + "/whoami").body, QByteArray("session=abc123"));
     HttpClient other;
-    EXPECT_TRUE(other.Get(base + "/whoami").body.isEmpty());
+    EXPECT_TRUE(other.get(base + "/whoami").body.isEmpty());
 }
 
 TEST_F(HttpTest, OnlyA2xxAnswerIsASuccessAndRedirectsAreFollowed)
 {
     HttpClient client;
-    const HttpResult missing = client.Get(base + "/missing");
+    const HttpResult missing = client.get(base + "/missing");
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.status, 404);
     EXPECT_FALSE(missing.error.isEmpty());
-    const HttpResult moved = client.Get(base + "/old");
+    const HttpResult moved = client.get(base + "/old");
     EXPECT_TRUE(moved.ok);
     EXPECT_EQ(moved.body, QByteArray("hello"));
 }
@@ -161,22 +161,22 @@ TEST_F(HttpTest, OnlyA2xxAnswerIsASuccessAndRedirectsAreFollowed)
 TEST_F(HttpTest, ASilentServerRunsIntoTheReadTimeOut)
 {
     HttpClient client;
-    client.ConnectTimeoutMs = 200;
-    client.ReadTimeoutMs = 300;
+    client.connectTimeoutMs = 200;
+    client.readTimeoutMs = 300;
     QElapsedTimer t;
     t.start();
-    const HttpResult r = client.Get(base + "/slow");
+    const HttpResult r = client.get(base + "/slow");
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_LT(t.elapsed(), 1800); // gave up before the answer came
     // The client stays usable afterwards.
-    EXPECT_TRUE(client.Get(base + "/hello").ok);
+    EXPECT_TRUE(client.get(base + "/hello").ok);
 }
 
 TEST_F(HttpTest, ProxySettingsInTheEnvironmentAreNotUsed)
 {
     // A proxy that refuses every connection: a client that took it could reach nothing.
-    const QByteArray proxy = QString("http://127.0.0.1:%1").arg(FreePort()).toUtf8();
+    const QByteArray proxy = QString("http://127.0.0.1:%1").arg(freePort()).toUtf8();
     const char* names[] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY",
                            "ftp_proxy",  "all_proxy",  "ALL_PROXY"};
     std::vector<std::pair<const char*, std::optional<QByteArray>>> saved;
@@ -187,7 +187,7 @@ TEST_F(HttpTest, ProxySettingsInTheEnvironmentAreNotUsed)
     qunsetenv("no_proxy");
     qunsetenv("NO_PROXY");
     HttpClient client;
-    const HttpResult r = client.Get(base + "/hello");
+    const HttpResult r = client.get(base + "/hello");
     for (const auto& [name, value] : saved)
         value ? qputenv(name, *value) : qunsetenv(name);
     EXPECT_TRUE(r.ok) << r.error.toStdString();
@@ -197,21 +197,21 @@ TEST_F(HttpTest, ProxySettingsInTheEnvironmentAreNotUsed)
 TEST(Http, ARefusedPortFailsWithoutWaitingForTheTimeOut)
 {
     HttpClient client;
-    client.ConnectTimeoutMs = 8000;
+    client.connectTimeoutMs = 8000;
     QElapsedTimer t;
     t.start();
-    const HttpResult r = client.Get(QString("http://127.0.0.1:%1/").arg(FreePort()));
+    const HttpResult r = client.get(QString("http://127.0.0.1:%1/").arg(freePort()));
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.status, 0);
     EXPECT_FALSE(r.error.isEmpty());
     EXPECT_LT(t.elapsed(), 4000);
-    EXPECT_FALSE(client.Post("not a url at all", "x").ok);
+    EXPECT_FALSE(client.post("not a url at all", "x").ok);
 }
 
 namespace {
 
 // The Python that can run pyftpdlib, or empty.
-QString FtpPython()
+QString ftpPython()
 {
     for (const QString& py : {QString("python3"), QString("/usr/bin/python3")}) {
         QProcess p;
@@ -226,33 +226,33 @@ QString FtpPython()
 
 TEST(Ftp, UploadStoresTheExactBytesInAnExistingFolderOnly)
 {
-    const QString python = FtpPython();
+    const QString python = ftpPython();
     if (python.isEmpty())
         GTEST_SKIP() << "pyftpdlib is not available";
     QTemporaryDir root;
     ASSERT_TRUE(QDir(root.path()).mkdir("photos"));
-    const int port = FreePort();
+    const int port = freePort();
     QProcess server;
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server.start(python, {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(port), "-w", "-d", root.path(),
                           "-u", "moxuser", "-P", "secret"});
     ASSERT_TRUE(server.waitForStarted(10000));
-    for (int i = 0; i < 200 && !Accepts(port); ++i)
+    for (int i = 0; i < 200 && !accepts(port); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(Accepts(port));
+    ASSERT_TRUE(accepts(port));
 
     const QByteArray photo("\xFF\xD8\xFF\0photo\xCF\r\n", 12);
-    const FtpResult up = FtpUpload("127.0.0.1", port, "moxuser", "secret", "photos", "u42.jpg", photo, 10000);
+    const FtpResult up = ftpUpload("127.0.0.1", port, "moxuser", "secret", "photos", "u42.jpg", photo, 10000);
     EXPECT_TRUE(up.ok) << up.error.toStdString();
     QFile stored(root.filePath("photos/u42.jpg"));
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), photo);
 
-    const FtpResult noFolder = FtpUpload("127.0.0.1", port, "moxuser", "secret", "nofolder", "a.jpg", photo, 10000);
+    const FtpResult noFolder = ftpUpload("127.0.0.1", port, "moxuser", "secret", "nofolder", "a.jpg", photo, 10000);
     EXPECT_FALSE(noFolder.ok);
     EXPECT_FALSE(QDir(root.filePath("nofolder")).exists());
 
-    const FtpResult badLogin = FtpUpload("127.0.0.1", port, "moxuser", "wrong", "photos", "b.jpg", photo, 10000);
+    const FtpResult badLogin = ftpUpload("127.0.0.1", port, "moxuser", "wrong", "photos", "b.jpg", photo, 10000);
     EXPECT_FALSE(badLogin.ok);
     EXPECT_FALSE(badLogin.error.isEmpty());
 

@@ -7,28 +7,28 @@
 
 namespace pngtest {
 
-inline void Be32(QByteArray& out, quint32 v)
+inline void be32(QByteArray& out, quint32 v)
 {
     out.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
 }
 
-inline QByteArray Chunk(const char* type, const QByteArray& data)
+inline QByteArray chunk(const char* type, const QByteArray& data)
 {
     QByteArray out;
-    Be32(out, quint32(data.size()));
+    be32(out, quint32(data.size()));
     QByteArray body = QByteArray(type, 4) + data;
     out += body;
-    Be32(out, quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()))));
+    be32(out, quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()))));
     return out;
 }
 
 // rows: the unfiltered scan lines, each without its filter byte.
-inline QByteArray MakePng(int w, int h, int depth, int colorType, const QList<QByteArray>& rows,
+inline QByteArray makePng(int w, int h, int depth, int colorType, const QList<QByteArray>& rows,
                           const QByteArray& plte = {}, const QByteArray& trns = {})
 {
     QByteArray ihdr;
-    Be32(ihdr, quint32(w));
-    Be32(ihdr, quint32(h));
+    be32(ihdr, quint32(w));
+    be32(ihdr, quint32(h));
     ihdr.append(char(depth)).append(char(colorType)).append('\0').append('\0').append('\0');
     QByteArray raw;
     for (const QByteArray& r : rows)
@@ -39,17 +39,17 @@ inline QByteArray MakePng(int w, int h, int depth, int colorType, const QList<QB
              uLong(raw.size()));
     z.resize(qsizetype(size));
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    png += Chunk("IHDR", ihdr);
+    png += chunk("IHDR", ihdr);
     if (!plte.isEmpty())
-        png += Chunk("PLTE", plte);
+        png += chunk("PLTE", plte);
     if (!trns.isEmpty())
-        png += Chunk("tRNS", trns);
-    png += Chunk("IDAT", z);
-    png += Chunk("IEND", {});
+        png += chunk("tRNS", trns);
+    png += chunk("IDAT", z);
+    png += chunk("IEND", {});
     return png;
 }
 
-inline QByteArray Bytes(std::initializer_list<int> v)
+inline QByteArray byteArray(std::initializer_list<int> v)
 {
     QByteArray out;
     for (int b : v)
@@ -58,19 +58,19 @@ inline QByteArray Bytes(std::initializer_list<int> v)
 }
 
 // A 2 x 1 palette picture: red (opaque) and blue (alpha 64 through tRNS).
-inline QByteArray PalettePng()
+inline QByteArray palettePng()
 {
-    return MakePng(2, 1, 8, 3, {Bytes({0, 1})}, Bytes({255, 0, 0, 0, 0, 255}), Bytes({255, 64}));
+    return makePng(2, 1, 8, 3, {byteArray({0, 1})}, byteArray({255, 0, 0, 0, 0, 255}), byteArray({255, 64}));
 }
 // A 2 x 1 grey picture: 0x40 and 0xC0.
-inline QByteArray GreyPng()
+inline QByteArray greyPng()
 {
-    return MakePng(2, 1, 8, 0, {Bytes({0x40, 0xC0})});
+    return makePng(2, 1, 8, 0, {byteArray({0x40, 0xC0})});
 }
 // A 1 x 1 grey-with-alpha picture.
-inline QByteArray GreyAlphaPng()
+inline QByteArray greyAlphaPng()
 {
-    return MakePng(1, 1, 8, 4, {Bytes({0x80, 0x20})});
+    return makePng(1, 1, 8, 4, {byteArray({0x80, 0x20})});
 }
 
 } // namespace pngtest

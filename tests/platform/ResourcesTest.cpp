@@ -5,25 +5,25 @@
 
 TEST(Resources, GFreeIsLinkedIntoTheProgram)
 {
-    const QByteArray bytes = LoadResource("GFree");
+    const QByteArray bytes = loadResource("GFree");
     ASSERT_FALSE(bytes.isEmpty());
     PngPicture png;
-    ASSERT_TRUE(png.LoadFromBytes(bytes));
-    EXPECT_EQ(png.Width(), 10);
-    EXPECT_EQ(png.Height(), 10);
+    ASSERT_TRUE(png.loadFromBytes(bytes));
+    EXPECT_EQ(png.width(), 10);
+    EXPECT_EQ(png.height(), 10);
 }
 
 TEST(Resources, NamesMatchWithoutRegardToCase)
 {
-    EXPECT_TRUE(ResourceExists("GFREE"));
-    EXPECT_TRUE(ResourceExists("gfree"));
-    EXPECT_TRUE(ResourceExists("GFree", ResourceType::RawData));
-    EXPECT_EQ(LoadResource("gFrEe"), LoadResource("GFree"));
+    EXPECT_TRUE(resourceExists("GFREE"));
+    EXPECT_TRUE(resourceExists("gfree"));
+    EXPECT_TRUE(resourceExists("GFree", ResourceType::RawData));
+    EXPECT_EQ(loadResource("gFrEe"), loadResource("GFree"));
 }
 
 TEST(Resources, TypesAreSeparate)
 {
-    EXPECT_FALSE(ResourceExists("GFree", ResourceType::Jpeg));
-    EXPECT_FALSE(ResourceExists("GFree", ResourceType::Gif));
-    EXPECT_TRUE(LoadResource("NoSuchThing").isEmpty());
+    EXPECT_FALSE(resourceExists("GFree", ResourceType::Jpeg));
+    EXPECT_FALSE(resourceExists("GFree", ResourceType::Gif));
+    EXPECT_TRUE(loadResource("NoSuchThing").isEmpty());
 }

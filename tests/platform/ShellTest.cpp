@@ -9,7 +9,7 @@
 
 TEST(ExeFolder, IsTheFolderOfTheRunningProgramWithOneTrailingSlash)
 {
-    const QString folder = ExeFolderPath();
+    const QString folder = exeFolderPath();
     EXPECT_TRUE(folder.endsWith('/'));
     EXPECT_FALSE(folder.endsWith("//"));
     EXPECT_EQ(folder, QCoreApplication::applicationDirPath() + '/');
@@ -23,22 +23,22 @@ TEST(ExeFolder, FolderOfAProgramInTheRootIsTheRootWithOneSlash)
         {"/opt/Moxaline Game/bin/moxaline", "/opt/Moxaline Game/bin/"},
     };
     for (const auto& [program, folder] : cases)
-        EXPECT_EQ(FolderOfProgram(program), folder) << program.toStdString();
+        EXPECT_EQ(folderOfProgram(program), folder) << program.toStdString();
 }
 
 TEST(FileAttributes, ReportExistenceReadOnlyAndHidden)
 {
     QTemporaryDir dir;
-    EXPECT_FALSE(GetFileAttributes(dir.filePath("none")).exists);
+    EXPECT_FALSE(getFileAttributes(dir.filePath("none")).exists);
     QFile f(dir.filePath(".hidden"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    FileAttributes a = GetFileAttributes(f.fileName());
+    FileAttributes a = getFileAttributes(f.fileName());
     EXPECT_TRUE(a.exists);
     EXPECT_TRUE(a.hidden);
     EXPECT_FALSE(a.readOnly);
     f.setPermissions(QFileDevice::ReadOwner);
-    a = GetFileAttributes(f.fileName());
+    a = getFileAttributes(f.fileName());
     EXPECT_TRUE(a.readOnly);
     EXPECT_FALSE(a.system);
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-QByteArray Wave(int seconds, int rate = 22050, int channels = 1, int bits = 16)
+QByteArray wave(int seconds, int rate = 22050, int channels = 1, int bits = 16)
 {
     const int frame = channels * bits / 8;
     const quint32 dataSize = quint32(seconds * rate * frame);
@@ -35,38 +35,38 @@ QByteArray Wave(int seconds, int rate = 22050, int channels = 1, int bits = 16)
 
 TEST(Sound, PlayingReturnsAtOnceAndANewSoundReplacesTheOld)
 {
-    const QByteArray longSound = Wave(5);
+    const QByteArray longSound = wave(5);
     QElapsedTimer t;
     t.start();
-    PlayWaveFromMemory(longSound);
-    PlayWaveFromMemory(Wave(1, 11025, 2, 8));
+    playWaveFromMemory(longSound);
+    playWaveFromMemory(wave(1, 11025, 2, 8));
     // Far below the five seconds the first sound lasts: the call does not wait for it.
     EXPECT_LT(t.elapsed(), 2500);
-    PlayWaveFromMemory(QByteArray()); // stops whatever plays
+    playWaveFromMemory(QByteArray()); // stops whatever plays
 }
 
 TEST(Sound, UnreadableWavesAreIgnored)
 {
-    QByteArray odd = Wave(1);
+    QByteArray odd = wave(1);
     odd[20] = 3; // floating-point samples: not played
     const QByteArray cases[] = {QByteArray(), QByteArray("RIFF"), QByteArray("RIFF\xff\xff\xff\xffWAVEdata", 16),
-                                Wave(1).left(30), odd, QByteArray(100, 'x')};
+                                wave(1).left(30), odd, QByteArray(100, 'x')};
     for (const QByteArray& c : cases)
-        PlayWaveFromMemory(c);
+        playWaveFromMemory(c);
     SUCCEED();
 }
 
 TEST(Sound, DamagedWavesAreIgnoredWithoutACrash)
 {
-    const QByteArray good = Wave(1, 8000, 2, 16).left(400);
+    const QByteArray good = wave(1, 8000, 2, 16).left(400);
     std::uint32_t seed = 777;
     for (int i = 0; i < 300; ++i) {
         QByteArray b = good;
         seed = seed * 1664525u + 1013904223u;
         const int at = int(seed % 44u); // the header
         b[at] = char(seed >> 24);
-        PlayWaveFromMemory(b);
+        playWaveFromMemory(b);
     }
-    PlayWaveFromMemory(QByteArray());
+    playWaveFromMemory(QByteArray());
     SUCCEED();
 }

@@ -16,32 +16,32 @@
 TEST(TextCodec, RussianRoundTripsThroughWindows1251)
 {
     const QString text = QString::fromUtf8("Привет, Ёжик! № 5 — «ура» ёлка");
-    const std::string ansi = ToAnsi(text);
+    const std::string ansi = toAnsi(text);
     EXPECT_EQ(ansi.size(), std::size_t(text.size()));
     EXPECT_EQ(ansi.substr(0, 6), std::string("\xCF\xF0\xE8\xE2\xE5\xF2"));
-    EXPECT_EQ(ToAnsi(QString::fromUtf8("Ёё№")), std::string("\xA8\xB8\xB9"));
-    EXPECT_EQ(FromAnsi(ansi), text);
+    EXPECT_EQ(toAnsi(QString::fromUtf8("Ёё№")), std::string("\xA8\xB8\xB9"));
+    EXPECT_EQ(fromAnsi(ansi), text);
     // Every byte but the unassigned 0x98 comes back.
     for (int b = 1; b < 256; ++b) {
         if (b == 0x98)
             continue;
         const std::string one(1, char(b));
-        EXPECT_EQ(ToAnsi(FromAnsi(one)), one) << b;
+        EXPECT_EQ(toAnsi(fromAnsi(one)), one) << b;
     }
 }
 
 TEST(TextCodec, UnmappableCharactersBecomeQuestionMarks)
 {
-    EXPECT_EQ(ToAnsi(QString::fromUtf8("aä中b")), "a??b");
-    EXPECT_EQ(ToAnsi(QString::fromUtf8("x\U0001F600y")), "x?y"); // one character outside the BMP
-    EXPECT_EQ(FromAnsi(std::string("\x98")), QString(QChar(0xFFFD)));
+    EXPECT_EQ(toAnsi(QString::fromUtf8("aä中b")), "a??b");
+    EXPECT_EQ(toAnsi(QString::fromUtf8("x\U0001F600y")), "x?y"); // one character outside the BMP
+    EXPECT_EQ(fromAnsi(std::string("\x98")), QString(QChar(0xFFFD)));
 }
 
 class TextFileTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    QString Path(const char* name) const { return dir.filePath(name); }
-    static QByteArray Contents(const QString& path)
+    QString path(const char* name) const { return dir.filePath(name); }
+    static QByteArray contents(const QString& path)
     {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -51,29 +51,29 @@ protected:
 TEST_F(TextFileTest, WritesCrLfLinesAndReadsThemBack)
 {
     const std::vector<std::string> lines = {"first", "", "\xCF\xF0\xE8", "last"};
-    ASSERT_TRUE(WriteTextLinesSafely(Path("a.ini"), lines));
-    EXPECT_EQ(Contents(Path("a.ini")), QByteArray("first\r\n\r\n\xCF\xF0\xE8\r\nlast\r\n"));
+    ASSERT_TRUE(writeTextLinesSafely(path("a.ini"), lines));
+    EXPECT_EQ(contents(path("a.ini")), QByteArray("first\r\n\r\n\xCF\xF0\xE8\r\nlast\r\n"));
     std::vector<std::string> back;
-    ASSERT_TRUE(ReadTextLines(Path("a.ini"), back));
+    ASSERT_TRUE(readTextLines(path("a.ini"), back));
     EXPECT_EQ(back, lines);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no temporary file left
 }
 
 TEST_F(TextFileTest, ReadsLfEndsAndALastLineWithoutEnd)
 {
-    QFile f(Path("b.txt"));
+    QFile f(path("b.txt"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("one\ntwo\r\nthree");
     f.close();
     std::vector<std::string> lines;
-    ASSERT_TRUE(ReadTextLines(Path("b.txt"), lines));
+    ASSERT_TRUE(readTextLines(path("b.txt"), lines));
     EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three"}));
-    EXPECT_FALSE(ReadTextLines(Path("missing.txt"), lines));
+    EXPECT_FALSE(readTextLines(path("missing.txt"), lines));
 }
 
 TEST_F(TextFileTest, AFailedWriteKeepsTheOldFileWhole)
 {
-    ASSERT_TRUE(WriteTextLinesSafely(Path("c.ini"), {"old"}));
+    ASSERT_TRUE(writeTextLinesSafely(path("c.ini"), {"old"}));
     // Writes beyond 8 bytes fail (as on a full disk).
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
@@ -81,10 +81,10 @@ TEST_F(TextFileTest, AFailedWriteKeepsTheOldFileWhole)
     rlimit small = saved;
     small.rlim_cur = 8;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool ok = WriteTextLinesSafely(Path("c.ini"), {"a line much longer than eight bytes"});
+    const bool ok = writeTextLinesSafely(path("c.ini"), {"a line much longer than eight bytes"});
     setrlimit(RLIMIT_FSIZE, &saved);
     EXPECT_FALSE(ok);
-    EXPECT_EQ(Contents(Path("c.ini")), QByteArray("old\r\n"));
+    EXPECT_EQ(contents(path("c.ini")), QByteArray("old\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
@@ -92,13 +92,13 @@ TEST_F(TextFileTest, ATargetThatCannotBeReplacedIsLeftAsItWas)
 {
     // The target name is taken by a folder: the rename fails and the folder stays.
     ASSERT_TRUE(QDir(dir.path()).mkdir("d.ini"));
-    ASSERT_TRUE(WriteTextLinesSafely(Path("d.ini/inside"), {"x"}));
-    EXPECT_FALSE(WriteTextLinesSafely(Path("d.ini"), {"new"}));
-    EXPECT_TRUE(QFileInfo(Path("d.ini")).isDir());
-    EXPECT_EQ(Contents(Path("d.ini/inside")), QByteArray("x\r\n"));
+    ASSERT_TRUE(writeTextLinesSafely(path("d.ini/inside"), {"x"}));
+    EXPECT_FALSE(writeTextLinesSafely(path("d.ini"), {"new"}));
+    EXPECT_TRUE(QFileInfo(path("d.ini")).isDir());
+    EXPECT_EQ(contents(path("d.ini/inside")), QByteArray("x\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
     // A folder that does not exist.
-    EXPECT_FALSE(WriteTextLinesSafely(Path("nowhere/e.ini"), {"x"}));
+    EXPECT_FALSE(writeTextLinesSafely(path("nowhere/e.ini"), {"x"}));
 }
 
 namespace {
@@ -106,7 +106,7 @@ namespace {
 // Runs write with folder's permissions binding as they bind an ordinary user who owns it. The
 // super-user passes every permission check, so it hands the folder to "nobody" and borrows that
 // file-system identity for the call.
-bool WriteAsFolderOwner(const QString& folder, const std::function<bool()>& write)
+bool writeAsFolderOwner(const QString& folder, const std::function<bool()>& write)
 {
     if (geteuid() != 0)
         return write();
@@ -123,17 +123,17 @@ bool WriteAsFolderOwner(const QString& folder, const std::function<bool()>& writ
 
 TEST_F(TextFileTest, AReadOnlyFolderKeepsTheOldFile)
 {
-    const QString sub = Path("ro");
+    const QString sub = path("ro");
     ASSERT_TRUE(QDir().mkdir(sub));
-    ASSERT_TRUE(WriteTextLinesSafely(sub + "/f.ini", {"old"}));
+    ASSERT_TRUE(writeTextLinesSafely(sub + "/f.ini", {"old"}));
     const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                      QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     const auto readOnly = all & ~QFileDevice::Permissions(QFileDevice::WriteOwner);
     // Everyone may reach the folder and read it; not even its owner may add a file to it.
     ASSERT_TRUE(QFile::setPermissions(dir.path(), all));
     ASSERT_TRUE(QFile::setPermissions(sub, readOnly));
-    EXPECT_FALSE(WriteAsFolderOwner(sub, [&] { return WriteTextLinesSafely(sub + "/f.ini", {"new"}); }));
+    EXPECT_FALSE(writeAsFolderOwner(sub, [&] { return writeTextLinesSafely(sub + "/f.ini", {"new"}); }));
     QFile::setPermissions(sub, all);
-    EXPECT_EQ(Contents(sub + "/f.ini"), QByteArray("old\r\n"));
+    EXPECT_EQ(contents(sub + "/f.ini"), QByteArray("old\r\n"));
     EXPECT_EQ(QDir(sub).entryList(QDir::Files), QStringList{"f.ini"});
 }

@@ -11,11 +11,11 @@ TEST(ImageBox, PictureFollowsTheSizeAndKeepsWhatWasDrawn)
 {
     ImageBox box;
     box.resize(50, 40);
-    EXPECT_EQ(box.Picture().size(), QSize(50, 40));
-    box.GetCanvas().SetPixel(3, 4, clr::Red);
+    EXPECT_EQ(box.picture().size(), QSize(50, 40));
+    box.canvas().setPixel(3, 4, clr::Red);
     box.resize(60, 45);
-    EXPECT_EQ(box.Picture().size(), QSize(60, 45));
-    EXPECT_EQ(box.GetCanvas().Pixel(3, 4), clr::Red);
+    EXPECT_EQ(box.picture().size(), QSize(60, 45));
+    EXPECT_EQ(box.canvas().pixel(3, 4), clr::Red);
 }
 
 TEST(ImageBox, ReportsPressReleaseAndClickWithPositions)
@@ -23,7 +23,7 @@ TEST(ImageBox, ReportsPressReleaseAndClickWithPositions)
     ImageBox box;
     box.resize(100, 100);
     box.show();
-    QSignalSpy down(&box, &ImageBox::MouseDown), up(&box, &ImageBox::MouseUp), click(&box, &ImageBox::Click);
+    QSignalSpy down(&box, &ImageBox::mouseDown), up(&box, &ImageBox::mouseUp), click(&box, &ImageBox::clicked);
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(30, 40));
     ASSERT_EQ(down.count(), 1);
     ASSERT_EQ(up.count(), 1);
@@ -36,7 +36,7 @@ namespace {
 
 // A 1 x 1 GIF of two frames (black, then white), 20 ms each, without a loop count: it would play
 // only once if the control did not loop it.
-QByteArray TwoFrameGif()
+QByteArray twoFrameGif()
 {
     const unsigned char head[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0,
                                   0, 0, 0, 255, 255, 255};
@@ -57,19 +57,19 @@ QByteArray TwoFrameGif()
 TEST(AnimatedGif, PlaysGifBytesInALoop)
 {
     AnimatedGif gif;
-    ASSERT_TRUE(gif.LoadBytes(TwoFrameGif()));
+    ASSERT_TRUE(gif.loadBytes(twoFrameGif()));
     ASSERT_NE(gif.movie(), nullptr);
     EXPECT_EQ(gif.movie()->state(), QMovie::Running);
     QTest::qWait(300); // many times the length of one pass
     EXPECT_EQ(gif.movie()->state(), QMovie::Running);
-    gif.Stop();
+    gif.stop();
     EXPECT_EQ(gif.movie(), nullptr);
 }
 
 TEST(AnimatedGif, RefusesWhatIsNotAGif)
 {
     AnimatedGif gif;
-    EXPECT_FALSE(gif.LoadResource("NoSuchAnimation"));
-    EXPECT_FALSE(gif.LoadBytes(QByteArray("not a gif")));
-    gif.Stop();
+    EXPECT_FALSE(gif.loadResource("NoSuchAnimation"));
+    EXPECT_FALSE(gif.loadBytes(QByteArray("not a gif")));
+    gif.stop();
 }

@@ -27,31 +27,31 @@ public:
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        UseAddress("http://127.0.0.1:" + std::to_string(port_) + "/directory.txt");
+        useAddress("http://127.0.0.1:" + std::to_string(port_) + "/directory.txt");
     }
     ~DirectoryServer()
     {
         server_.stop();
         thread_.join();
-        UseProgramConfig(DefaultProgramConfig());
-        ServiceDirectory::ResetDirectoryFailure();
+        useProgramConfig(defaultProgramConfig());
+        ServiceDirectory::resetDirectoryFailure();
     }
 
-    void Serve(const std::string& text, int status = 200)
+    void serve(const std::string& text, int status = 200)
     {
         std::lock_guard lock(mutex_);
         text_ = text;
         status_ = status;
     }
-    int Port() const { return port_; }
+    int port() const { return port_; }
 
     // Points this run's directory address at address (in hidden form, as the configuration keeps it).
-    static void UseAddress(const std::string& address)
+    static void useAddress(const std::string& address)
     {
-        TProgramConfig config = DefaultProgramConfig();
-        config.DirectoryAddress = UGames::HideString(address, UGames::PathKey);
-        UseProgramConfig(config);
-        ServiceDirectory::ResetDirectoryFailure();
+        ProgramConfig config = defaultProgramConfig();
+        config.directoryAddress = Hidden::HideString(address, Hidden::PathKey);
+        useProgramConfig(config);
+        ServiceDirectory::resetDirectoryFailure();
     }
 
     std::atomic<int> requests{0};

@@ -12,7 +12,7 @@
 namespace {
 
 // Random 8-bit text rich in the characters the readers look for.
-QString RandomText(std::mt19937& rng, int maxLength)
+QString randomText(std::mt19937& rng, int maxLength)
 {
     static const std::string alphabet = "#=-:RLMW0123456789 \r\nabcXYZ+/\xEB\xC0\xFF";
     std::string bytes(std::uniform_int_distribution<int>(0, maxLength)(rng), ' ');
@@ -20,15 +20,15 @@ QString RandomText(std::mt19937& rng, int maxLength)
         c = std::uniform_int_distribution<int>(0, 3)(rng) == 0
             ? char(std::uniform_int_distribution<int>(0, 255)(rng))
             : alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(rng)];
-    return FromAnsi(bytes);
+    return fromAnsi(bytes);
 }
 
-QStringList RandomLines(std::mt19937& rng, int maxLines, int maxLength)
+QStringList randomLines(std::mt19937& rng, int maxLines, int maxLength)
 {
     QStringList lines;
     const int count = std::uniform_int_distribution<int>(0, maxLines)(rng);
     for (int i = 0; i < count; ++i)
-        lines.append(RandomText(rng, maxLength));
+        lines.append(randomText(rng, maxLength));
     return lines;
 }
 
@@ -39,28 +39,28 @@ TEST(ParsersFuzz, RandomInputNeverBreaksAReader)
     std::mt19937 rng(20200509);
     const QString keys[] = {"WTGamesPatt", "StatPath", "AccPath", "NewsMoxaline1.4", "X"};
     for (int round = 0; round < 3000; ++round) {
-        TSettingsValues values;
-        ReadSettingsLines(RandomLines(rng, 18, 8), values);
-        EXPECT_TRUE(values.BoardSize >= 4 && values.BoardSize <= 8);
-        EXPECT_LE(values.WTNick.size(), 12);
-        EXPECT_TRUE(values.WTSex == "M" || values.WTSex == "W");
+        SettingsValues values;
+        readSettingsLines(randomLines(rng, 18, 8), values);
+        EXPECT_TRUE(values.boardSize >= 4 && values.boardSize <= 8);
+        EXPECT_LE(values.wtNick.size(), 12);
+        EXPECT_TRUE(values.wtSex == "M" || values.wtSex == "W");
 
-        QString text = RandomText(rng, 120);
+        QString text = randomText(rng, 120);
         if (round % 2)
             text.insert(std::uniform_int_distribution<int>(0, int(text.size()))(rng), keys[round % 5]);
         for (const QString& key : keys)
-            ServiceDirectory::DirectoryValueIn(text, key);
-        ServiceDirectory::ReadNews(text);
-        ReadProgramConfig(text);
+            ServiceDirectory::directoryValueIn(text, key);
+        ServiceDirectory::readNews(text);
+        readProgramConfig(text);
 
-        QStringList table = RandomLines(rng, 14, 30);
-        Champions::ChampionLinesValid(table, u'5');
+        QStringList table = randomLines(rng, 14, 30);
+        Champions::championLinesValid(table, u'5');
         const int score = std::uniform_int_distribution<int>(0, 3000)(rng);
-        const int place = Champions::PlaceChampion(table, Champions::ChampionEntry("Fuzz", score, 5), score);
+        const int place = Champions::placeChampion(table, Champions::championEntry("Fuzz", score, 5), score);
         EXPECT_TRUE(place >= 0 && place <= 10);
         EXPECT_EQ(table.size() >= Champions::ChampionLineCount, true);
         table[10] = "Mx5 Moxaline table";
         Champions::SealChampionFile(table);
-        EXPECT_TRUE(Champions::ChampionLinesValid(table, u'5')) << "a resealed table of ours passes";
+        EXPECT_TRUE(Champions::championLinesValid(table, u'5')) << "a resealed table of ours passes";
     }
 }

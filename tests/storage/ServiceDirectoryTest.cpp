@@ -23,7 +23,7 @@ TEST(DirectoryText, ValueRunsFromOneCharacterAfterTheKeyToTheNextHash)
         {"", "StatPath", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FindDirectoryValue(QString::fromUtf8(c.text), QString::fromUtf8(c.key)), c.value) << c.text;
+        EXPECT_EQ(findDirectoryValue(QString::fromUtf8(c.text), QString::fromUtf8(c.key)), c.value) << c.text;
 }
 
 TEST(DirectoryText, MarkersOfTheTournamentAndTheOtherKeys)
@@ -40,55 +40,55 @@ TEST(DirectoryText, MarkersOfTheTournamentAndTheOtherKeys)
         {QStringLiteral("WTGamesPatt=w#"), "AccPath", QString()},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DirectoryValueIn(c.text, QString::fromUtf8(c.key)), c.value) << c.text.value_or("(failed)").toStdString();
+        EXPECT_EQ(directoryValueIn(c.text, QString::fromUtf8(c.key)), c.value) << c.text.value_or("(failed)").toStdString();
 }
 
 TEST(DirectoryText, NewsHasFiveHashEndedFields)
 {
-    const TNewsRecord news =
-        ReadNews(QStringLiteral("x#NewsMoxaline1.4=Y#Новая версия!#Now with 8x8#https://moxaline.example/#17#"));
-    EXPECT_TRUE(news.Show);
-    EXPECT_EQ(news.Headline, QStringLiteral("Новая версия!"));
-    EXPECT_EQ(news.SecondLine, QStringLiteral("Now with 8x8"));
-    EXPECT_EQ(news.Link, QStringLiteral("https://moxaline.example/"));
-    EXPECT_EQ(news.Number, 17);
+    const NewsRecord news =
+        readNews(QStringLiteral("x#NewsMoxaline1.4=Y#Новая версия!#Now with 8x8#https://moxaline.example/#17#"));
+    EXPECT_TRUE(news.show);
+    EXPECT_EQ(news.headline, QStringLiteral("Новая версия!"));
+    EXPECT_EQ(news.secondLine, QStringLiteral("Now with 8x8"));
+    EXPECT_EQ(news.link, QStringLiteral("https://moxaline.example/"));
+    EXPECT_EQ(news.number, 17);
 
-    const TNewsRecord off = ReadNews(QStringLiteral("NewsMoxaline1.4=N#a#b#c#x7#"));
-    EXPECT_FALSE(off.Show);
-    EXPECT_EQ(off.Number, 0) << "not a whole number";
-    const TNewsRecord missing = ReadNews(QStringLiteral("StatPath=s#"));
-    EXPECT_FALSE(missing.Show);
-    EXPECT_TRUE(missing.Headline.isEmpty() && missing.Link.isEmpty());
+    const NewsRecord off = readNews(QStringLiteral("NewsMoxaline1.4=N#a#b#c#x7#"));
+    EXPECT_FALSE(off.show);
+    EXPECT_EQ(off.number, 0) << "not a whole number";
+    const NewsRecord missing = readNews(QStringLiteral("StatPath=s#"));
+    EXPECT_FALSE(missing.show);
+    EXPECT_TRUE(missing.headline.isEmpty() && missing.link.isEmpty());
 }
 
 TEST(DirectoryFetch, NewsAndLinksComeFromTheServerAsUtf8)
 {
     DirectoryServer server;
-    server.Serve("Google_Play_Link_Moxaline=https://play.example/moxaline#"
+    server.serve("Google_Play_Link_Moxaline=https://play.example/moxaline#"
                  "DownLoad_Link_Moxaline=https://moxaline.example/Moxaline.apk#"
                  "NewsMoxaline1.4=Y#Привет!#second#https://moxaline.example/news#3#");
     ReadNewsAndLinks();
-    EXPECT_EQ(StoreLink, QStringLiteral("https://play.example/moxaline"));
-    EXPECT_EQ(DownloadLink, QStringLiteral("https://moxaline.example/Moxaline.apk"));
-    EXPECT_TRUE(NewsRecord.Show);
-    EXPECT_EQ(NewsRecord.Headline, QStringLiteral("Привет!"));
+    EXPECT_EQ(storeLink, QStringLiteral("https://play.example/moxaline"));
+    EXPECT_EQ(downloadLink, QStringLiteral("https://moxaline.example/Moxaline.apk"));
+    EXPECT_TRUE(news.show);
+    EXPECT_EQ(news.headline, QStringLiteral("Привет!"));
 }
 
 TEST(DirectoryFetch, FailedFetchClearsTheLinksAndIsNotAskedAgainThisRun)
 {
     DirectoryServer server;
-    server.Serve("Google_Play_Link_Moxaline=https://play.example/moxaline#");
+    server.serve("Google_Play_Link_Moxaline=https://play.example/moxaline#");
     ReadNewsAndLinks();
-    ASSERT_FALSE(StoreLink.isEmpty());
-    server.Serve("gone", 500);
+    ASSERT_FALSE(storeLink.isEmpty());
+    server.serve("gone", 500);
     ReadNewsAndLinks();
-    EXPECT_TRUE(StoreLink.isEmpty());
+    EXPECT_TRUE(storeLink.isEmpty());
     const int asked = server.requests;
-    server.Serve("Google_Play_Link_Moxaline=https://play.example/moxaline#WTGamesPatt=w#");
+    server.serve("Google_Play_Link_Moxaline=https://play.example/moxaline#WTGamesPatt=w#");
     EXPECT_EQ(DirectoryValue(QStringLiteral("WTGamesPatt")), QStringLiteral("old"));
     EXPECT_EQ(DirectoryValue(QStringLiteral("StatPath")), QString());
     ReadNewsAndLinks();
-    EXPECT_TRUE(StoreLink.isEmpty());
+    EXPECT_TRUE(storeLink.isEmpty());
     EXPECT_EQ(server.requests, asked) << "a failure of this run is taken at once";
 }
 
@@ -97,10 +97,10 @@ TEST(DirectoryFetch, RefusedConnectionFails)
     int port = 0;
     {
         DirectoryServer gone;
-        port = gone.Port();
+        port = gone.port();
     }
-    DirectoryServer::UseAddress("http://127.0.0.1:" + std::to_string(port) + "/directory.txt");
-    EXPECT_FALSE(FetchServiceDirectory().has_value());
-    UseProgramConfig(DefaultProgramConfig());
-    ResetDirectoryFailure();
+    DirectoryServer::useAddress("http://127.0.0.1:" + std::to_string(port) + "/directory.txt");
+    EXPECT_FALSE(fetchServiceDirectory().has_value());
+    useProgramConfig(defaultProgramConfig());
+    resetDirectoryFailure();
 }

@@ -14,7 +14,7 @@
 #include <sys/resource.h>
 
 // Accepts every message box opened while run() runs and returns their texts in order.
-inline QStringList MessageBoxesDuring(const std::function<void()>& run)
+inline QStringList messageBoxesDuring(const std::function<void()>& run)
 {
     QStringList texts;
     QTimer timer;
@@ -52,13 +52,13 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
-inline QByteArray FileBytes(const QString& path)
+inline QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-inline void WriteBytes(const QString& path, const QByteArray& bytes)
+inline void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -68,12 +68,12 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes)
 // A scratch program folder ending in "/".
 struct ScratchFolder {
     QTemporaryDir dir;
-    QString Path() const { return dir.path() + u'/'; }
+    QString path() const { return dir.path() + u'/'; }
     // Copies the installed champion file of the size (from the program folder) into the scratch folder.
-    void InstallChampionFile(int size) const
+    void installChampionFile(int size) const
     {
         const QString name = QStringLiteral("Moxaline.cl") + QString::number(size);
-        QFile::copy(QDir::current().filePath(name), Path() + name);
-        QFile::setPermissions(Path() + name, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::copy(QDir::current().filePath(name), path() + name);
+        QFile::setPermissions(path() + name, QFile::ReadOwner | QFile::WriteOwner);
     }
 };

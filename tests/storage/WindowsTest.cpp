@@ -3,18 +3,18 @@
 #include "StorageTestHelpers.h"
 
 #include "app/ChampionFiles.h"
-#include "app/FName.h"
-#include "app/FOpt.h"
+#include "app/WinnerNameDialog.h"
+#include "app/OptionsDialog.h"
 #include "app/ProgramConfig.h"
 #include "app/Settings.h"
-#include "app/Texts.h"
-#include "app/Unit1.h"
-#include "app/Unit3.h"
-#include "common/FLink.h"
+#include "common/Texts.h"
+#include "app/MainWindow.h"
+#include "app/ChampionsWindow.h"
+#include "common/NoticeWindow.h"
 #include "common/FittedLabel.h"
-#include "common/UGames.h"
-#include "common/ZorSuperButton.h"
-#include "common/Zor_FAbout.h"
+#include "common/MediaHelpers.h"
+#include "common/PillButton.h"
+#include "common/AboutWindow.h"
 #include "platform/Fonts.h"
 #include "platform/ImageBox.h"
 
@@ -31,29 +31,32 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (Unit1::Background.Empty())
-            UGames::LoadJpegResource(QStringLiteral("BGB"), Unit1::Background);
-        Texts::LanguageIndex = 0;
-        Unit1::BoardSize = 4;
+        Media::LoadJpegResource(QStringLiteral("BGB"), backgroundPicture);
+        Texts::languageIndex = 0;
     }
-    void TearDown() override { Texts::LanguageIndex = 0; }
+    void TearDown() override { Texts::languageIndex = 0; }
+
+    const QImage* background() const { return &backgroundPicture.image(); }
+
+    JpegPicture backgroundPicture;
+    GameState game;
 };
 
-bool IsColour(QRgb pixel, TColor colour, int tolerance = 40)
+bool isColour(QRgb pixel, Color colour, int tolerance = 40)
 {
-    return std::abs(qRed(pixel) - RedOf(colour)) <= tolerance && std::abs(qGreen(pixel) - GreenOf(colour)) <= tolerance
-        && std::abs(qBlue(pixel) - BlueOf(colour)) <= tolerance;
+    return std::abs(qRed(pixel) - redOf(colour)) <= tolerance && std::abs(qGreen(pixel) - greenOf(colour)) <= tolerance
+        && std::abs(qBlue(pixel) - blueOf(colour)) <= tolerance;
 }
 
 // The columns of a band of rows that hold a pixel of the colour (text is antialiased: roughly).
-std::vector<int> ColumnsOf(const QImage& image, TColor colour, int top, int bottom, int left = 0, int right = -1)
+std::vector<int> columnsOf(const QImage& image, Color colour, int top, int bottom, int left = 0, int right = -1)
 {
     if (right < 0)
         right = image.width() - 1;
     std::vector<int> columns;
     for (int x = left; x <= right; ++x)
         for (int y = top; y <= bottom; ++y)
-            if (IsColour(image.pixel(x, y), colour)) {
+            if (isColour(image.pixel(x, y), colour)) {
                 columns.push_back(x);
                 break;
             }
@@ -69,39 +72,38 @@ using GameDialogs = WindowTest;
 // "Ok" close.
 TEST_F(GameDialogs, PaintTheBackgroundAndCloseOnEscape)
 {
-    Unit1::ChampionsWindowMode = "helps";
-    TFormOpt options;
-    TFormCh champions;
-    TFormAbout about(AboutSettingsOf(DefaultProgramConfig()), &Unit1::Background.Image());
-    TFormName name;
-    FLink::Headline = "Headline";
-    TFormLink notice;
+    OptionsDialog options(game, background());
+    ChampionsWindow champions(game, background());
+    champions.mode = ChampionsWindow::Mode::Rules;
+    AboutWindow about(aboutSettingsOf(defaultProgramConfig()), background());
+    WinnerNameDialog name(background());
+    NoticeWindow notice({"Headline"});
     struct Case { const char* what; QDialog* window; QWidget* focus; bool background; bool escapeCloses; };
     const Case cases[] = {
-        {"options", &options, options.ComboBox2, true, true},
-        {"champions", &champions, champions.Button1, true, true},
-        {"about", &about, about.Button1, true, true},
-        {"name", &name, name.Edit1, true, false},
-        {"notice", &notice, notice.Button1, false, true},
+        {"options", &options, options.languageList, true, true},
+        {"champions", &champions, champions.okButton, true, true},
+        {"about", &about, about.okButton, true, true},
+        {"name", &name, name.nameEdit, true, false},
+        {"notice", &notice, notice.okButton, false, true},
     };
-    const QImage& background = Unit1::Background.Image();
+    const QImage& picture = *background();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.window->show();
         const QImage shot = c.window->grab().toImage();
         for (const QPoint corner : {QPoint(1, 1), QPoint(2, 3)})
-            EXPECT_EQ(shot.pixel(corner) == background.pixel(corner), c.background) << corner.x() << "," << corner.y();
+            EXPECT_EQ(shot.pixel(corner) == picture.pixel(corner), c.background) << corner.x() << "," << corner.y();
         c.focus->setFocus();
         QTest::keyClick(c.focus, Qt::Key_Escape);
         EXPECT_EQ(c.window->isVisible(), !c.escapeCloses);
     }
-    name.Button1->click();
+    name.okButton->click();
     EXPECT_FALSE(name.isVisible());
 }
 
-using NoticeWindow = WindowTest;
+using NoticeWindowTest = WindowTest;
 
-TEST_F(NoticeWindow, AnyTextLongerThanFiftyCharactersWidensTheWindow)
+TEST_F(NoticeWindowTest, AnyTextLongerThanFiftyCharactersWidensTheWindow)
 {
     const QString fifty(50, u'x');
     const QString fiftyOne(51, u'x');
@@ -113,220 +115,208 @@ TEST_F(NoticeWindow, AnyTextLongerThanFiftyCharactersWidensTheWindow)
         {"", "", "https://moxaline.example/" + QString(30, u'a'), 620},
     };
     for (const Case& c : cases) {
-        FLink::Headline = c.headline;
-        FLink::Second = c.second;
-        FLink::Link = c.link;
-        TFormLink form;
+        NoticeWindow form({c.headline, c.second, c.link});
         form.show();
         EXPECT_EQ(form.width(), c.width) << c.headline.size() << " " << c.second.size() << " " << c.link.size();
-        EXPECT_EQ(form.Button1->width(), c.width - 10);
+        EXPECT_EQ(form.okButton->width(), c.width - 10);
         EXPECT_EQ(form.height(), 90);
     }
 }
 
-TEST_F(NoticeWindow, EmptyTextsShowOnlyThePictureAndTheButton)
+TEST_F(NoticeWindowTest, EmptyTextsShowOnlyThePictureAndTheButton)
 {
-    FLink::Headline.clear();
-    FLink::Second.clear();
-    FLink::Link.clear();
-    TFormLink form;
+    NoticeWindow form({});
     form.show();
-    EXPECT_FALSE(form.Label1->isVisible());
-    EXPECT_FALSE(form.Label2->isVisible());
-    EXPECT_FALSE(form.Label3->isVisible());
-    EXPECT_TRUE(form.Button1->isVisible());
-    const QImage sign = form.Image1->Picture();
-    EXPECT_TRUE(IsColour(sign.pixel(24, 41), HexColor(0xC81010))) << "the red rim of the triangle";
+    EXPECT_FALSE(form.headlineLabel->isVisible());
+    EXPECT_FALSE(form.secondLineLabel->isVisible());
+    EXPECT_FALSE(form.linkLabel->isVisible());
+    EXPECT_TRUE(form.okButton->isVisible());
+    const QImage sign = form.warningSign->picture();
+    EXPECT_TRUE(isColour(sign.pixel(24, 41), hexColor(0xC81010))) << "the red rim of the triangle";
     EXPECT_EQ(QColor(sign.pixel(2, 2)), form.palette().color(QPalette::Window)) << "the window shows around it";
 }
 
-TEST_F(NoticeWindow, LinkIsBlueAndOnlyWebAddressesOpen)
+TEST_F(NoticeWindowTest, LinkIsBlueAndOnlyWebAddressesOpen)
 {
-    FLink::Headline = "Headline";
-    FLink::Second.clear();
-    FLink::Link = "https://moxaline.example/news";
-    TFormLink form;
+    NoticeWindow form({"Headline", "", "https://moxaline.example/news"});
     form.show();
-    ASSERT_TRUE(form.Label3->isVisible());
-    EXPECT_EQ(form.Label3->geometry().topLeft(), QPoint(59, 37));
+    ASSERT_TRUE(form.linkLabel->isVisible());
+    EXPECT_EQ(form.linkLabel->geometry().topLeft(), QPoint(59, 37));
     const QImage shot = form.grab().toImage();
-    EXPECT_FALSE(ColumnsOf(shot, clr::Blue, 37, 52, 59, 200).empty());
-    EXPECT_TRUE(IsWebAddress("http://127.0.0.1:8610/news"));
-    EXPECT_FALSE(IsWebAddress("file:///usr/bin/xterm"));
-    EXPECT_FALSE(IsWebAddress("/home/player/run.sh"));
-    EXPECT_FALSE(IsWebAddress(""));
+    EXPECT_FALSE(columnsOf(shot, clr::Blue, 37, 52, 59, 200).empty());
+    EXPECT_TRUE(isWebAddress("http://127.0.0.1:8610/news"));
+    EXPECT_FALSE(isWebAddress("file:///usr/bin/xterm"));
+    EXPECT_FALSE(isWebAddress("/home/player/run.sh"));
+    EXPECT_FALSE(isWebAddress(""));
 }
 
-using OptionsDialog = WindowTest;
+using OptionsDialogTest = WindowTest;
 
-TEST_F(OptionsDialog, ShowsTheBoardSizeAndAppliesAPickAtOnce)
+TEST_F(OptionsDialogTest, ShowsTheBoardSizeAndAppliesAPickAtOnce)
 {
-    Unit1::BoardSize = 6;
-    TFormOpt form;
+    game.boardSize = 6;
+    OptionsDialog form(game, background());
     form.show();
-    EXPECT_EQ(form.ComboBox1->currentText(), "6x6");
-    emit form.ComboBox1->activated(4);
-    EXPECT_EQ(Unit1::BoardSize, 8);
+    EXPECT_EQ(form.boardSizeList->currentText(), "6x6");
+    emit form.boardSizeList->activated(4);
+    EXPECT_EQ(game.boardSize, 8);
 }
 
-TEST_F(OptionsDialog, PickingRussianSwitchesTheDialogAtOnce)
+TEST_F(OptionsDialogTest, PickingRussianSwitchesTheDialogAtOnce)
 {
-    TFormOpt form;
-    FormOpt = &form;
+    OptionsDialog form(game, background());
     form.show();
     EXPECT_EQ(form.windowTitle(), "Options");
-    EXPECT_EQ(form.Label1->text(), "Field:");
-    const QImage englishFlag = form.Image1->Picture().copy();
-    emit form.ComboBox2->activated(1);
-    EXPECT_EQ(Texts::LanguageIndex, 1);
+    EXPECT_EQ(form.boardSizeLabel->text(), "Field:");
+    const QImage englishFlag = form.languageFlag->picture().copy();
+    emit form.languageList->activated(1);
+    EXPECT_EQ(Texts::languageIndex, 1);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Настройки"));
-    EXPECT_EQ(form.Label1->text(), QStringLiteral("Поле:"));
-    EXPECT_EQ(form.Label2->text(), QStringLiteral("Язык:"));
-    EXPECT_EQ(form.ComboBox2->itemText(0), QStringLiteral("Английский"));
-    EXPECT_EQ(form.ComboBox2->itemText(1), QStringLiteral("Русский"));
-    EXPECT_EQ(form.ComboBox2->currentIndex(), 1);
-    EXPECT_NE(form.Image1->Picture(), englishFlag) << "the flag follows";
-    FormOpt = nullptr;
+    EXPECT_EQ(form.boardSizeLabel->text(), QStringLiteral("Поле:"));
+    EXPECT_EQ(form.languageLabel->text(), QStringLiteral("Язык:"));
+    EXPECT_EQ(form.languageList->itemText(0), QStringLiteral("Английский"));
+    EXPECT_EQ(form.languageList->itemText(1), QStringLiteral("Русский"));
+    EXPECT_EQ(form.languageList->currentIndex(), 1);
+    EXPECT_NE(form.languageFlag->picture(), englishFlag) << "the flag follows";
 }
 
 using NameDialog = WindowTest;
 
 TEST_F(NameDialog, ProposesTheLastNameTakesTwelveCharactersAndClosesOnEnter)
 {
-    Settings::PlayerName = "Incognito";
-    Champions::NameEntered = false;
-    TFormName form;
+    Settings::playerName = "Incognito";
+    WinnerNameDialog form(background());
+    form.clearName();
     form.show();
     EXPECT_EQ(form.windowTitle(), "Congratulations!");
-    EXPECT_EQ(form.Edit1->text(), "Incognito");
+    EXPECT_EQ(form.nameEdit->text(), "Incognito");
     form.close();
     EXPECT_TRUE(form.isVisible()) << "the frame cannot close it";
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_TRUE(form.isVisible());
-    form.Edit1->clear();
-    QTest::keyClicks(form.Edit1, "ABCDEFGHIJKLMNO");
-    EXPECT_EQ(form.Edit1->text(), "ABCDEFGHIJKL");
-    QTest::keyClick(form.Edit1, Qt::Key_Return);
+    form.nameEdit->clear();
+    QTest::keyClicks(form.nameEdit, "ABCDEFGHIJKLMNO");
+    EXPECT_EQ(form.nameEdit->text(), "ABCDEFGHIJKL");
+    QTest::keyClick(form.nameEdit, Qt::Key_Return);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(Champions::NameEntered);
-    EXPECT_EQ(Champions::WinnerName, "ABCDEFGHIJKL");
-    EXPECT_EQ(Settings::PlayerName, "ABCDEFGHIJKL");
-    Settings::PlayerName = "Incognito";
+    EXPECT_TRUE(form.nameEntered());
+    EXPECT_EQ(form.winnerName(), "ABCDEFGHIJKL");
+    EXPECT_EQ(Settings::playerName, "ABCDEFGHIJKL");
+    Settings::playerName = "Incognito";
 }
 
-using ChampionsWindow = WindowTest;
+using ChampionsWindowTest = WindowTest;
 
-TEST_F(ChampionsWindow, RowsOfTheCurrentSizeEndAtTheirColumns)
+TEST_F(ChampionsWindowTest, RowsOfTheCurrentSizeEndAtTheirColumns)
 {
-    Unit1::BoardSize = 5;
-    Unit1::ChampionsWindowMode = "champ";
-    TFormCh form;
-    form.ChampionFolder = QDir::currentPath() + u'/';
+    game.boardSize = 5;
+    ChampionsWindow form(game, background());
+    form.championFolder = QDir::currentPath() + u'/';
     form.show();
     EXPECT_EQ(form.windowTitle(), "Champions");
-    const QImage page = form.Image2->Picture();
+    const QImage page = form.page->picture();
     ASSERT_EQ(page.size(), QSize(740, 540));
-    EXPECT_FALSE(ColumnsOf(page, clr::Maroon, 80, 120).empty()) << "the heading";
+    EXPECT_FALSE(columnsOf(page, clr::Maroon, 80, 120).empty()) << "the heading";
     for (int k = 1; k <= 10; ++k) {
         const int top = 120 + 30 * k, bottom = top + 24;
-        const auto scores = ColumnsOf(page, clr::Blue, top, bottom, 400, 560);
+        const auto scores = columnsOf(page, clr::Blue, top, bottom, 400, 560);
         ASSERT_FALSE(scores.empty()) << k;
         EXPECT_LE(scores.back(), 540) << "the score ends at 540, row " << k;
         EXPECT_GE(scores.back(), 532) << k;
-        const auto sizes = ColumnsOf(page, clr::Blue, top, bottom, 560, 700);
+        const auto sizes = columnsOf(page, clr::Blue, top, bottom, 560, 700);
         ASSERT_FALSE(sizes.empty()) << k;
         EXPECT_LE(sizes.back(), 615) << "\"(5x5)\" ends at 615, row " << k;
         EXPECT_GE(sizes.back(), 605) << k;
-        const auto places = ColumnsOf(page, clr::Blue, top, bottom, 100, 175);
+        const auto places = columnsOf(page, clr::Blue, top, bottom, 100, 175);
         ASSERT_FALSE(places.empty()) << k;
         EXPECT_GE(places.front(), 120) << k;
     }
 }
 
-TEST_F(ChampionsWindow, RulesFollowTheLanguage)
+TEST_F(ChampionsWindowTest, RulesFollowTheLanguage)
 {
-    Unit1::ChampionsWindowMode = "helps";
-    Texts::LanguageIndex = 1;
-    TFormCh form;
+    Texts::languageIndex = 1;
+    ChampionsWindow form(game, background());
+    form.mode = ChampionsWindow::Mode::Rules;
     form.show();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Правила"));
-    const QImage page = form.Image2->Picture();
-    const auto title = ColumnsOf(page, clr::Maroon, 80, 100);
+    const QImage page = form.page->picture();
+    const auto title = columnsOf(page, clr::Maroon, 80, 100);
     ASSERT_FALSE(title.empty());
     EXPECT_NEAR((title.front() + title.back()) / 2.0, 370, 6) << "centred across the page";
-    EXPECT_FALSE(ColumnsOf(page, clr::White, 120, 135).empty()) << "the body in white";
+    EXPECT_FALSE(columnsOf(page, clr::White, 120, 135).empty()) << "the body in white";
 }
 
-using AboutWindow = WindowTest;
+using AboutWindowTest = WindowTest;
 
-TEST_F(AboutWindow, MailLinkIsJoinedAsItStands)
+TEST_F(AboutWindowTest, MailLinkIsJoinedAsItStands)
 {
-    EXPECT_EQ(AboutMailLink("zor@mox.example"),
+    EXPECT_EQ(aboutMailLink("zor@mox.example"),
               "mailto:zor@mox.example?subject=The Game \"Moxaline\" V 1.5&body=%0d");
 }
 
-TEST_F(AboutWindow, ShowsTheTextsOfTheLanguageAndOneOfTheTwoSites)
+TEST_F(AboutWindowTest, ShowsTheTextsOfTheLanguageAndOneOfTheTwoSites)
 {
-    const TAboutSettings settings = AboutSettingsOf(DefaultProgramConfig());
-    TFormAbout form(settings, &Unit1::Background.Image());
+    const AboutSettings settings = aboutSettingsOf(defaultProgramConfig());
+    AboutWindow form(settings, background());
     form.show();
     EXPECT_EQ(form.windowTitle(), "About");
-    EXPECT_EQ(form.Label2->text(), "V 1.5");
-    EXPECT_EQ(form.Label4->text(), settings.AuthorCreditHeading[0]);
-    EXPECT_TRUE(form.LabelSite->text() == settings.SiteAddresses[0] || form.LabelSite->text() == settings.SiteAddresses[1]);
-    EXPECT_EQ(form.LabelMail->text(), settings.ContactMail);
+    EXPECT_EQ(form.versionLabel->text(), "V 1.5");
+    EXPECT_EQ(form.creditHeadingLabel->text(), settings.authorCreditHeading[0]);
+    EXPECT_TRUE(form.siteLink->text() == settings.siteAddresses[0] || form.siteLink->text() == settings.siteAddresses[1]);
+    EXPECT_EQ(form.mailLink->text(), settings.contactMail);
     form.close();
-    Texts::LanguageIndex = 1;
+    Texts::languageIndex = 1;
     form.show();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("О программе"));
-    EXPECT_EQ(form.Label3->text(), QStringLiteral("9 Мая, 2020"));
-    EXPECT_EQ(form.Label15->text(), settings.AuthorTown[1]);
-    EXPECT_EQ(form.Label11->text(), QStringLiteral("В  программе  было  использовано много графических и звуковых фрагментов. "
+    EXPECT_EQ(form.dateLabel->text(), QStringLiteral("9 Мая, 2020"));
+    EXPECT_EQ(form.townLabel->text(), settings.authorTown[1]);
+    EXPECT_EQ(form.thanksLabel->text(), QStringLiteral("В  программе  было  использовано много графических и звуковых фрагментов. "
                                                    "Большое спасибо их авторам."));
-    EXPECT_EQ(form.Label2->text(), "V 1.5");
+    EXPECT_EQ(form.versionLabel->text(), "V 1.5");
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_FALSE(form.isVisible());
 }
 
 namespace {
 
-QFont ComicFont(int height, bool bold)
+QFont comicFont(int height, bool bold)
 {
-    TFont font;
-    font.Name = QStringLiteral("Comic Sans MS");
-    font.Height = height;
-    font.Bold = bold;
-    return MakeQFont(font);
+    Font font;
+    font.name = QStringLiteral("Comic Sans MS");
+    font.height = height;
+    font.bold = bold;
+    return makeQFont(font);
 }
 
-QString WithoutBlanks(QString text)
+QString withoutBlanks(QString text)
 {
     return text.remove(u' ');
 }
 
 // The fitted text keeps every character, stays inside the box and condenses only when it must.
-void ExpectInside(const QString& text, const QFont& font, const QSize& box, bool wordWrap)
+void expectInside(const QString& text, const QFont& font, const QSize& box, bool wordWrap)
 {
-    const TFittedText fitted = FitText(text, font, box, wordWrap);
-    const QFontMetrics metrics(fitted.Font);
-    ASSERT_FALSE(fitted.Lines.isEmpty());
-    EXPECT_EQ(WithoutBlanks(fitted.Lines.join(QString())), WithoutBlanks(text)) << "nothing elided";
-    EXPECT_LE(fitted.Lines.size() * fitted.Pitch, box.height());
+    const FittedText fitted = fitText(text, font, box, wordWrap);
+    const QFontMetrics metrics(fitted.font);
+    ASSERT_FALSE(fitted.lines.isEmpty());
+    EXPECT_EQ(withoutBlanks(fitted.lines.join(QString())), withoutBlanks(text)) << "nothing elided";
+    EXPECT_LE(fitted.lines.size() * fitted.pitch, box.height());
     // Ink taller than the pitch (close-set wrapped lines) overhangs it by half the excess each way.
     QRect allInk;
-    for (const QString& line : fitted.Lines)
+    for (const QString& line : fitted.lines)
         allInk |= metrics.tightBoundingRect(line);
-    const int overhang = std::max(0, (allInk.height() - fitted.Pitch + 1) / 2);
+    const int overhang = std::max(0, (allInk.height() - fitted.pitch + 1) / 2);
     bool fitsUncondensed = true;
-    for (const QString& line : fitted.Lines) {
+    for (const QString& line : fitted.lines) {
         EXPECT_LE(metrics.horizontalAdvance(line), box.width()) << line.toStdString();
         const QRect ink = metrics.tightBoundingRect(line);
-        EXPECT_GE(fitted.Baseline + ink.top(), -overhang) << line.toStdString();
-        EXPECT_LT(fitted.Baseline + ink.bottom(), fitted.Pitch + overhang) << line.toStdString();
+        EXPECT_GE(fitted.baseline + ink.top(), -overhang) << line.toStdString();
+        EXPECT_LT(fitted.baseline + ink.bottom(), fitted.pitch + overhang) << line.toStdString();
         fitsUncondensed = fitsUncondensed && QFontMetrics(font).horizontalAdvance(line) <= box.width();
     }
     if (!wordWrap)
-        EXPECT_EQ(fitted.Font.stretch() == font.stretch(), fitsUncondensed) << text.toStdString();
+        EXPECT_EQ(fitted.font.stretch() == font.stretch(), fitsUncondensed) << text.toStdString();
 }
 
 } // namespace
@@ -349,30 +339,30 @@ TEST(FittedText, WholeTextStandsInsideTheBoxCondensedOnlyWhenTooWide)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        ExpectInside(QString::fromUtf8(c.text), ComicFont(c.height, c.bold), c.box, c.wordWrap);
+        expectInside(QString::fromUtf8(c.text), comicFont(c.height, c.bold), c.box, c.wordWrap);
     }
-    const TFittedText thanks = FitText(QString::fromUtf8(cases[7].text), ComicFont(16, false), {236, 45}, true);
-    EXPECT_EQ(thanks.Pitch, 15) << "three lines in the 45-pixel box";
-    EXPECT_EQ(thanks.Lines.size(), 3);
+    const FittedText thanks = fitText(QString::fromUtf8(cases[7].text), comicFont(16, false), {236, 45}, true);
+    EXPECT_EQ(thanks.pitch, 15) << "three lines in the 45-pixel box";
+    EXPECT_EQ(thanks.lines.size(), 3);
 }
 
-TEST_F(AboutWindow, EveryLabelShowsItsWholeTextInBothLanguages)
+TEST_F(AboutWindowTest, EveryLabelShowsItsWholeTextInBothLanguages)
 {
-    TFormAbout form(AboutSettingsOf(DefaultProgramConfig()), &Unit1::Background.Image());
+    AboutWindow form(aboutSettingsOf(defaultProgramConfig()), background());
     for (int language = 0; language < 2; ++language) {
         SCOPED_TRACE(language);
-        Texts::LanguageIndex = std::uint8_t(language);
+        Texts::languageIndex = std::uint8_t(language);
         form.show();
-        for (QLabel* label : std::initializer_list<QLabel*>{form.Label2, form.Label3, form.Label15, form.Label4, form.Label5, form.LabelBog1,
-                              form.LabelBog2, form.Label10, form.Label11, form.Label1, form.LabelSite, form.Label6,
-                              form.LabelMail}) {
+        for (QLabel* label : std::initializer_list<QLabel*>{form.versionLabel, form.dateLabel, form.townLabel, form.creditHeadingLabel, form.creditLabel, form.coAuthorHeadingLabel,
+                              form.coAuthorLabel, form.thanksHeadingLabel, form.thanksLabel, form.siteHeadingLabel, form.siteLink, form.mailHeadingLabel,
+                              form.mailLink}) {
             SCOPED_TRACE(label->text().toStdString());
-            ASSERT_TRUE(qobject_cast<TFittedLabel*>(label)) << "draws its text fitted to its box";
-            ExpectInside(label->text(), label->font(), label->size(), label->wordWrap());
+            ASSERT_TRUE(qobject_cast<FittedLabel*>(label)) << "draws its text fitted to its box";
+            expectInside(label->text(), label->font(), label->size(), label->wordWrap());
         }
         // The town's lower edge runs over the portrait's top and stays in front of it.
         const QImage shot = form.grab().toImage();
-        EXPECT_FALSE(ColumnsOf(shot, clr::Red, 108, 114, 4, 173).empty()) << "the town over the portrait";
+        EXPECT_FALSE(columnsOf(shot, clr::Red, 108, 114, 4, 173).empty()) << "the town over the portrait";
         form.close();
     }
 }

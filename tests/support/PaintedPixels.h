@@ -9,21 +9,21 @@
 
 namespace testpaper {
 
-constexpr TColor kPaper = HexColor(0x204060);
+constexpr Color kPaper = hexColor(0x204060);
 
-inline QImage Paper(int w = 40, int h = 40)
+inline QImage paper(int w = 40, int h = 40)
 {
     QImage img(w, h, QImage::Format_RGB32);
-    img.fill(ToQColor(kPaper));
+    img.fill(toQColor(kPaper));
     return img;
 }
 
-inline std::set<std::pair<int, int>> Painted(const QImage& img)
+inline std::set<std::pair<int, int>> paintedPixels(const QImage& img)
 {
     std::set<std::pair<int, int>> out;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
-            if (FromQColor(QColor(img.pixel(x, y))) != kPaper)
+            if (fromQColor(QColor(img.pixel(x, y))) != kPaper)
                 out.insert({x, y});
     return out;
 }

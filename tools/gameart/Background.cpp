@@ -14,8 +14,8 @@ namespace Background {
 
 namespace {
 
-constexpr int Width = 850;
-constexpr int Height = 600;
+constexpr int width = 850;
+constexpr int height = 600;
 
 // A soft round glow, as of an out-of-focus light.
 struct Glow
@@ -31,8 +31,8 @@ std::vector<Glow> glows()
     static const unsigned hues[] = {0x4FD0E0, 0x7A6AE8, 0x40A0FF, 0xE0C070, 0x5AE0B0};
     std::vector<Glow> list;
     for (int i = 0; i < 34; ++i) {
-        const double x = Noise::hash(i, 0, 41) * Width;
-        const double y = Noise::hash(i, 1, 43) * Height;
+        const double x = Noise::hash(i, 0, 41) * width;
+        const double y = Noise::hash(i, 1, 43) * height;
         const double radius = 14 + 60 * Noise::hash(i, 2, 47);
         const double strength = 0.035 + 0.08 * Noise::hash(i, 3, 53);
         list.push_back({x, y, radius, hues[i % 5], strength});
@@ -45,10 +45,10 @@ std::vector<Glow> glows()
 QImage windowBackground()
 {
     const std::vector<Glow> lights = glows();
-    return Raster::render(QSize(Width, Height), [&](double x, double y) {
+    return Raster::render(QSize(width, height), [&](double x, double y) {
         // Deep blue, lighter toward the middle where the board lies.
-        const double dx = (x - Width / 2.0) / (Width * 0.62);
-        const double dy = (y - Height / 2.0) / (Height * 0.62);
+        const double dx = (x - width / 2.0) / (width * 0.62);
+        const double dy = (y - height / 2.0) / (height * 0.62);
         const double r = std::sqrt(dx * dx + dy * dy);
         Rgba c = mix(fromHex(0x1E4274), fromHex(0x07101F), smoothstep(0.0, 1.15, r));
 
@@ -77,7 +77,7 @@ QImage windowBackground()
 
 void paint(ArtSink &sink)
 {
-    sink.jpeg(QStringLiteral("BGB"), windowBackground(), QSize(Width, Height), 92);
+    sink.jpeg(QStringLiteral("BGB"), windowBackground(), QSize(width, height), 92);
 }
 
 } // namespace Background

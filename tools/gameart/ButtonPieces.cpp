@@ -3,7 +3,7 @@
 #include "ArtSink.h"
 #include "ColorMath.h"
 
-#include "common/ZorSuperButton.h"
+#include "common/PillButton.h"
 
 #include <cmath>
 
@@ -130,9 +130,9 @@ const std::vector<SizeClass> &sizeClasses()
     // exactly what the button draws between them.
     auto rows = [](int sizeClass, bool lit) {
         std::vector<unsigned> colours;
-        for (int index = 2; index <= BodyColorsLast(sizeClass, lit); ++index) {
-            const TColor c = BodyColors(sizeClass, lit, index);
-            colours.push_back(unsigned(RedOf(c)) << 16 | unsigned(GreenOf(c)) << 8 | unsigned(BlueOf(c)));
+        for (int index = 2; index <= bodyColorsLast(sizeClass, lit); ++index) {
+            const Color c = BodyColors(sizeClass, lit, index);
+            colours.push_back(unsigned(redOf(c)) << 16 | unsigned(greenOf(c)) << 8 | unsigned(blueOf(c)));
         }
         return colours;
     };

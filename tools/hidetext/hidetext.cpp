@@ -14,7 +14,7 @@
 
 namespace {
 
-int Usage()
+int usage()
 {
     std::fputs("usage: hidetext hide|reveal path|password [TEXT]\n"
                "  without TEXT the first line of standard input is read\n"
@@ -31,17 +31,17 @@ int Usage()
 int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 4)
-        return Usage();
+        return usage();
     const bool hide = std::strcmp(argv[1], "hide") == 0;
     if (!hide && std::strcmp(argv[1], "reveal") != 0)
-        return Usage();
+        return usage();
     std::uint16_t key = 0;
     if (std::strcmp(argv[2], "path") == 0)
-        key = UGames::PathKey;
+        key = Hidden::PathKey;
     else if (std::strcmp(argv[2], "password") == 0)
-        key = UGames::PasswordKey;
+        key = Hidden::PasswordKey;
     else
-        return Usage();
+        return usage();
 
     QString text;
     if (argc == 4) {
@@ -56,9 +56,9 @@ int main(int argc, char** argv)
     }
     QString result;
     if (hide)
-        result = QString::fromLatin1(UGames::HideString(ToAnsi(text), key));
+        result = QString::fromLatin1(Hidden::HideString(toAnsi(text), key));
     else
-        result = FromAnsi(UGames::RevealString(text.toStdString(), key));
+        result = fromAnsi(Hidden::RevealString(text.toStdString(), key));
     std::printf("%s\n", result.toLocal8Bit().constData());
     return 0;
 }

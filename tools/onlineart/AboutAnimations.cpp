@@ -12,7 +12,7 @@ namespace {
 
 const QColor kPanel(210, 240, 240);
 
-void OutlinedText(QPainter& p, const QPainterPath& shape, QColor fill, QColor ink, qreal width)
+void outlinedText(QPainter& p, const QPainterPath& shape, QColor fill, QColor ink, qreal width)
 {
     p.setPen(QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -22,12 +22,12 @@ void OutlinedText(QPainter& p, const QPainterPath& shape, QColor fill, QColor in
     p.drawPath(shape);
 }
 
-std::vector<QImage> WelcomeBanner()
+std::vector<QImage> welcomeBanner()
 {
     const QString word = "Welcome";
     const QColor colours[] = {QColor(240, 40, 40), QColor(255, 140, 0), QColor(240, 200, 0), QColor(40, 190, 60),
                               QColor(0, 170, 220), QColor(40, 90, 240), QColor(170, 60, 220)};
-    const QFont font = LatinFont(25, true);
+    const QFont font = latinFont(25, true);
     // Letter positions from the word's own advance widths, centred in the banner.
     const QFontMetricsF metrics(font);
     const qreal total = metrics.horizontalAdvance(word);
@@ -40,29 +40,29 @@ std::vector<QImage> WelcomeBanner()
     const int count = 20;
     std::vector<QImage> frames;
     for (int f = 0; f < count; ++f) {
-        frames.push_back(Render(130, 28, [&](QPainter& p) {
+        frames.push_back(render(130, 28, [&](QPainter& p) {
             for (int i = 0; i < word.size(); ++i) {
                 // A hump runs along the word once per loop; the letters it passes jump.
                 const qreal d = std::fmod(f * (word.size() + 3.0) / count - i + 10 * (word.size() + 3.0),
                                           word.size() + 3.0);
                 const qreal lift = d < 2 ? 4.0 * std::sin(M_PI * d / 2) : 0;
-                const QPainterPath letter = TextPath(word.mid(i, 1), font, xs[i], 21 - lift);
-                OutlinedText(p, letter, colours[i % 7], colours[i % 7].darker(220), 2.2);
+                const QPainterPath letter = textPath(word.mid(i, 1), font, xs[i], 21 - lift);
+                outlinedText(p, letter, colours[i % 7], colours[i % 7].darker(220), 2.2);
             }
         }, kPanel));
     }
     return frames;
 }
 
-std::vector<QImage> SpinningAt()
+std::vector<QImage> spinningAt()
 {
-    const QFont font = LatinFont(34, true);
-    const QPainterPath at = CentredTextPath("@", font, QPointF(0, 0));
+    const QFont font = latinFont(34, true);
+    const QPainterPath at = centredTextPath("@", font, QPointF(0, 0));
     const int spin = 16, rest = 8;
     std::vector<QImage> frames;
     for (int f = 0; f < spin + rest; ++f) {
         const qreal angle = f < spin ? 2 * M_PI * f / spin : 0;
-        frames.push_back(Render(35, 35, [&](QPainter& p) {
+        frames.push_back(render(35, 35, [&](QPainter& p) {
             const qreal squeeze = std::cos(angle);
             p.translate(17.5, 17.5);
             // Seen from behind, the sign shows mirrored.
@@ -71,7 +71,7 @@ std::vector<QImage> SpinningAt()
             const bool front = squeeze >= 0;
             g.setColorAt(0, front ? QColor(255, 120, 60) : QColor(230, 80, 40));
             g.setColorAt(1, front ? QColor(210, 20, 40) : QColor(150, 10, 30));
-            OutlinedText(p, at, QColor(0, 0, 0), QColor(110, 0, 20), 1.5);
+            outlinedText(p, at, QColor(0, 0, 0), QColor(110, 0, 20), 1.5);
             p.setBrush(g);
             p.drawPath(at);
         }, kPanel));
@@ -81,10 +81,10 @@ std::vector<QImage> SpinningAt()
 
 } // namespace
 
-void MakeAboutAnimations()
+void makeAboutAnimations()
 {
-    SaveGif("Welcome", WelcomeBanner(), 7);
-    SaveGif("MailAt", SpinningAt(), 6);
+    saveGif("Welcome", welcomeBanner(), 7);
+    saveGif("MailAt", spinningAt(), 6);
 }
 
 } // namespace Art

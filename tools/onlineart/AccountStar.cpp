@@ -20,9 +20,9 @@ const QPointF kStarOffset(14, 5);
 const QPointF kStarCentre(kFrameW / 2.0 - 14, kStarH / 2.0);
 constexpr int kStarFrames = 20;
 
-QImage StarFrame()
+QImage starFrame()
 {
-    return Render(kFrameW, kFrameH, [](QPainter& p) {
+    return render(kFrameW, kFrameH, [](QPainter& p) {
         const QRectF outer(0.5, 0.5, kFrameW - 1, kFrameH - 1);
         QLinearGradient gold(outer.topLeft(), outer.bottomLeft());
         gold.setColorAt(0, QColor(255, 240, 150));
@@ -41,12 +41,12 @@ QImage StarFrame()
 }
 
 // A faceted five-pointed star: each arm has a lit half and a shaded half.
-void FacetedStar(QPainter& p, QPointF c, qreal r, qreal turn, QColor colour)
+void facetedStar(QPainter& p, QPointF c, qreal r, qreal turn, QColor colour)
 {
     const qreal inner = r * 0.46;
     QPolygonF outline;
     for (int i = 0; i < 10; ++i)
-        outline << Polar(c, i % 2 ? inner : r, -90 + turn + i * 36);
+        outline << polar(c, i % 2 ? inner : r, -90 + turn + i * 36);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 10; ++i) {
         const QPolygonF facet{c, outline[i], outline[(i + 1) % 10]};
@@ -62,7 +62,7 @@ void FacetedStar(QPainter& p, QPointF c, qreal r, qreal turn, QColor colour)
 }
 
 // A four-pointed glint.
-void Glint(QPainter& p, QPointF c, qreal size, qreal alpha)
+void glint(QPainter& p, QPointF c, qreal size, qreal alpha)
 {
     if (alpha <= 0)
         return;
@@ -77,12 +77,12 @@ void Glint(QPainter& p, QPointF c, qreal size, qreal alpha)
     p.drawPath(g);
 }
 
-std::vector<QImage> StarAnimation(QColor colour)
+std::vector<QImage> starAnimation(QColor colour)
 {
     std::vector<QImage> frames;
     for (int f = 0; f < kStarFrames; ++f) {
         const qreal phase = 2 * M_PI * f / kStarFrames;
-        frames.push_back(Render(kStarW, kStarH, [&](QPainter& p) {
+        frames.push_back(render(kStarW, kStarH, [&](QPainter& p) {
             const qreal pulse = 0.5 + 0.5 * std::sin(phase);
             QRadialGradient halo(kStarCentre, 22);
             halo.setColorAt(0, QColor(colour.red(), colour.green(), colour.blue(), int(90 + 80 * pulse)));
@@ -90,11 +90,11 @@ std::vector<QImage> StarAnimation(QColor colour)
             p.setPen(Qt::NoPen);
             p.setBrush(halo);
             p.drawEllipse(kStarCentre, 22, 22);
-            FacetedStar(p, kStarCentre, 17 + 2 * pulse, 8 * std::sin(phase), colour);
+            facetedStar(p, kStarCentre, 17 + 2 * pulse, 8 * std::sin(phase), colour);
             // A glint travels round the star's points.
             const qreal glintPhase = std::fmod(f * 2.0 / kStarFrames, 1.0);
             const int point = (f * 5 / kStarFrames) % 5;
-            Glint(p, Polar(kStarCentre, 16, -90 + point * 72), 6 * std::sin(M_PI * glintPhase),
+            glint(p, polar(kStarCentre, 16, -90 + point * 72), 6 * std::sin(M_PI * glintPhase),
                   std::sin(M_PI * glintPhase));
         }, kPlate));
     }
@@ -103,12 +103,12 @@ std::vector<QImage> StarAnimation(QColor colour)
 
 } // namespace
 
-void MakeAccountStar()
+void makeAccountStar()
 {
-    SavePng("RamkaAc", StarFrame());
-    SaveGif("StarR0", StarAnimation(QColor(240, 40, 40)), 6);
-    SaveGif("StarY0", StarAnimation(QColor(255, 200, 0)), 6);
-    SaveGif("StarG0", StarAnimation(QColor(40, 210, 60)), 6);
+    savePng("RamkaAc", starFrame());
+    saveGif("StarR0", starAnimation(QColor(240, 40, 40)), 6);
+    saveGif("StarY0", starAnimation(QColor(255, 200, 0)), 6);
+    saveGif("StarG0", starAnimation(QColor(40, 210, 60)), 6);
 }
 
 } // namespace Art

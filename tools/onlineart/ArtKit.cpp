@@ -16,7 +16,7 @@ namespace {
 QString g_root;
 std::vector<QString> g_written;
 
-QString PathFor(const QString& folder, const QString& file)
+QString pathFor(const QString& folder, const QString& file)
 {
     QDir dir(g_root + "/" + folder);
     if (!dir.exists())
@@ -24,22 +24,22 @@ QString PathFor(const QString& folder, const QString& file)
     return dir.filePath(file);
 }
 
-void Fail(const QString& what)
+void fail(const QString& what)
 {
     std::fprintf(stderr, "onlineart: %s\n", qPrintable(what));
     std::exit(1);
 }
 
-void RunConvert(const QStringList& args)
+void runConvert(const QStringList& args)
 {
     QProcess convert;
     convert.start("convert", args);
     if (!convert.waitForFinished(120000) || convert.exitCode() != 0)
-        Fail("ImageMagick convert failed: " + QString::fromLocal8Bit(convert.readAllStandardError()));
+        fail("ImageMagick convert failed: " + QString::fromLocal8Bit(convert.readAllStandardError()));
 }
 
 // Alpha is either fully on or fully off in a GIF: cut it at one half.
-QImage BinaryAlpha(const QImage& frame)
+QImage binaryAlpha(const QImage& frame)
 {
     QImage out = frame.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < out.height(); ++y) {
@@ -54,46 +54,46 @@ QImage BinaryAlpha(const QImage& frame)
 
 } // namespace
 
-void SetOutputRoot(const QString& root) { g_root = root; }
+void setOutputRoot(const QString& root) { g_root = root; }
 
-const std::vector<QString>& WrittenFiles() { return g_written; }
+const std::vector<QString>& writtenFiles() { return g_written; }
 
-void SavePng(const QString& name, const QImage& image)
+void savePng(const QString& name, const QImage& image)
 {
-    const QString path = PathFor("rcdata", name + ".png");
+    const QString path = pathFor("rcdata", name + ".png");
     if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG"))
-        Fail("cannot write " + path);
+        fail("cannot write " + path);
     g_written.push_back(path);
 }
 
-void SaveJpeg(const QString& name, const QImage& image, int quality)
+void saveJpeg(const QString& name, const QImage& image, int quality)
 {
-    const QString path = PathFor("jpeg", name + ".jpg");
+    const QString path = pathFor("jpeg", name + ".jpg");
     if (!image.convertToFormat(QImage::Format_RGB32).save(path, "JPEG", quality))
-        Fail("cannot write " + path);
+        fail("cannot write " + path);
     g_written.push_back(path);
 }
 
-void SaveGif(const QString& name, const std::vector<QImage>& frames, int delayCs)
+void saveGif(const QString& name, const std::vector<QImage>& frames, int delayCs)
 {
     QTemporaryDir work;
     if (!work.isValid())
-        Fail("no temporary folder for " + name);
+        fail("no temporary folder for " + name);
     QStringList framePaths;
     for (size_t i = 0; i < frames.size(); ++i) {
         const QString path = work.filePath(QString("frame%1.png").arg(i, 3, 10, QChar('0')));
-        BinaryAlpha(frames[i]).save(path, "PNG");
+        binaryAlpha(frames[i]).save(path, "PNG");
         framePaths << path;
     }
     const QString palette = work.filePath("palette.png");
-    RunConvert(QStringList(framePaths) << "+append" << "+dither" << "-colors" << "255" << palette);
-    const QString path = PathFor("gif", name + ".gif");
-    RunConvert(QStringList{"-delay", QString::number(delayCs), "-loop", "0", "-dispose", "Background"}
+    runConvert(QStringList(framePaths) << "+append" << "+dither" << "-colors" << "255" << palette);
+    const QString path = pathFor("gif", name + ".gif");
+    runConvert(QStringList{"-delay", QString::number(delayCs), "-loop", "0", "-dispose", "Background"}
                << framePaths << "+dither" << "-remap" << palette << path);
     g_written.push_back(path);
 }
 
-QImage Render(int w, int h, const DrawFn& draw, QColor fill, int factor)
+QImage render(int w, int h, const DrawFn& draw, QColor fill, int factor)
 {
     QImage big(w * factor, h * factor, QImage::Format_ARGB32_Premultiplied);
     big.fill(fill);
@@ -107,7 +107,7 @@ QImage Render(int w, int h, const DrawFn& draw, QColor fill, int factor)
         .convertToFormat(QImage::Format_ARGB32);
 }
 
-QFont LatinFont(qreal pixelSize, bool bold)
+QFont latinFont(qreal pixelSize, bool bold)
 {
     QFont f("Comic Neue");
     f.setPixelSize(qRound(pixelSize));
@@ -115,7 +115,7 @@ QFont LatinFont(qreal pixelSize, bool bold)
     return f;
 }
 
-QFont CyrillicFont(qreal pixelSize, bool bold)
+QFont cyrillicFont(qreal pixelSize, bool bold)
 {
     QFont f("Comfortaa");
     f.setPixelSize(qRound(pixelSize));
@@ -123,22 +123,22 @@ QFont CyrillicFont(qreal pixelSize, bool bold)
     return f;
 }
 
-QPainterPath TextPath(const QString& text, const QFont& font, qreal x, qreal y)
+QPainterPath textPath(const QString& text, const QFont& font, qreal x, qreal y)
 {
     QPainterPath path;
     path.addText(x, y, font, text);
     return path;
 }
 
-QPainterPath CentredTextPath(const QString& text, const QFont& font, QPointF c)
+QPainterPath centredTextPath(const QString& text, const QFont& font, QPointF c)
 {
-    QPainterPath path = TextPath(text, font, 0, 0);
+    QPainterPath path = textPath(text, font, 0, 0);
     const QRectF box = path.boundingRect();
     path.translate(c - box.center());
     return path;
 }
 
-void GlossyBall(QPainter& p, QPointF c, qreal r, QColor base)
+void glossyBall(QPainter& p, QPointF c, qreal r, QColor base)
 {
     QRadialGradient body(c + QPointF(-r * 0.3, -r * 0.35), r * 1.35);
     body.setColorAt(0.0, base.lighter(150));
@@ -155,7 +155,7 @@ void GlossyBall(QPainter& p, QPointF c, qreal r, QColor base)
     p.drawEllipse(QRectF(c.x() - r * 0.75, c.y() - r * 0.85, r * 1.2, r * 0.85));
 }
 
-void Badge(QPainter& p, const QRectF& r, qreal radius, QColor top, QColor bottom)
+void badge(QPainter& p, const QRectF& r, qreal radius, QColor top, QColor bottom)
 {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, top);
@@ -173,7 +173,7 @@ void Badge(QPainter& p, const QRectF& r, qreal radius, QColor top, QColor bottom
                       radius * 0.8, radius * 0.8);
 }
 
-void Shadow(QPainter& p, const QRectF& r, qreal opacity)
+void shadow(QPainter& p, const QRectF& r, qreal opacity)
 {
     QRadialGradient g(r.center(), r.width() / 2);
     g.setColorAt(0, QColor(0, 0, 0, int(255 * opacity)));
@@ -188,20 +188,20 @@ void Shadow(QPainter& p, const QRectF& r, qreal opacity)
     p.restore();
 }
 
-QColor ClubTabColor(int y)
+QColor clubTabColor(int y)
 {
     const double t = double(y) / 451.0;
     const auto channel = [t](int a, int b) { return int(std::nearbyint(a - (a - b) * t)); };
     return QColor(channel(100, 100), channel(100, 255), channel(255, 255));
 }
 
-QPointF Polar(QPointF c, qreal r, qreal degrees)
+QPointF polar(QPointF c, qreal r, qreal degrees)
 {
     const qreal a = qDegreesToRadians(degrees);
     return c + QPointF(std::cos(a), std::sin(a)) * r;
 }
 
-QColor Mix(QColor a, QColor b, qreal t)
+QColor mix(QColor a, QColor b, qreal t)
 {
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
                             a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);

@@ -5,24 +5,24 @@ namespace Art {
 
 // The top row of the main window: Earth48, Stat48, Account48, GPlay48, Help48, Android,
 // and the Windows platform icon.
-void MakeMainRowIcons();
+void makeMainRowIcons();
 // The status lamps LampR24, LampY24, LampG24 and the table faces FaceMan16, FaceWoman16.
-void MakeLampsAndFaces();
+void makeLampsAndFaces();
 // The fourteen field icons of the profile, GAcName1 to GAcYouTube.
-void MakeProfileIcons();
+void makeProfileIcons();
 // The photo place: GAcNoM, GAcNoF (no photo) and the frame GAcFrame.
-void MakeProfilePhotos();
+void makeProfilePhotos();
 // The club currency: GZors128, the plate GZorsT128, and the refresh glyph GRefresh.
-void MakeZorsArt();
+void makeZorsArt();
 // The club window background BGAccount (JPEG).
-void MakeClubBackground();
+void makeClubBackground();
 // The account star (StarR0, StarY0, StarG0) with its frame RamkaAc.
-void MakeAccountStar();
+void makeAccountStar();
 // The turning desk globe GGlobusD of the Zors tab.
-void MakeDeskGlobe();
+void makeDeskGlobe();
 // The about window's Welcome banner and mail sign (MailAt).
-void MakeAboutAnimations();
+void makeAboutAnimations();
 // The about window's portrait of the maker: Author (PNG) and its animated Author (GIF).
-void MakeAuthorPortrait();
+void makeAuthorPortrait();
 
 } // namespace Art

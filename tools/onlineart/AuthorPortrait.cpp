@@ -14,12 +14,12 @@ const QColor kInk(70, 35, 20);
 const QColor kSkin(255, 212, 170);
 const QColor kHoodie(255, 120, 40);
 
-QPen InkPen(qreal width = 1.6)
+QPen inkPen(qreal width = 1.6)
 {
     return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-QPainterPath Card()
+QPainterPath card()
 {
     QPainterPath card;
     card.addRoundedRect(QRectF(1, 1, kW - 2, kH - 2), 16, 16);
@@ -27,27 +27,27 @@ QPainterPath Card()
 }
 
 // The sky and the game's figures floating in it; bob moves them up and down.
-void Backdrop(QPainter& p, qreal bob)
+void backdrop(QPainter& p, qreal bob)
 {
     QLinearGradient sky(QPointF(0, 0), QPointF(0, kH));
     sky.setColorAt(0, QColor(120, 200, 255));
     sky.setColorAt(1, QColor(210, 245, 255));
     p.setPen(Qt::NoPen);
     p.setBrush(sky);
-    p.drawPath(Card());
+    p.drawPath(card());
     struct Ball { QPointF c; qreal r; QColor colour; qreal phase; };
     const Ball balls[] = {{{24, 30}, 10, QColor(240, 60, 60), 0.0},   {{146, 26}, 8, QColor(255, 200, 0), 1.5},
                           {{18, 128}, 7, QColor(60, 200, 80), 3.0},   {{150, 58}, 6, QColor(60, 140, 255), 4.2},
                           {{40, 62}, 5, QColor(190, 80, 230), 2.2}};
     for (const Ball& b : balls)
-        GlossyBall(p, b.c + QPointF(0, 3 * std::sin(bob + b.phase)), b.r, b.colour);
+        glossyBall(p, b.c + QPointF(0, 3 * std::sin(bob + b.phase)), b.r, b.colour);
 }
 
-void Body(QPainter& p)
+void body(QPainter& p)
 {
     QPainterPath neck;
     neck.addRoundedRect(QRectF(70, 120, 26, 34), 6, 6);
-    p.setPen(InkPen());
+    p.setPen(inkPen());
     p.setBrush(kSkin.darker(108));
     p.drawPath(neck);
     QPainterPath hoodie;
@@ -59,21 +59,21 @@ void Body(QPainter& p)
     cloth.setColorAt(0, kHoodie.lighter(115));
     cloth.setColorAt(1, kHoodie.darker(125));
     p.setBrush(cloth);
-    p.drawPath(hoodie.intersected(Card()));
+    p.drawPath(hoodie.intersected(card()));
     // The hood's collar and its strings.
     p.setBrush(kHoodie.darker(115));
     p.drawChord(QRectF(58, 136, 50, 26), 180 * 16, 180 * 16);
-    p.setPen(InkPen(1.8));
+    p.setPen(inkPen(1.8));
     p.drawLine(QPointF(74, 160), QPointF(72, 182));
     p.drawLine(QPointF(92, 160), QPointF(94, 182));
     // The game's four figures as a badge on the chest.
     const QColor figures[] = {QColor(240, 50, 50), QColor(255, 200, 0), QColor(50, 190, 70), QColor(40, 120, 255)};
     for (int i = 0; i < 4; ++i)
-        GlossyBall(p, QPointF(110 + (i % 2) * 11, 180 + (i / 2) * 11), 5, figures[i]);
+        glossyBall(p, QPointF(110 + (i % 2) * 11, 180 + (i / 2) * 11), 5, figures[i]);
 }
 
 // The waving arm turns about the shoulder by angle degrees.
-void WavingArm(QPainter& p, qreal angle)
+void wavingArm(QPainter& p, qreal angle)
 {
     p.save();
     p.translate(136, 176);
@@ -84,7 +84,7 @@ void WavingArm(QPainter& p, qreal angle)
     sleeve.lineTo(24, -54);
     sleeve.cubicTo(20, -36, 14, -10, 13, 8);
     sleeve.closeSubpath();
-    p.setPen(InkPen());
+    p.setPen(inkPen());
     p.setBrush(kHoodie);
     p.drawPath(sleeve);
     p.setBrush(kHoodie.darker(120));
@@ -107,9 +107,9 @@ void WavingArm(QPainter& p, qreal angle)
     p.restore();
 }
 
-void Head(QPainter& p, bool blink)
+void head(QPainter& p, bool blink)
 {
-    p.setPen(InkPen());
+    p.setPen(inkPen());
     p.setBrush(kSkin);
     p.drawEllipse(QPointF(45, 92), 8, 10);
     p.drawEllipse(QPointF(121, 92), 8, 10);
@@ -135,13 +135,13 @@ void Head(QPainter& p, bool blink)
     p.setBrush(brown);
     p.drawPath(hair);
     // Eyebrows, eyes, glasses.
-    p.setPen(InkPen(2.4));
+    p.setPen(inkPen(2.4));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(58, 70, 20, 10), 30 * 16, 120 * 16);
     p.drawArc(QRectF(88, 70, 20, 10), 30 * 16, 120 * 16);
     for (const qreal x : {68.0, 98.0}) {
         if (blink) {
-            p.setPen(InkPen(2.2));
+            p.setPen(inkPen(2.2));
             p.drawArc(QRectF(x - 5, 88, 10, 6), 200 * 16, 140 * 16);
         } else {
             p.setPen(Qt::NoPen);
@@ -150,13 +150,13 @@ void Head(QPainter& p, bool blink)
             p.setBrush(Qt::white);
             p.drawEllipse(QPointF(x + 1.4, 90), 1.4, 1.6);
         }
-        p.setPen(InkPen(2.6));
+        p.setPen(inkPen(2.6));
         p.setBrush(QColor(200, 235, 255, 70));
         p.drawRoundedRect(QRectF(x - 13, 80, 26, 23), 10, 10);
     }
     p.drawLine(QPointF(81, 89), QPointF(85, 89));
     // Nose, cheeks and a wide smile.
-    p.setPen(InkPen(1.8));
+    p.setPen(inkPen(1.8));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(78, 100, 10, 8), 200 * 16, 140 * 16);
     p.setPen(Qt::NoPen);
@@ -168,7 +168,7 @@ void Head(QPainter& p, bool blink)
     mouth.cubicTo(72, 117, 94, 117, 100, 113);
     mouth.cubicTo(98, 128, 68, 128, 66, 113);
     mouth.closeSubpath();
-    p.setPen(InkPen(1.6));
+    p.setPen(inkPen(1.6));
     p.setBrush(QColor(150, 30, 40));
     p.drawPath(mouth);
     p.save();
@@ -181,32 +181,32 @@ void Head(QPainter& p, bool blink)
     p.restore();
 }
 
-QImage PortraitFrame(int f)
+QImage portraitFrame(int f)
 {
     const qreal t = 2 * M_PI * f / kFrames;
-    return Render(kW, kH, [&](QPainter& p) {
-        Backdrop(p, t);
+    return render(kW, kH, [&](QPainter& p) {
+        backdrop(p, t);
         p.save();
-        p.setClipPath(Card());
-        Body(p);
-        WavingArm(p, 14 * std::sin(2 * t));
-        Head(p, f == 11 || f == 12);
+        p.setClipPath(card());
+        body(p);
+        wavingArm(p, 14 * std::sin(2 * t));
+        head(p, f == 11 || f == 12);
         p.restore();
         p.setPen(QPen(QColor(30, 60, 140), 2.5));
         p.setBrush(Qt::NoBrush);
-        p.drawPath(Card());
+        p.drawPath(card());
     }, Qt::transparent, 3);
 }
 
 } // namespace
 
-void MakeAuthorPortrait()
+void makeAuthorPortrait()
 {
     std::vector<QImage> frames;
     for (int f = 0; f < kFrames; ++f)
-        frames.push_back(PortraitFrame(f));
-    SavePng("Author", frames.front());
-    SaveGif("Author", frames, 9);
+        frames.push_back(portraitFrame(f));
+    savePng("Author", frames.front());
+    saveGif("Author", frames, 9);
 }
 
 } // namespace Art

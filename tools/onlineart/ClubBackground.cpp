@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kW = 730, kH = 610;
 
-void Sky(QPainter& p)
+void sky(QPainter& p)
 {
     QLinearGradient sky(QPointF(0, 0), QPointF(0, kH));
     sky.setColorAt(0.0, QColor(40, 30, 110));
@@ -31,7 +31,7 @@ void Sky(QPainter& p)
 }
 
 // Soft round lights in the figures' colours, as if out of focus.
-void Lights(QPainter& p, QRandomGenerator& rng)
+void lights(QPainter& p, QRandomGenerator& rng)
 {
     const QColor colours[] = {QColor(255, 60, 60), QColor(255, 200, 0), QColor(60, 220, 90), QColor(40, 150, 255),
                               QColor(200, 80, 255), QColor(0, 220, 220)};
@@ -51,7 +51,7 @@ void Lights(QPainter& p, QRandomGenerator& rng)
 }
 
 // A faint lattice of diagonal lines, like a woven club banner.
-void Lattice(QPainter& p)
+void lattice(QPainter& p)
 {
     p.setPen(QPen(QColor(255, 255, 255, 14), 1.0));
     for (int x = -kH; x < kW + kH; x += 24) {
@@ -60,7 +60,7 @@ void Lattice(QPainter& p)
     }
 }
 
-void Sparkles(QPainter& p, QRandomGenerator& rng)
+void sparkles(QPainter& p, QRandomGenerator& rng)
 {
     for (int i = 0; i < 140; ++i) {
         const QPointF c(rng.bounded(kW), rng.bounded(kH));
@@ -73,14 +73,14 @@ void Sparkles(QPainter& p, QRandomGenerator& rng)
 
 } // namespace
 
-void MakeClubBackground()
+void makeClubBackground()
 {
     QRandomGenerator rng(1710);
-    SaveJpeg("BGAccount", Render(kW, kH, [&](QPainter& p) {
-        Sky(p);
-        Lattice(p);
-        Lights(p, rng);
-        Sparkles(p, rng);
+    saveJpeg("BGAccount", render(kW, kH, [&](QPainter& p) {
+        sky(p);
+        lattice(p);
+        lights(p, rng);
+        sparkles(p, rng);
     }, Qt::black, 2));
 }
 

@@ -12,7 +12,7 @@ constexpr int kGlobeW = 60, kGlobeH = 75, kGlobeFrames = 24;
 const QPointF kGlobeCentre(30, 28);
 constexpr qreal kGlobeR = 21.5, kAxisLean = 23.5;
 
-void Brass(QPainter& p, const QPainterPath& shape)
+void brass(QPainter& p, const QPainterPath& shape)
 {
     QLinearGradient g(shape.boundingRect().topLeft(), shape.boundingRect().topRight());
     g.setColorAt(0, QColor(150, 90, 10));
@@ -23,7 +23,7 @@ void Brass(QPainter& p, const QPainterPath& shape)
     p.drawPath(shape);
 }
 
-void Stand(QPainter& p)
+void stand(QPainter& p)
 {
     QPainterPath stem;
     stem.moveTo(28, 52);
@@ -31,18 +31,18 @@ void Stand(QPainter& p)
     stem.lineTo(33.5, 64);
     stem.lineTo(26.5, 64);
     stem.closeSubpath();
-    Brass(p, stem);
+    brass(p, stem);
     QPainterPath base;
     base.addEllipse(QRectF(13, 62, 34, 10));
     QPainterPath top;
     top.addEllipse(QRectF(15, 61, 30, 7));
-    Brass(p, base);
+    brass(p, base);
     p.setPen(QPen(QColor(110, 60, 0, 150), 0.6));
     p.setBrush(QColor(255, 230, 140, 120));
     p.drawPath(top);
 }
 
-void Meridian(QPainter& p)
+void meridian(QPainter& p)
 {
     const qreal r = kGlobeR + 3;
     const QRectF box(kGlobeCentre.x() - r, kGlobeCentre.y() - r, 2 * r, 2 * r);
@@ -53,33 +53,33 @@ void Meridian(QPainter& p)
     QPainterPathStroker stroker;
     stroker.setWidth(3.2);
     stroker.setCapStyle(Qt::RoundCap);
-    Brass(p, stroker.createStroke(arc));
+    brass(p, stroker.createStroke(arc));
     for (qreal a : {90 - kAxisLean, -90 - kAxisLean}) {
-        const QPointF pin = Polar(kGlobeCentre, r, -a);
+        const QPointF pin = polar(kGlobeCentre, r, -a);
         p.setPen(QPen(QColor(90, 50, 0), 0.6));
         p.setBrush(QColor(255, 220, 120));
         p.drawEllipse(pin, 2.0, 2.0);
     }
 }
 
-std::vector<QImage> GlobeAnimation()
+std::vector<QImage> globeAnimation()
 {
     std::vector<QImage> frames;
     for (int f = 0; f < kGlobeFrames; ++f) {
-        const QImage earth = RenderGlobe(int(2 * kGlobeR * 4), -f * 360.0 / kGlobeFrames, 15.0);
+        const QImage earth = renderGlobe(int(2 * kGlobeR * 4), -f * 360.0 / kGlobeFrames, 15.0);
         QImage frame(kGlobeW, kGlobeH, QImage::Format_ARGB32);
         for (int y = 0; y < kGlobeH; ++y)
             for (int x = 0; x < kGlobeW; ++x)
-                frame.setPixelColor(x, y, ClubTabColor(365 + y));
-        const QImage art = Render(kGlobeW, kGlobeH, [&](QPainter& p) {
-            Shadow(p, QRectF(10, 66, 40, 9), 0.3);
-            Stand(p);
+                frame.setPixelColor(x, y, clubTabColor(365 + y));
+        const QImage art = render(kGlobeW, kGlobeH, [&](QPainter& p) {
+            shadow(p, QRectF(10, 66, 40, 9), 0.3);
+            stand(p);
             p.save();
             p.translate(kGlobeCentre);
             p.rotate(kAxisLean);
             p.drawImage(QRectF(-kGlobeR, -kGlobeR, 2 * kGlobeR, 2 * kGlobeR), earth);
             p.restore();
-            Meridian(p);
+            meridian(p);
         });
         QPainter(&frame).drawImage(0, 0, art);
         frames.push_back(frame);
@@ -89,9 +89,9 @@ std::vector<QImage> GlobeAnimation()
 
 } // namespace
 
-void MakeDeskGlobe()
+void makeDeskGlobe()
 {
-    SaveGif("GGlobusD", GlobeAnimation(), 10);
+    saveGif("GGlobusD", globeAnimation(), 10);
 }
 
 } // namespace Art

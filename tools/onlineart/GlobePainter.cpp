@@ -11,7 +11,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // Rough outlines of the land masses, longitude and latitude in degrees.
-const std::vector<std::vector<QPointF>>& Continents()
+const std::vector<std::vector<QPointF>>& continents()
 {
     static const std::vector<std::vector<QPointF>> lands = {
         // North America
@@ -51,7 +51,7 @@ const std::vector<std::vector<QPointF>>& Continents()
 }
 
 // The land as a map of 4 pixels per degree: longitude -180..180, latitude 90..-90.
-const QImage& LandMap()
+const QImage& landMap()
 {
     static const QImage map = [] {
         QImage m(1440, 720, QImage::Format_Grayscale8);
@@ -60,7 +60,7 @@ const QImage& LandMap()
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
-        for (const auto& land : Continents()) {
+        for (const auto& land : continents()) {
             QPolygonF poly;
             for (const QPointF& ll : land)
                 poly << QPointF((ll.x() + 180) * 4, (90 - ll.y()) * 4);
@@ -71,16 +71,16 @@ const QImage& LandMap()
     return map;
 }
 
-double LandAt(double lon, double lat)
+double landAt(double lon, double lat)
 {
-    const QImage& map = LandMap();
+    const QImage& map = landMap();
     lon = std::fmod(lon + 540.0, 360.0) - 180.0;
     const int x = std::clamp(int((lon + 180) * 4), 0, map.width() - 1);
     const int y = std::clamp(int((90 - lat) * 4), 0, map.height() - 1);
     return map.constScanLine(y)[x] / 255.0;
 }
 
-QRgb Shade(double u, double v, double centreLon, double tilt, bool grid)
+QRgb shade(double u, double v, double centreLon, double tilt, bool grid)
 {
     const double z = std::sqrt(std::max(0.0, 1 - u * u - v * v));
     const double t = tilt * kPi / 180;
@@ -89,7 +89,7 @@ QRgb Shade(double u, double v, double centreLon, double tilt, bool grid)
     const double zz = -v * std::sin(t) + z * std::cos(t);
     const double lat = std::asin(std::clamp(y, -1.0, 1.0)) * 180 / kPi;
     const double lon = std::atan2(u, zz) * 180 / kPi + centreLon;
-    const double land = LandAt(lon, lat);
+    const double land = landAt(lon, lat);
     const bool ice = lat < -68 || lat > 80;
     QColor ocean(30, 110, 220), ground(70, 170, 60), snow(240, 246, 255);
     QColor c = ocean;
@@ -113,7 +113,7 @@ QRgb Shade(double u, double v, double centreLon, double tilt, bool grid)
 
 } // namespace
 
-QImage RenderGlobe(int diameter, double centreLongitude, double tilt, bool gridLines)
+QImage renderGlobe(int diameter, double centreLongitude, double tilt, bool gridLines)
 {
     const int factor = 4;
     const int big = diameter * factor;
@@ -126,7 +126,7 @@ QImage RenderGlobe(int diameter, double centreLongitude, double tilt, bool gridL
             const double u = (px + 0.5 - r) / r;
             const double v = (r - py - 0.5) / r;
             if (u * u + v * v <= 1.0)
-                line[px] = Shade(u, v, centreLongitude, tilt, gridLines);
+                line[px] = shade(u, v, centreLongitude, tilt, gridLines);
         }
     }
     return img.scaled(diameter, diameter, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

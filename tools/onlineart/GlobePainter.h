@@ -7,6 +7,6 @@ namespace Art {
 
 // A globe of the given diameter on a transparent square; centreLongitude is the longitude
 // facing the viewer, tilt leans the north pole towards the viewer (degrees).
-QImage RenderGlobe(int diameter, double centreLongitude, double tilt = 20.0, bool gridLines = true);
+QImage renderGlobe(int diameter, double centreLongitude, double tilt = 20.0, bool gridLines = true);
 
 } // namespace Art

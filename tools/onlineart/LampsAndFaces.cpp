@@ -8,9 +8,9 @@
 namespace Art {
 namespace {
 
-QImage Lamp(QColor colour)
+QImage lamp(QColor colour)
 {
-    return Render(24, 24, [colour](QPainter& p) {
+    return render(24, 24, [colour](QPainter& p) {
         const QPointF c(12, 12);
         // A soft glow, a chrome socket, then the glass.
         QRadialGradient glow(c, 12);
@@ -26,11 +26,11 @@ QImage Lamp(QColor colour)
         p.setPen(QPen(QColor(40, 40, 50), 0.7));
         p.setBrush(chrome);
         p.drawEllipse(c, 10.3, 10.3);
-        GlossyBall(p, c, 8.2, colour);
+        glossyBall(p, c, 8.2, colour);
     });
 }
 
-void DrawFace(QPainter& p, bool woman)
+void drawFace(QPainter& p, bool woman)
 {
     const QColor skin(255, 214, 170), line(110, 60, 30);
     const QColor hair = woman ? QColor(230, 130, 40) : QColor(90, 55, 25);
@@ -82,13 +82,13 @@ void DrawFace(QPainter& p, bool woman)
 
 } // namespace
 
-void MakeLampsAndFaces()
+void makeLampsAndFaces()
 {
-    SavePng("LampR24", Lamp(QColor(235, 30, 30)));
-    SavePng("LampY24", Lamp(QColor(255, 200, 0)));
-    SavePng("LampG24", Lamp(QColor(30, 200, 40)));
-    SavePng("FaceMan16", Render(16, 16, [](QPainter& p) { DrawFace(p, false); }, Qt::transparent, 8));
-    SavePng("FaceWoman16", Render(16, 16, [](QPainter& p) { DrawFace(p, true); }, Qt::transparent, 8));
+    savePng("LampR24", lamp(QColor(235, 30, 30)));
+    savePng("LampY24", lamp(QColor(255, 200, 0)));
+    savePng("LampG24", lamp(QColor(30, 200, 40)));
+    savePng("FaceMan16", render(16, 16, [](QPainter& p) { drawFace(p, false); }, Qt::transparent, 8));
+    savePng("FaceWoman16", render(16, 16, [](QPainter& p) { drawFace(p, true); }, Qt::transparent, 8));
 }
 
 } // namespace Art

@@ -9,17 +9,17 @@
 namespace Art {
 namespace {
 
-QImage Earth()
+QImage earth()
 {
-    return Render(48, 48, [](QPainter& p) {
-        Shadow(p, QRectF(8, 40, 34, 7), 0.35);
+    return render(48, 48, [](QPainter& p) {
+        shadow(p, QRectF(8, 40, 34, 7), 0.35);
         QRadialGradient halo(QPointF(24, 23), 23);
         halo.setColorAt(0.86, QColor(120, 200, 255, 150));
         halo.setColorAt(1.0, QColor(120, 200, 255, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(halo);
         p.drawEllipse(QPointF(24, 23), 23, 23);
-        p.drawImage(QRectF(3, 2, 42, 42), RenderGlobe(168, 20.0));
+        p.drawImage(QRectF(3, 2, 42, 42), renderGlobe(168, 20.0));
         p.setPen(QPen(QColor(10, 50, 120, 200), 0.8));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QRectF(3, 2, 42, 42));
@@ -27,9 +27,9 @@ QImage Earth()
 }
 
 // Four panes of a window seen slightly from the side, in sky blue.
-QImage WindowsLogo()
+QImage windowsLogo()
 {
-    return Render(48, 48, [](QPainter& p) {
+    return render(48, 48, [](QPainter& p) {
         const auto pane = [&](QPointF a, QPointF b, QPointF c, QPointF d) {
             QLinearGradient g(a, c);
             g.setColorAt(0, QColor(80, 200, 255));
@@ -53,9 +53,9 @@ QImage WindowsLogo()
 }
 
 // A friendly green robot: the mobile edition of the game.
-QImage AndroidRobot()
+QImage androidRobot()
 {
-    return Render(48, 48, [](QPainter& p) {
+    return render(48, 48, [](QPainter& p) {
         const QColor green(61, 200, 110), dark(20, 110, 50);
         p.setPen(QPen(dark, 1.0));
         p.setBrush(green);
@@ -94,10 +94,10 @@ QImage AndroidRobot()
 }
 
 // The store: a play triangle cut into four colours.
-QImage StorePlay()
+QImage storePlay()
 {
-    return Render(48, 48, [](QPainter& p) {
-        Shadow(p, QRectF(8, 41, 32, 6), 0.3);
+    return render(48, 48, [](QPainter& p) {
+        shadow(p, QRectF(8, 41, 32, 6), 0.3);
         const QPointF a(9, 4), b(9, 44), tip(43, 24), mid(24, 24);
         QPainterPath tri;
         tri.moveTo(a);
@@ -127,9 +127,9 @@ QImage StorePlay()
 }
 
 // Statistics: four rising bars and an arrow going up.
-QImage StatChart()
+QImage statChart()
 {
-    return Render(48, 48, [](QPainter& p) {
+    return render(48, 48, [](QPainter& p) {
         const QColor colours[4] = {QColor(240, 60, 60), QColor(255, 190, 0), QColor(60, 200, 80), QColor(40, 140, 255)};
         const qreal heights[4] = {12, 19, 27, 35};
         for (int i = 0; i < 4; ++i) {
@@ -171,13 +171,13 @@ QImage StatChart()
     });
 }
 
-QImage HelpBall()
+QImage helpBall()
 {
-    return Render(48, 48, [](QPainter& p) {
-        Shadow(p, QRectF(8, 40, 32, 7), 0.35);
-        GlossyBall(p, QPointF(24, 23), 20.5, QColor(30, 120, 230));
-        QFont f = LatinFont(34, true);
-        const QPainterPath mark = CentredTextPath("?", f, QPointF(24.5, 24.5));
+    return render(48, 48, [](QPainter& p) {
+        shadow(p, QRectF(8, 40, 32, 7), 0.35);
+        glossyBall(p, QPointF(24, 23), 20.5, QColor(30, 120, 230));
+        QFont f = latinFont(34, true);
+        const QPainterPath mark = centredTextPath("?", f, QPointF(24.5, 24.5));
         p.setPen(QPen(QColor(0, 40, 110), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(mark);
@@ -188,11 +188,11 @@ QImage HelpBall()
 }
 
 // The club member: a bust on a blue medal; the status lamp is drawn over its top right.
-QImage AccountMedal()
+QImage accountMedal()
 {
-    return Render(48, 48, [](QPainter& p) {
+    return render(48, 48, [](QPainter& p) {
         const QPointF c(22, 27);
-        Shadow(p, QRectF(6, 42, 34, 6), 0.3);
+        shadow(p, QRectF(6, 42, 34, 6), 0.3);
         QRadialGradient rim(c + QPointF(-6, -8), 26);
         rim.setColorAt(0, QColor(255, 236, 140));
         rim.setColorAt(1, QColor(190, 120, 10));
@@ -221,15 +221,15 @@ QImage AccountMedal()
 
 } // namespace
 
-void MakeMainRowIcons()
+void makeMainRowIcons()
 {
-    SavePng("Earth48", Earth());
-    SavePng("Windows", WindowsLogo());
-    SavePng("Android", AndroidRobot());
-    SavePng("GPlay48", StorePlay());
-    SavePng("Stat48", StatChart());
-    SavePng("Help48", HelpBall());
-    SavePng("Account48", AccountMedal());
+    savePng("Earth48", earth());
+    savePng("Windows", windowsLogo());
+    savePng("Android", androidRobot());
+    savePng("GPlay48", storePlay());
+    savePng("Stat48", statChart());
+    savePng("Help48", helpBall());
+    savePng("Account48", accountMedal());
 }
 
 } // namespace Art

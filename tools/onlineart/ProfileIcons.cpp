@@ -13,17 +13,17 @@ const QRectF kBadge(1, 1, 30, 30);
 
 using Glyph = std::function<void(QPainter&)>;
 
-QImage Icon(QColor top, QColor bottom, const Glyph& glyph)
+QImage icon(QColor top, QColor bottom, const Glyph& glyph)
 {
-    return Render(int(kSize), int(kSize), [&](QPainter& p) {
-        Badge(p, kBadge, 7, top, bottom);
+    return render(int(kSize), int(kSize), [&](QPainter& p) {
+        badge(p, kBadge, 7, top, bottom);
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         glyph(p);
     });
 }
 
-QFont LogoFont(qreal px)
+QFont logoFont(qreal px)
 {
     QFont f("DejaVu Sans");
     f.setPixelSize(qRound(px));
@@ -31,12 +31,12 @@ QFont LogoFont(qreal px)
     return f;
 }
 
-void Letters(QPainter& p, const QString& text, qreal px, QPointF centre = QPointF(16, 16.5))
+void letters(QPainter& p, const QString& text, qreal px, QPointF centre = QPointF(16, 16.5))
 {
-    p.drawPath(CentredTextPath(text, LogoFont(px), centre));
+    p.drawPath(centredTextPath(text, logoFont(px), centre));
 }
 
-void Bust(QPainter& p, QPointF c, qreal scale)
+void bust(QPainter& p, QPointF c, qreal scale)
 {
     p.drawEllipse(c + QPointF(0, -5.5 * scale), 4.6 * scale, 4.8 * scale);
     QPainterPath body;
@@ -45,29 +45,29 @@ void Bust(QPainter& p, QPointF c, qreal scale)
     p.drawPath(body);
 }
 
-void FirstName(QPainter& p)
+void firstName(QPainter& p)
 {
     p.save();
     p.setClipRect(QRectF(0, 0, 32, 28));
-    Bust(p, QPointF(16, 16.5), 1.15);
+    bust(p, QPointF(16, 16.5), 1.15);
     p.restore();
 }
 
 // The family name: an identity card with a small portrait and name lines.
-void FamilyName(QPainter& p)
+void familyName(QPainter& p)
 {
     p.drawRoundedRect(QRectF(5, 8, 22, 16), 2.5, 2.5);
     p.setBrush(QColor(0, 120, 130));
     p.save();
     p.setClipRect(QRectF(7, 10, 8, 12));
-    Bust(p, QPointF(11, 17), 0.55);
+    bust(p, QPointF(11, 17), 0.55);
     p.restore();
     p.drawRoundedRect(QRectF(16.5, 12, 8, 2.2), 1, 1);
     p.drawRoundedRect(QRectF(16.5, 16, 8, 2.2), 1, 1);
     p.drawRoundedRect(QRectF(16.5, 20, 5.5, 2.2), 1, 1);
 }
 
-void AboutBubble(QPainter& p)
+void aboutBubble(QPainter& p)
 {
     QPainterPath bubble;
     bubble.addRoundedRect(QRectF(5, 5, 22, 17), 6, 6);
@@ -77,10 +77,10 @@ void AboutBubble(QPainter& p)
     tail.lineTo(15, 21);
     p.drawPath(bubble.united(tail));
     p.setBrush(QColor(120, 50, 170));
-    Letters(p, "i", 15, QPointF(16, 13.5));
+    letters(p, "i", 15, QPointF(16, 13.5));
 }
 
-void Handset(QPainter& p)
+void handset(QPainter& p)
 {
     QPainterPath phone;
     phone.moveTo(9.5, 6);
@@ -97,7 +97,7 @@ void Handset(QPainter& p)
     p.drawPath(phone);
 }
 
-void Envelope(QPainter& p)
+void envelope(QPainter& p)
 {
     const QRectF r(5, 9, 22, 15);
     p.drawRoundedRect(r, 2, 2);
@@ -106,7 +106,7 @@ void Envelope(QPainter& p)
     p.drawPolyline(QPolygonF{QPointF(6.5, 10.5), QPointF(16, 18), QPointF(25.5, 10.5)});
 }
 
-void WireGlobe(QPainter& p)
+void wireGlobe(QPainter& p)
 {
     p.setPen(QPen(Qt::white, 1.7));
     p.setBrush(Qt::NoBrush);
@@ -119,7 +119,7 @@ void WireGlobe(QPainter& p)
     p.drawArc(QRectF(7, 21.5, 18, 9), 20 * 16, 140 * 16);
 }
 
-void SkypeCloud(QPainter& p)
+void skypeCloud(QPainter& p)
 {
     QPainterPath cloud;
     cloud.addEllipse(QPointF(16, 16), 10.5, 10.5);
@@ -128,17 +128,17 @@ void SkypeCloud(QPainter& p)
     cloud.setFillRule(Qt::WindingFill);
     p.drawPath(cloud.simplified());
     p.setBrush(QColor(0, 150, 220));
-    Letters(p, "S", 16);
+    letters(p, "S", 16);
 }
 
-void PaperPlane(QPainter& p)
+void paperPlane(QPainter& p)
 {
     p.drawPolygon(QPolygonF{QPointF(5, 15.5), QPointF(26, 7), QPointF(22, 25), QPointF(15.5, 20.5)});
     p.setBrush(QColor(200, 230, 250));
     p.drawPolygon(QPolygonF{QPointF(12.5, 18.5), QPointF(26, 7), QPointF(15.5, 20.5), QPointF(14, 25.5)});
 }
 
-void Bird(QPainter& p)
+void bird(QPainter& p)
 {
     QPainterPath bird;
     bird.moveTo(5, 22);
@@ -157,7 +157,7 @@ void Bird(QPainter& p)
     p.drawPath(bird);
 }
 
-void Camera(QPainter& p)
+void camera(QPainter& p)
 {
     p.setPen(QPen(Qt::white, 2.2));
     p.setBrush(Qt::NoBrush);
@@ -168,9 +168,9 @@ void Camera(QPainter& p)
     p.drawEllipse(QPointF(21.3, 10.8), 1.3, 1.3);
 }
 
-QImage Instagram()
+QImage instagram()
 {
-    return Render(32, 32, [](QPainter& p) {
+    return render(32, 32, [](QPainter& p) {
         QLinearGradient g(QPointF(2, 30), QPointF(30, 2));
         g.setColorAt(0.0, QColor(255, 200, 60));
         g.setColorAt(0.4, QColor(245, 60, 90));
@@ -178,14 +178,14 @@ QImage Instagram()
         p.setPen(QPen(QColor(110, 30, 120), 0.8));
         p.setBrush(g);
         p.drawRoundedRect(kBadge, 8, 8);
-        Camera(p);
+        camera(p);
     });
 }
 
-QImage YouTube()
+QImage youTube()
 {
-    return Render(32, 32, [](QPainter& p) {
-        Badge(p, QRectF(1, 5, 30, 22), 7, QColor(255, 40, 40), QColor(200, 0, 0));
+    return render(32, 32, [](QPainter& p) {
+        badge(p, QRectF(1, 5, 30, 22), 7, QColor(255, 40, 40), QColor(200, 0, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         p.drawPolygon(QPolygonF{QPointF(12.5, 10), QPointF(22, 16), QPointF(12.5, 22)});
@@ -194,23 +194,23 @@ QImage YouTube()
 
 } // namespace
 
-void MakeProfileIcons()
+void makeProfileIcons()
 {
-    SavePng("GAcName1", Icon(QColor(255, 170, 40), QColor(230, 100, 0), FirstName));
-    SavePng("GAcName2", Icon(QColor(40, 200, 200), QColor(0, 120, 130), FamilyName));
-    SavePng("GAcAbout", Icon(QColor(190, 110, 240), QColor(120, 50, 170), AboutBubble));
-    SavePng("GAcTelephone", Icon(QColor(90, 220, 90), QColor(20, 150, 40), Handset));
-    SavePng("GAcEMail", Icon(QColor(255, 120, 90), QColor(200, 50, 30), Envelope));
-    SavePng("GAcWebSite", Icon(QColor(70, 150, 255), QColor(20, 70, 200), WireGlobe));
-    SavePng("GAcSkype", Icon(QColor(60, 200, 255), QColor(0, 150, 220), SkypeCloud));
-    SavePng("GAcOK", Icon(QColor(255, 160, 40), QColor(235, 120, 0), [](QPainter& p) { Letters(p, "OK", 13.5); }));
-    SavePng("GAcVK", Icon(QColor(100, 150, 210), QColor(60, 100, 160), [](QPainter& p) { Letters(p, "VK", 13.5); }));
-    SavePng("GAcTelegram", Icon(QColor(80, 200, 250), QColor(20, 150, 220), PaperPlane));
-    SavePng("GAcFaceBook", Icon(QColor(60, 130, 250), QColor(20, 90, 220),
-                                [](QPainter& p) { Letters(p, "f", 24, QPointF(17.5, 18)); }));
-    SavePng("GAcTwitter", Icon(QColor(90, 190, 250), QColor(20, 150, 230), Bird));
-    SavePng("GAcInstagramm", Instagram());
-    SavePng("GAcYouTube", YouTube());
+    savePng("GAcName1", icon(QColor(255, 170, 40), QColor(230, 100, 0), firstName));
+    savePng("GAcName2", icon(QColor(40, 200, 200), QColor(0, 120, 130), familyName));
+    savePng("GAcAbout", icon(QColor(190, 110, 240), QColor(120, 50, 170), aboutBubble));
+    savePng("GAcTelephone", icon(QColor(90, 220, 90), QColor(20, 150, 40), handset));
+    savePng("GAcEMail", icon(QColor(255, 120, 90), QColor(200, 50, 30), envelope));
+    savePng("GAcWebSite", icon(QColor(70, 150, 255), QColor(20, 70, 200), wireGlobe));
+    savePng("GAcSkype", icon(QColor(60, 200, 255), QColor(0, 150, 220), skypeCloud));
+    savePng("GAcOK", icon(QColor(255, 160, 40), QColor(235, 120, 0), [](QPainter& p) { letters(p, "OK", 13.5); }));
+    savePng("GAcVK", icon(QColor(100, 150, 210), QColor(60, 100, 160), [](QPainter& p) { letters(p, "VK", 13.5); }));
+    savePng("GAcTelegram", icon(QColor(80, 200, 250), QColor(20, 150, 220), paperPlane));
+    savePng("GAcFaceBook", icon(QColor(60, 130, 250), QColor(20, 90, 220),
+                                [](QPainter& p) { letters(p, "f", 24, QPointF(17.5, 18)); }));
+    savePng("GAcTwitter", icon(QColor(90, 190, 250), QColor(20, 150, 230), bird));
+    savePng("GAcInstagramm", instagram());
+    savePng("GAcYouTube", youTube());
 }
 
 } // namespace Art

@@ -17,7 +17,7 @@ struct Silhouette {
     QPainterPath hair;
 };
 
-QPainterPath Shoulders(qreal neckY)
+QPainterPath shoulders(qreal neckY)
 {
     QPainterPath body;
     body.moveTo(18, 250);
@@ -29,7 +29,7 @@ QPainterPath Shoulders(qreal neckY)
     return body.united(neck);
 }
 
-Silhouette Man()
+Silhouette man()
 {
     QPainterPath head;
     head.addEllipse(QPointF(100, 100), 37, 45);
@@ -41,10 +41,10 @@ Silhouette Man()
     hair.cubicTo(100, 80, 80, 76, 72, 78);
     hair.cubicTo(66, 84, 64, 90, 62, 100);
     hair.closeSubpath();
-    return {head.united(Shoulders(160)), hair};
+    return {head.united(shoulders(160)), hair};
 }
 
-Silhouette Woman()
+Silhouette woman()
 {
     QPainterPath head;
     head.addEllipse(QPointF(100, 104), 33, 42);
@@ -61,11 +61,11 @@ Silhouette Woman()
     hair.cubicTo(50, 164, 54, 150, 52, 126);
     hair.cubicTo(48, 86, 54, 44, 100, 44);
     hair.closeSubpath();
-    return {head.united(Shoulders(166)), hair};
+    return {head.united(shoulders(166)), hair};
 }
 
 // A small camera with a slash: this member has not put up a photo yet.
-void NoCameraSign(QPainter& p, QPointF c, QColor ink)
+void noCameraSign(QPainter& p, QPointF c, QColor ink)
 {
     p.setPen(QPen(ink, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(255, 255, 255, 200));
@@ -79,12 +79,12 @@ void NoCameraSign(QPainter& p, QPointF c, QColor ink)
     p.drawLine(c + QPointF(-13, 13), c + QPointF(13, -13));
 }
 
-QImage NoPhoto(bool woman)
+QImage noPhoto(bool woman)
 {
     const QColor light = woman ? QColor(255, 225, 240) : QColor(220, 235, 255);
     const QColor deep = woman ? QColor(235, 130, 180) : QColor(110, 150, 230);
     const QColor figure = woman ? QColor(200, 80, 140) : QColor(60, 100, 190);
-    return Render(kPhotoW, kPhotoH, [&](QPainter& p) {
+    return render(kPhotoW, kPhotoH, [&](QPainter& p) {
         QRadialGradient bg(QPointF(100, 95), 190);
         bg.setColorAt(0, light);
         bg.setColorAt(1, deep);
@@ -92,21 +92,21 @@ QImage NoPhoto(bool woman)
         QLinearGradient fig(QPointF(0, 40), QPointF(0, 250));
         fig.setColorAt(0, figure.lighter(125));
         fig.setColorAt(1, figure.darker(130));
-        const Silhouette who = woman ? Woman() : Man();
+        const Silhouette who = woman ? woman() : man();
         p.setPen(QPen(figure.darker(160), 1.5));
         p.setBrush(fig);
         p.drawPath(who.figure);
         p.setBrush(figure.darker(150));
         p.drawPath(who.hair);
-        NoCameraSign(p, QPointF(165, 215), figure.darker(150));
+        noCameraSign(p, QPointF(165, 215), figure.darker(150));
     }, Qt::white, 2);
 }
 
-QImage Frame()
+QImage frame()
 {
     const QRectF outer(0, 0, kPhotoW + 2 * kBorder, kPhotoH + 2 * kBorder);
     const QRectF window(kBorder, kBorder, kPhotoW, kPhotoH);
-    return Render(int(outer.width()), int(outer.height()), [&](QPainter& p) {
+    return render(int(outer.width()), int(outer.height()), [&](QPainter& p) {
         QPainterPath band;
         band.addRoundedRect(outer.adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
         QPainterPath hole;
@@ -136,7 +136,7 @@ QImage Frame()
         const QPointF corners[4] = {{10, 10}, {outer.width() - 10, 10}, {10, outer.height() - 10},
                                     {outer.width() - 10, outer.height() - 10}};
         for (const QPointF& c : corners) {
-            GlossyBall(p, c, 6.5, QColor(230, 170, 40));
+            glossyBall(p, c, 6.5, QColor(230, 170, 40));
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(200, 30, 40));
             p.drawEllipse(c, 2.4, 2.4);
@@ -152,11 +152,11 @@ QImage Frame()
 
 } // namespace
 
-void MakeProfilePhotos()
+void makeProfilePhotos()
 {
-    SavePng("GAcNoM", NoPhoto(false));
-    SavePng("GAcNoF", NoPhoto(true));
-    SavePng("GAcFrame", Frame());
+    savePng("GAcNoM", noPhoto(false));
+    savePng("GAcNoF", noPhoto(true));
+    savePng("GAcFrame", frame());
 }
 
 } // namespace Art

@@ -13,7 +13,7 @@ namespace {
 const QPointF kCentre(64, 64);
 
 // The milled gold rim shared by the coin and the plate.
-void GoldRim(QPainter& p, qreal outer, qreal inner)
+void goldRim(QPainter& p, qreal outer, qreal inner)
 {
     QPainterPath teeth;
     for (int i = 0; i < 72; ++i) {
@@ -39,7 +39,7 @@ void GoldRim(QPainter& p, qreal outer, qreal inner)
 }
 
 // Raised letters: a dark edge below right, a light edge above left, then the face.
-void Embossed(QPainter& p, const QPainterPath& shape, QColor face)
+void embossed(QPainter& p, const QPainterPath& shape, QColor face)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 60, 0, 200));
@@ -50,7 +50,7 @@ void Embossed(QPainter& p, const QPainterPath& shape, QColor face)
     p.drawPath(shape);
 }
 
-void Star(QPainter& p, QPointF c, qreal r, QColor colour)
+void star(QPainter& p, QPointF c, qreal r, QColor colour)
 {
     QPolygonF star;
     for (int i = 0; i < 10; ++i) {
@@ -60,10 +60,10 @@ void Star(QPainter& p, QPointF c, qreal r, QColor colour)
     }
     QPainterPath path;
     path.addPolygon(star);
-    Embossed(p, path, colour);
+    embossed(p, path, colour);
 }
 
-QFont CoinFont(qreal px)
+QFont coinFont(qreal px)
 {
     QFont f("DejaVu Serif");
     f.setPixelSize(qRound(px));
@@ -71,10 +71,10 @@ QFont CoinFont(qreal px)
     return f;
 }
 
-QImage Coin()
+QImage coin()
 {
-    return Render(128, 128, [](QPainter& p) {
-        GoldRim(p, 64, 51);
+    return render(128, 128, [](QPainter& p) {
+        goldRim(p, 64, 51);
         QRadialGradient field(kCentre + QPointF(-16, -20), 80);
         field.setColorAt(0, QColor(255, 230, 120));
         field.setColorAt(0.6, QColor(235, 175, 40));
@@ -83,21 +83,21 @@ QImage Coin()
         p.setBrush(field);
         p.drawEllipse(kCentre, 51, 51);
         // The currency sign: a Z crossed by a bar.
-        QPainterPath sign = CentredTextPath("Z", CoinFont(66), QPointF(64, 60));
+        QPainterPath sign = centredTextPath("Z", coinFont(66), QPointF(64, 60));
         QPainterPath bar;
         bar.addRoundedRect(QRectF(42, 57, 44, 7), 2, 2);
-        Embossed(p, sign.united(bar), QColor(240, 180, 40));
-        Embossed(p, CentredTextPath("ZORS", CoinFont(13), QPointF(64, 100)), QColor(235, 170, 35));
-        Star(p, QPointF(64, 22), 6, QColor(240, 180, 40));
-        Star(p, QPointF(28, 64), 4.5, QColor(240, 180, 40));
-        Star(p, QPointF(100, 64), 4.5, QColor(240, 180, 40));
+        embossed(p, sign.united(bar), QColor(240, 180, 40));
+        embossed(p, centredTextPath("ZORS", coinFont(13), QPointF(64, 100)), QColor(235, 170, 35));
+        star(p, QPointF(64, 22), 6, QColor(240, 180, 40));
+        star(p, QPointF(28, 64), 4.5, QColor(240, 180, 40));
+        star(p, QPointF(100, 64), 4.5, QColor(240, 180, 40));
     });
 }
 
-QImage Plate()
+QImage plate()
 {
-    return Render(128, 128, [](QPainter& p) {
-        GoldRim(p, 64, 53);
+    return render(128, 128, [](QPainter& p) {
+        goldRim(p, 64, 53);
         QRadialGradient enamel(QPointF(56, 40), 80);
         enamel.setColorAt(0, QColor(60, 80, 190));
         enamel.setColorAt(0.7, QColor(25, 35, 110));
@@ -126,15 +126,15 @@ QImage Plate()
         p.drawPath(ribbon);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(120, 30, 10));
-        p.drawPath(CentredTextPath("ZORS", CoinFont(11), QPointF(64, 104)));
-        Star(p, QPointF(64, 18.5), 4.5, QColor(255, 210, 70));
+        p.drawPath(centredTextPath("ZORS", coinFont(11), QPointF(64, 104)));
+        star(p, QPointF(64, 18.5), 4.5, QColor(255, 210, 70));
     });
 }
 
 // Two arrows chasing each other round a circle.
-QImage RefreshGlyph()
+QImage refreshGlyph()
 {
-    return Render(20, 20, [](QPainter& p) {
+    return render(20, 20, [](QPainter& p) {
         const QPointF c(10, 10);
         const qreal r = 6.4;
         QPainterPath arrows;
@@ -172,11 +172,11 @@ QImage RefreshGlyph()
 
 } // namespace
 
-void MakeZorsArt()
+void makeZorsArt()
 {
-    SavePng("GZors128", Coin());
-    SavePng("GZorsT128", Plate());
-    SavePng("GRefresh", RefreshGlyph());
+    savePng("GZors128", coin());
+    savePng("GZorsT128", plate());
+    savePng("GRefresh", refreshGlyph());
 }
 
 } // namespace Art

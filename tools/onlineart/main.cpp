@@ -11,20 +11,20 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    Art::SetOutputRoot(args.size() > 1 ? args.at(1) : QString(ONLINEART_DEFAULT_ROOT));
+    Art::setOutputRoot(args.size() > 1 ? args.at(1) : QString(ONLINEART_DEFAULT_ROOT));
 
-    Art::MakeMainRowIcons();
-    Art::MakeLampsAndFaces();
-    Art::MakeProfileIcons();
-    Art::MakeProfilePhotos();
-    Art::MakeZorsArt();
-    Art::MakeClubBackground();
-    Art::MakeAccountStar();
-    Art::MakeDeskGlobe();
-    Art::MakeAboutAnimations();
-    Art::MakeAuthorPortrait();
+    Art::makeMainRowIcons();
+    Art::makeLampsAndFaces();
+    Art::makeProfileIcons();
+    Art::makeProfilePhotos();
+    Art::makeZorsArt();
+    Art::makeClubBackground();
+    Art::makeAccountStar();
+    Art::makeDeskGlobe();
+    Art::makeAboutAnimations();
+    Art::makeAuthorPortrait();
 
-    for (const QString& file : Art::WrittenFiles())
+    for (const QString& file : Art::writtenFiles())
         std::printf("%s\n", qPrintable(file));
     return 0;
 }

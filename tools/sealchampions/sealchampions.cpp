@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const QString path = QString::fromLocal8Bit(argv[i]);
         QStringList lines;
-        if (!Champions::ReadChampionLines(path, lines)) {
+        if (!Champions::readChampionLines(path, lines)) {
             std::fprintf(stderr, "%s: cannot read\n", argv[i]);
             ++failures;
             continue;
@@ -30,8 +30,8 @@ int main(int argc, char** argv)
         Champions::SealChampionFile(lines);
         std::vector<std::string> raw;
         for (const QString& line : lines)
-            raw.push_back(ToAnsi(line));
-        if (!WriteTextLinesSafely(path, raw)) {
+            raw.push_back(toAnsi(line));
+        if (!writeTextLinesSafely(path, raw)) {
             std::fprintf(stderr, "%s: cannot write\n", argv[i]);
             ++failures;
         }

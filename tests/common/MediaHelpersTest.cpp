@@ -1,6 +1,6 @@
 // The media helpers: exact frame, line and panel pixels, text placement, shadows, PNG resizing.
 #include "../platform/PngTestFiles.h"
-#include "common/UGames.h"
+#include "common/MediaHelpers.h"
 #include "platform/JpegPicture.h"
 #include "platform/PngPicture.h"
 
@@ -11,7 +11,7 @@
 #include <set>
 #include <stdexcept>
 
-using namespace UGames;
+using namespace Media;
 
 namespace {
 
@@ -21,44 +21,44 @@ using namespace testpaper;
 
 TEST(DrawFrame, OutlinesEveryBorderPixelCornersIncluded)
 {
-    QImage img = Paper();
+    QImage img = paper();
     Canvas c(&img);
-    c.Pen.Color = clr::White;
+    c.pen.color = clr::White;
     DrawFrame(3, 4, 9, 8, c);
     std::set<std::pair<int, int>> expected;
     for (int x = 3; x <= 9; ++x)
         expected.insert({x, 4}), expected.insert({x, 8});
     for (int y = 4; y <= 8; ++y)
         expected.insert({3, y}), expected.insert({9, y});
-    EXPECT_EQ(Painted(img), expected);
+    EXPECT_EQ(paintedPixels(img), expected);
 }
 
 TEST(DrawLineInclusive, PaintsTheEndPixelToo)
 {
-    QImage img = Paper();
+    QImage img = paper();
     Canvas c(&img);
-    c.Pen.Color = clr::White;
+    c.pen.color = clr::White;
     DrawLineInclusive(0, 5, 10, 5, c);
     std::set<std::pair<int, int>> expected;
     for (int x = 0; x <= 10; ++x)
         expected.insert({x, 5});
-    EXPECT_EQ(Painted(img), expected);
+    EXPECT_EQ(paintedPixels(img), expected);
 
-    QImage v = Paper();
+    QImage v = paper();
     Canvas cv(&v);
     DrawLineInclusive(4, 1, 4, 3, cv);
-    EXPECT_EQ(Painted(v), (std::set<std::pair<int, int>>{{4, 1}, {4, 2}, {4, 3}}));
+    EXPECT_EQ(paintedPixels(v), (std::set<std::pair<int, int>>{{4, 1}, {4, 2}, {4, 3}}));
 }
 
 TEST(DrawBevelPanel, RaisedRimAndSunkenGroove)
 {
-    QImage img = Paper(60, 40);
+    QImage img = paper(60, 40);
     Canvas c(&img);
-    c.Pen.Color = clr::Black;
+    c.pen.color = clr::Black;
     DrawBevelPanel(0, 0, 50, 30, c);
     struct P {
         int x, y;
-        TColor want;
+        Color want;
     };
     const P pixels[] = {
         {0, 0, clr::White},    {25, 0, clr::White},  {0, 15, clr::White},  {1, 1, clr::White},
@@ -74,39 +74,39 @@ TEST(DrawBevelPanel, RaisedRimAndSunkenGroove)
         {51, 31, kPaper},      {55, 10, kPaper},
     };
     for (const P& p : pixels)
-        EXPECT_EQ(c.Pixel(p.x, p.y), p.want) << p.x << "," << p.y;
-    EXPECT_EQ(c.Pen.Color, clr::White);
-    EXPECT_EQ(c.Brush.Color, clr::Silver);
+        EXPECT_EQ(c.pixel(p.x, p.y), p.want) << p.x << "," << p.y;
+    EXPECT_EQ(c.pen.color, clr::White);
+    EXPECT_EQ(c.brush.color, clr::Silver);
 
     // A clear brush left by earlier text still gives a filled plate.
-    QImage again = Paper(60, 40);
+    QImage again = paper(60, 40);
     Canvas c2(&again);
-    c2.Brush.Style = BrushStyle::Clear;
+    c2.brush.style = BrushStyle::Clear;
     DrawBevelPanel(0, 0, 50, 30, c2);
     EXPECT_EQ(again, img);
-    EXPECT_EQ(c2.Brush.Style, BrushStyle::Solid);
+    EXPECT_EQ(c2.brush.style, BrushStyle::Solid);
 }
 
 class TextHelpers : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        img = Paper(300, 60);
+        img = paper(300, 60);
         canvas = std::make_unique<Canvas>(&img);
-        canvas->Font.Name = "Tahoma";
-        canvas->Font.Height = 18;
-        canvas->Font.Color = clr::White;
-        canvas->Brush.Style = BrushStyle::Clear;
+        canvas->font.name = "Tahoma";
+        canvas->font.height = 18;
+        canvas->font.color = clr::White;
+        canvas->brush.style = BrushStyle::Clear;
     }
-    // What TextOut alone draws at (x, y).
-    QImage Reference(int x, int y, const QString& text, TColor color)
+    // What textOut alone draws at (x, y).
+    QImage reference(int x, int y, const QString& text, Color color)
     {
-        QImage ref = Paper(300, 60);
+        QImage ref = paper(300, 60);
         Canvas c(&ref);
-        c.Font = canvas->Font;
-        c.Font.Color = color;
-        c.Brush.Style = BrushStyle::Clear;
-        c.TextOut(x, y, text);
+        c.font = canvas->font;
+        c.font.color = color;
+        c.brush.style = BrushStyle::Clear;
+        c.textOut(x, y, text);
         return ref;
     }
     QImage img;
@@ -116,35 +116,35 @@ protected:
 TEST_F(TextHelpers, CentredTextWiderThanItsSpanMovesLeftByHalfTheExcessCutTowardZero)
 {
     const QString text = "Wide text";
-    const int w = canvas->TextWidth(text);
+    const int w = canvas->textWidth(text);
     TextOutCentered(text, 100, 100 + w - 3, 10, *canvas); // excess 3: one pixel left
-    EXPECT_EQ(img, Reference(99, 10, text, clr::White));
+    EXPECT_EQ(img, reference(99, 10, text, clr::White));
 
     SetUp();
     TextOutCentered(text, 100, 100 + w + 7, 10, *canvas); // 7 to spare: 3 right
-    EXPECT_EQ(img, Reference(103, 10, text, clr::White));
+    EXPECT_EQ(img, reference(103, 10, text, clr::White));
 }
 
 TEST_F(TextHelpers, RightAlignedTextEndsAtX)
 {
     const QString text = "Score";
     TextOutRight(text, 200, 5, *canvas);
-    EXPECT_EQ(img, Reference(200 - canvas->TextWidth(text), 5, text, clr::White));
+    EXPECT_EQ(img, reference(200 - canvas->textWidth(text), 5, text, clr::White));
 }
 
 TEST(TextOutShadowed, ShadowIsHalfTheColourRoundedToEven)
 {
-    EXPECT_EQ(ShadowColor(HexColor(0xFFFFFF)), HexColor(0x808080));
-    EXPECT_EQ(ShadowColor(clr::Black), clr::Black);
-    EXPECT_EQ(ShadowColor(HexColor(0xFDFDFD)), HexColor(0x7E7E7E));
-    EXPECT_EQ(ShadowColor(HexColor(0x010203)), HexColor(0x000102));
-    EXPECT_EQ(ShadowColor(HexColor(0xFF0001)), HexColor(0x800000));
+    EXPECT_EQ(shadowColor(hexColor(0xFFFFFF)), hexColor(0x808080));
+    EXPECT_EQ(shadowColor(clr::Black), clr::Black);
+    EXPECT_EQ(shadowColor(hexColor(0xFDFDFD)), hexColor(0x7E7E7E));
+    EXPECT_EQ(shadowColor(hexColor(0x010203)), hexColor(0x000102));
+    EXPECT_EQ(shadowColor(hexColor(0xFF0001)), hexColor(0x800000));
 }
 
 TEST_F(TextHelpers, ShadowedTextIsTheShadowThenTheTextForEachAlignment)
 {
     const QString text = "Moxaline";
-    const int w = canvas->TextWidth(text);
+    const int w = canvas->textWidth(text);
     struct Case {
         char align;
         int x; // where the text itself starts
@@ -153,49 +153,49 @@ TEST_F(TextHelpers, ShadowedTextIsTheShadowThenTheTextForEachAlignment)
     for (const Case& k : cases) {
         SetUp();
         TextOutShadowed(text, 20, 200, 10, *canvas, clr::White, k.align);
-        QImage ref = Paper(300, 60);
+        QImage ref = paper(300, 60);
         Canvas c(&ref);
-        c.Font = canvas->Font;
-        c.Brush.Style = BrushStyle::Clear;
-        c.Font.Color = HexColor(0x808080);
-        c.TextOut(k.x + 1, 11, text);
-        c.Font.Color = clr::White;
-        c.TextOut(k.x, 10, text);
+        c.font = canvas->font;
+        c.brush.style = BrushStyle::Clear;
+        c.font.color = hexColor(0x808080);
+        c.textOut(k.x + 1, 11, text);
+        c.font.color = clr::White;
+        c.textOut(k.x, 10, text);
         EXPECT_EQ(img, ref) << k.align;
-        EXPECT_EQ(canvas->Font.Color, clr::White);
+        EXPECT_EQ(canvas->font.color, clr::White);
     }
 }
 
 TEST_F(TextHelpers, ShadowedTextWithAnUnknownAlignmentDrawsNothing)
 {
     TextOutShadowed("Nothing", 0, 200, 10, *canvas, clr::Yellow, 'x');
-    EXPECT_TRUE(Painted(img).empty());
+    EXPECT_TRUE(paintedPixels(img).empty());
     TextOutShadowed("Nothing", 0, 200, 10, *canvas, clr::Yellow, 'L');
-    EXPECT_TRUE(Painted(img).empty());
+    EXPECT_TRUE(paintedPixels(img).empty());
 }
 
 namespace {
 
-PngPicture Gradient(int w, int h, bool alpha)
+PngPicture gradient(int w, int h, bool alpha)
 {
     QImage img(w, h, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             img.setPixel(x, y, qRgba((x * 37 + y * 11) % 256, (x * 5 + 200) % 256, (y * 23) % 256, alpha ? (x * 9 + y) % 256 : 255));
-    return PngPicture::FromImage(img);
+    return PngPicture::fromImage(img);
 }
 
 } // namespace
 
 TEST(ResizePng, KeepsTheTopLeftPixelExactlyAndHasTheNewSize)
 {
-    PngPicture png = Gradient(36, 36, true);
-    const QRgb topLeft = png.ToImage().pixel(0, 0);
+    PngPicture png = gradient(36, 36, true);
+    const QRgb topLeft = png.toImage().pixel(0, 0);
     ResizePng(png, 27, 27);
-    EXPECT_EQ(png.Width(), 27);
-    EXPECT_EQ(png.Height(), 27);
-    EXPECT_EQ(png.HeaderColorType(), PngPicture::COLOR_RGBALPHA);
-    EXPECT_EQ(png.ToImage().pixel(0, 0), topLeft);
+    EXPECT_EQ(png.width(), 27);
+    EXPECT_EQ(png.height(), 27);
+    EXPECT_EQ(png.headerColorType(), PngPicture::COLOR_RGBALPHA);
+    EXPECT_EQ(png.toImage().pixel(0, 0), topLeft);
 }
 
 TEST(ResizePng, BlendsTheFourNeighboursBilinearly)
@@ -208,9 +208,9 @@ TEST(ResizePng, BlendsTheFourNeighboursBilinearly)
     img.setPixel(0, 1, qRgba(200, 30, 1, 100));
     img.setPixel(1, 1, qRgba(50, 50, 50, 50));
     img.setPixel(2, 1, qRgba(0, 0, 0, 255));
-    PngPicture png = PngPicture::FromImage(img);
+    PngPicture png = PngPicture::fromImage(img);
     ResizePng(png, 4, 2);
-    const QImage out = png.ToImage();
+    const QImage out = png.toImage();
     // (1, 1): x = 0.5, y = 0.5: the mean of the four; 87.5 rounds to 88, 22.5 to 22, 76.5 to 76, 101.25 to 101.
     EXPECT_EQ(out.pixel(1, 1), qRgba(88, 22, 76, 101));
     // (1, 0): mean of (0,0) and (1,0): 50, 5, 127.5 -> 128, 127.5 -> 128.
@@ -222,48 +222,48 @@ TEST(ResizePng, BlendsTheFourNeighboursBilinearly)
 TEST(ResizePng, ScalesAndSumsInSinglePrecision)
 {
     // Two pixels where double precision would part from single: it would give red 92 and alpha 233.
-    PngPicture png = Gradient(32, 32, true);
+    PngPicture png = gradient(32, 32, true);
     ResizePng(png, 48, 48);
-    const QImage out = png.ToImage();
+    const QImage out = png.toImage();
     EXPECT_EQ(qRed(out.pixel(25, 1)), 93);
     EXPECT_EQ(qAlpha(out.pixel(40, 0)), 232);
 }
 
 TEST(ResizePng, AnRgbSourceGivesAnOpaqueResultAndOnePixelSourcesRepeat)
 {
-    PngPicture rgb = Gradient(5, 4, false);
-    ASSERT_EQ(rgb.HeaderColorType(), PngPicture::COLOR_RGB);
+    PngPicture rgb = gradient(5, 4, false);
+    ASSERT_EQ(rgb.headerColorType(), PngPicture::COLOR_RGB);
     ResizePng(rgb, 9, 7);
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 9; ++x)
-            ASSERT_EQ(qAlpha(rgb.ToImage().pixel(x, y)), 255);
+            ASSERT_EQ(qAlpha(rgb.toImage().pixel(x, y)), 255);
 
-    PngPicture column = Gradient(1, 3, true);
-    const QImage before = column.ToImage();
+    PngPicture column = gradient(1, 3, true);
+    const QImage before = column.toImage();
     ResizePng(column, 4, 3);
     for (int x = 0; x < 4; ++x)
-        EXPECT_EQ(column.ToImage().pixel(x, 0), before.pixel(0, 0)) << x;
+        EXPECT_EQ(column.toImage().pixel(x, 0), before.pixel(0, 0)) << x;
 
-    PngPicture dot = Gradient(1, 1, true);
-    const QRgb only = dot.ToImage().pixel(0, 0);
+    PngPicture dot = gradient(1, 1, true);
+    const QRgb only = dot.toImage().pixel(0, 0);
     ResizePng(dot, 3, 2);
-    EXPECT_EQ(dot.ToImage().pixel(2, 1), only);
+    EXPECT_EQ(dot.toImage().pixel(2, 1), only);
 }
 
 TEST(ResizePng, RefusesPaletteAndGreyPicturesAndLeavesThemAlone)
 {
-    const QByteArray files[] = {pngtest::PalettePng(), pngtest::GreyPng(), pngtest::GreyAlphaPng()};
+    const QByteArray files[] = {pngtest::palettePng(), pngtest::greyPng(), pngtest::greyAlphaPng()};
     for (const QByteArray& f : files) {
         PngPicture png;
-        ASSERT_TRUE(png.LoadFromBytes(f));
-        const QImage before = png.ToImage();
+        ASSERT_TRUE(png.loadFromBytes(f));
+        const QImage before = png.toImage();
         try {
             ResizePng(png, 8, 8);
-            ADD_FAILURE() << "no error for colour type " << png.HeaderColorType();
+            ADD_FAILURE() << "no error for colour type " << png.headerColorType();
         } catch (const std::runtime_error& e) {
             EXPECT_STREQ(e.what(), "Only COLOR_RGBALPHA and COLOR_RGB formats are supported");
         }
-        EXPECT_EQ(png.ToImage(), before);
+        EXPECT_EQ(png.toImage(), before);
     }
 }
 
@@ -272,7 +272,7 @@ TEST(LoadJpegResource, AMissingResourceGivesFalseAndTheDecodersMessage)
     JpegPicture jpeg;
     QString error;
     EXPECT_FALSE(LoadJpegResource("NoSuchBackground", jpeg, &error));
-    EXPECT_TRUE(jpeg.Empty());
+    EXPECT_TRUE(jpeg.empty());
     EXPECT_FALSE(error.isEmpty());
 }
 

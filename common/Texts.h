@@ -1,7 +1,7 @@
 #pragma once
 // The interface language and the text pairs every caption, hint and message is taken from.
 // A pair holds the English text first and the Russian second; a text is always shown as
-// pair[LanguageIndex], read at the moment it is set, so a language switch shows everywhere
+// pair[languageIndex], read at the moment it is set, so a language switch shows everywhere
 // a text is set afterwards. Pairs are named after their English text.
 #include <QString>
 #include <array>
@@ -11,7 +11,7 @@ using TextPair = std::array<const char*, 2>;
 
 namespace Texts {
 // 0 = English, 1 = Russian. Kept in the settings file; changed only by the options dialog.
-inline std::uint8_t LanguageIndex = 0;
+inline std::uint8_t languageIndex = 0;
 } // namespace Texts
 
 // The text of the pair in the current interface language.

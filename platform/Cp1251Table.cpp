@@ -1,9 +1,9 @@
-#include "common/Cp1251Table.h"
+#include "platform/Cp1251Table.h"
 
 #include <array>
 #include <cstdint>
 
-namespace UGames {
+namespace Cp1251 {
 namespace {
 
 constexpr char32_t Unassigned = 0xFFFD;
@@ -22,7 +22,7 @@ constexpr std::array<char32_t, 64> UpperHalf = {
 
 } // namespace
 
-char32_t Cp1251ToCodePoint(unsigned char byte)
+char32_t cp1251ToCodePoint(unsigned char byte)
 {
     if (byte < 0x80)
         return byte;
@@ -31,7 +31,7 @@ char32_t Cp1251ToCodePoint(unsigned char byte)
     return UpperHalf[byte - 0x80];
 }
 
-std::optional<unsigned char> CodePointToCp1251(char32_t codePoint)
+std::optional<unsigned char> codePointToCp1251(char32_t codePoint)
 {
     if (codePoint < 0x80)
         return static_cast<unsigned char>(codePoint);
@@ -45,4 +45,4 @@ std::optional<unsigned char> CodePointToCp1251(char32_t codePoint)
     return std::nullopt;
 }
 
-} // namespace UGames
+} // namespace Cp1251

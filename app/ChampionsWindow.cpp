@@ -1,12 +1,12 @@
-#include "app/Unit3.h"
+#include "app/ChampionsWindow.h"
 
 #include "app/ChampionFiles.h"
 #include "app/ChampionRules.h"
 #include "app/GamePictures.h"
-#include "app/Texts.h"
-#include "app/Unit1.h"
-#include "common/UGames.h"
-#include "common/ZorSuperButton.h"
+#include "common/Texts.h"
+#include "app/GameState.h"
+#include "common/MediaHelpers.h"
+#include "common/PillButton.h"
 #include "platform/ImageBox.h"
 
 #include <QFrame>
@@ -49,87 +49,89 @@ constexpr RulesLine RulesBody[] = {
            "и нашим семьям, которые терпеливо ждали, пока мы играли."}},
 };
 
-void SetFont(Canvas& canvas, int points, TColor color)
+void setCaptionFont(Canvas& canvas, int points, Color color)
 {
-    canvas.Font.Name = QStringLiteral("Comic Sans MS");
-    canvas.Font.Bold = false;
-    canvas.Font.Italic = false;
-    canvas.Font.SetSize(points);
-    canvas.Font.Color = color;
+    canvas.font.name = QStringLiteral("Comic Sans MS");
+    canvas.font.bold = false;
+    canvas.font.italic = false;
+    canvas.font.setSize(points);
+    canvas.font.color = color;
 }
 
 } // namespace
 
-TFormCh::TFormCh(QWidget* parent)
-    : TGameDialog(parent, &Unit1::Background.Image())
+ChampionsWindow::ChampionsWindow(const GameState& game, const QImage* background, QWidget* parent)
+    : GameDialog(parent, background)
+    , game_(game)
 {
     setFixedSize(750, 550);
-    PlaceControls();
-    connect(Button1, &QPushButton::clicked, this, &TFormCh::Button1Click);
+    placeControls();
+    connect(okButton, &QPushButton::clicked, this, &ChampionsWindow::onOkClick);
 }
 
-void TFormCh::PlaceControls()
+void ChampionsWindow::placeControls()
 {
-    Panel1 = new QFrame(this);
-    Panel1->setGeometry(5, 5, 740, 540);
-    Image2 = new ImageBox(Panel1);
-    Image2->setGeometry(0, 0, 740, 540);
-    Button1 = new TZorSuperButton(this);
-    Button1->setGeometry(150, 485, 450, 45);
+    pageFrame = new QFrame(this);
+    pageFrame->setGeometry(5, 5, 740, 540);
+    page = new ImageBox(pageFrame);
+    page->setGeometry(0, 0, 740, 540);
+    okButton = new PillButton(this);
+    okButton->setGeometry(150, 485, 450, 45);
 
-    Panel1->setFrameStyle(QFrame::NoFrame);
-    Button1->setText(QStringLiteral("Ok"));
+    pageFrame->setFrameStyle(QFrame::NoFrame);
+    okButton->setText(QStringLiteral("Ok"));
 }
 
-void TFormCh::FormShow()
+void ChampionsWindow::onShow()
 {
-    const bool champions = Unit1::ChampionsWindowMode == u"champ";
+    const bool champions = mode == Mode::Champions;
     setWindowTitle(Tx(champions ? tp::Champions : tp::Rules));
-    ApplyOkButtonLook(Button1, 28);
+    applyOkButtonLook(okButton, 28);
 
-    Canvas& canvas = Image2->GetCanvas();
-    canvas.Draw(0, 0, Unit1::Background.Image());
-    canvas.Draw(0, 0, ResourcePicture(QStringLiteral("Svitok1")));
-    canvas.Brush.Style = BrushStyle::Clear;
+    Canvas& canvas = page->canvas();
+    if (background())
+        canvas.draw(0, 0, *background());
+    canvas.draw(0, 0, resourcePicture(QStringLiteral("Svitok1")));
+    canvas.brush.style = BrushStyle::Clear;
     if (champions) {
         QStringList lines;
-        Champions::ReadChampionLines(ChampionFolder + Champions::ChampionFileName(Unit1::BoardSize), lines);
-        PaintChampions(lines);
+        Champions::readChampionLines(championFolder + Champions::championFileName(game_.boardSize), lines);
+        paintChampions(lines);
     } else {
-        PaintRules();
+        paintRules();
     }
-    Image2->update();
+    page->update();
 }
 
-void TFormCh::PaintRules()
+void ChampionsWindow::paintRules()
 {
-    Canvas& canvas = Image2->GetCanvas();
-    SetFont(canvas, 16, clr::Maroon);
-    UGames::TextOutCentered(Tx(RulesTitle), 0, PageWidth, 80, canvas);
-    SetFont(canvas, 8, clr::White);
+    Canvas& canvas = page->canvas();
+    setCaptionFont(canvas, 16, clr::Maroon);
+    Media::TextOutCentered(Tx(RulesTitle), 0, PageWidth, 80, canvas);
+    setCaptionFont(canvas, 8, clr::White);
     for (const RulesLine& line : RulesBody)
-        UGames::TextOutCentered(Tx(line.text), 0, PageWidth, line.y, canvas);
+        Media::TextOutCentered(Tx(line.text), 0, PageWidth, line.y, canvas);
 }
 
-void TFormCh::PaintChampions(const QStringList& lines)
+void ChampionsWindow::paintChampions(const QStringList& lines)
 {
-    Canvas& canvas = Image2->GetCanvas();
-    SetFont(canvas, 36, clr::Maroon);
-    UGames::TextOutCentered(Tx(tp::Champions), 0, PageWidth, 80, canvas);
-    SetFont(canvas, 16, clr::Blue);
+    Canvas& canvas = page->canvas();
+    setCaptionFont(canvas, 36, clr::Maroon);
+    Media::TextOutCentered(Tx(tp::Champions), 0, PageWidth, 80, canvas);
+    setCaptionFont(canvas, 16, clr::Blue);
     for (int k = 1; k <= Champions::ChampionEntryCount; ++k) {
         const QString line = lines.value(k - 1);
         const int y = 120 + 30 * k;
-        canvas.TextOut(120, y, QString::number(k) + u'.');
-        canvas.TextOut(180, y, line.left(Champions::NameWidth));
-        UGames::TextOutRight(line.mid(13, 6), 540, y, canvas);
+        canvas.textOut(120, y, QString::number(k) + u'.');
+        canvas.textOut(180, y, line.left(Champions::NameWidth));
+        Media::TextOutRight(line.mid(13, 6), 540, y, canvas);
         const QString size = line.mid(19, 1);
         if (size >= u"4" && size <= u"8" && size.size() == 1)
-            UGames::TextOutRight(u'(' + size + u'x' + size + u')', 615, y, canvas);
+            Media::TextOutRight(u'(' + size + u'x' + size + u')', 615, y, canvas);
     }
 }
 
-void TFormCh::Button1Click()
+void ChampionsWindow::onOkClick()
 {
     close();
 }

@@ -1,4 +1,4 @@
-#include "common/ZorSuperButton.h"
+#include "common/PillButton.h"
 
 #include "platform/Fonts.h"
 #include "platform/PngPicture.h"
@@ -75,7 +75,7 @@ struct BodyTable {
     int last; // highest index
 };
 
-BodyTable TableOf(int sizeClass, bool lit)
+BodyTable tableOf(int sizeClass, bool lit)
 {
     switch (sizeClass) {
     case 1:
@@ -87,14 +87,14 @@ BodyTable TableOf(int sizeClass, bool lit)
     }
 }
 
-int RoundEven(double v)
+int roundEven(double v)
 {
     return int(std::nearbyint(v));
 }
 
 // n / d rounded to the nearest integer, a half to the even neighbour, for n >= 0 and d > 0.
 // Exact where a binary fraction is not: 0.7 x 45 is 31.5 and rounds to 32.
-int RoundRatio(int n, int d)
+int roundRatio(int n, int d)
 {
     int q = n / d;
     const int twice = 2 * (n % d);
@@ -115,7 +115,7 @@ struct PieceSet {
     int captionGap; // glyph inset + gap before the caption when Margin is set
 };
 
-const PieceSet& PiecesOf(int sizeClass)
+const PieceSet& piecesOf(int sizeClass)
 {
     static const PieceSet sets[3] = {
         {"R29_Left", "R29_Right", "R29_LeftL", "R29_RightL", "R29_Telo2", 16, 15, 25},
@@ -126,34 +126,34 @@ const PieceSet& PiecesOf(int sizeClass)
 }
 
 // The decoded piece (the resources do not change while the program runs).
-const PngPicture& Piece(const char* name)
+const PngPicture& piece(const char* name)
 {
     static QHash<QString, PngPicture> cache;
     const QString key = QString::fromLatin1(name);
     auto it = cache.find(key);
     if (it == cache.end()) {
         PngPicture png;
-        png.LoadFromResource(key);
+        png.loadFromResource(key);
         it = cache.insert(key, png);
     }
     return it.value();
 }
 
 // The piece as an image, tinted for the scheme when it is not plain red.
-QImage TintedPiece(const char* name, TColorSB scheme, int light)
+QImage tintedPiece(const char* name, ButtonScheme scheme, int light)
 {
-    const PngPicture& piece = Piece(name);
-    if (piece.Empty())
+    const PngPicture& picture = piece(name);
+    if (picture.empty())
         return {};
     if (scheme == ZRed && light == 0)
-        return piece.ToImage();
-    PngPicture copy = piece;
+        return picture.toImage();
+    PngPicture copy = picture;
     TintPng(copy, scheme, light);
-    return copy.ToImage();
+    return copy.toImage();
 }
 
 // A glyph without alpha takes its bottom-left pixel as the transparent colour.
-QImage TransparentGlyph(const QImage& glyph)
+QImage transparentGlyph(const QImage& glyph)
 {
     if (glyph.hasAlphaChannel())
         return glyph;
@@ -169,7 +169,7 @@ QImage TransparentGlyph(const QImage& glyph)
 }
 
 // The caption as drawn: "&x" marks a mnemonic (not shown), "&&" is one "&".
-QString VisibleCaption(const QString& text)
+QString visibleCaption(const QString& text)
 {
     QString out;
     out.reserve(text.size());
@@ -181,30 +181,30 @@ QString VisibleCaption(const QString& text)
     return out;
 }
 
-TColor OutlineColor(TColorSB scheme)
+Color outlineColor(ButtonScheme scheme)
 {
     switch (scheme) {
     case ZGreen:
-        return HexColor(0xC8C8FF);
+        return hexColor(0xC8C8FF);
     case ZBlue:
     case ZNavy:
-        return HexColor(0xC8FFC8);
+        return hexColor(0xC8FFC8);
     case ZViolet:
-        return HexColor(0xFFFFC8);
+        return hexColor(0xFFFFC8);
     case ZOrang:
-        return HexColor(0xFF8040);
+        return hexColor(0xFF8040);
     case ZRed:
     case ZYellow:
     default:
-        return HexColor(0xFFC8C8);
+        return hexColor(0xFFC8C8);
     }
 }
 
 } // namespace
 
-TColor TintColor(TColor Color, TColorSB Scheme, int Light)
+Color TintColor(Color color, ButtonScheme Scheme, int Light)
 {
-    int R = RedOf(Color), G = GreenOf(Color), B = BlueOf(Color);
+    int R = redOf(color), G = greenOf(color), B = blueOf(color);
     int r = R, g = G, b = B;
     switch (Scheme) {
     case ZRed:
@@ -226,56 +226,56 @@ TColor TintColor(TColor Color, TColorSB Scheme, int Light)
         break;
     case ZOrang:
         if (R > G && R > B) {
-            b = RoundRatio(7 * B, 10);               // Round(0.7 x B)
-            g = b + RoundRatio(2 * std::abs(R - b), 5); // Round(0.4 x abs(R - B))
+            b = roundRatio(7 * B, 10);               // Round(0.7 x B)
+            g = b + roundRatio(2 * std::abs(R - b), 5); // Round(0.4 x abs(R - B))
         }
         break;
     }
     if (Light != 0) {
         const auto lighten = [Light](int v) {
-            return std::clamp(RoundEven((255 - v) * double(Light) / 100.0 + v), 0, 255);
+            return std::clamp(roundEven((255 - v) * double(Light) / 100.0 + v), 0, 255);
         };
         r = lighten(r), g = lighten(g), b = lighten(b);
     }
-    return RGBColor(r, g, b);
+    return rgbColor(r, g, b);
 }
 
-void TintPng(PngPicture& Png, TColorSB Scheme, int Light)
+void TintPng(PngPicture& Png, ButtonScheme Scheme, int Light)
 {
-    for (int y = 0; y < Png.Height(); ++y) {
-        std::uint8_t* line = Png.ScanLine(y);
-        for (int x = 0; x < Png.Width(); ++x) {
+    for (int y = 0; y < Png.height(); ++y) {
+        std::uint8_t* line = Png.scanLine(y);
+        for (int x = 0; x < Png.width(); ++x) {
             std::uint8_t* p = line + 3 * x; // blue, green, red
-            const TColor c = TintColor(RGBColor(p[2], p[1], p[0]), Scheme, Light);
-            p[0] = std::uint8_t(BlueOf(c));
-            p[1] = std::uint8_t(GreenOf(c));
-            p[2] = std::uint8_t(RedOf(c));
+            const Color c = TintColor(rgbColor(p[2], p[1], p[0]), Scheme, Light);
+            p[0] = std::uint8_t(blueOf(c));
+            p[1] = std::uint8_t(greenOf(c));
+            p[2] = std::uint8_t(redOf(c));
         }
     }
 }
 
-TColor BodyColors(int sizeClass, bool lit, int index)
+Color BodyColors(int sizeClass, bool lit, int index)
 {
-    const BodyTable t = TableOf(sizeClass, lit);
-    return HexColor(t.colors[std::clamp(index, 2, t.last) - 2]);
+    const BodyTable t = tableOf(sizeClass, lit);
+    return hexColor(t.colors[std::clamp(index, 2, t.last) - 2]);
 }
 
-int BodyColorsLast(int sizeClass, bool lit)
+int bodyColorsLast(int sizeClass, bool lit)
 {
-    return TableOf(sizeClass, lit).last;
+    return tableOf(sizeClass, lit).last;
 }
 
-int SizeClassForHeight(int height)
+int sizeClassForHeight(int height)
 {
     return height <= 30 ? 1 : height <= 45 ? 2 : 3;
 }
 
-int EdgeTileCount(int W, int s)
+int edgeTileCount(int W, int s)
 {
-    return std::max(0, RoundEven((W - 2 * s) / 2.0));
+    return std::max(0, roundEven((W - 2 * s) / 2.0));
 }
 
-TZorSuperButton::TZorSuperButton(QWidget* parent) : QPushButton(parent)
+PillButton::PillButton(QWidget* parent) : QPushButton(parent)
 {
     // No background of its own: the parent shows through the transparent corners of the pieces.
     setAutoFillBackground(false);
@@ -283,93 +283,93 @@ TZorSuperButton::TZorSuperButton(QWidget* parent) : QPushButton(parent)
     resize(100, 30);
 }
 
-TZorSuperButton::~TZorSuperButton() = default;
+PillButton::~PillButton() = default;
 
-void TZorSuperButton::SetColorSB(TColorSB value)
+void PillButton::setColorScheme(ButtonScheme value)
 {
-    if (value == FColorSB)
+    if (value == colorScheme_)
         return;
-    FColorSB = value;
+    colorScheme_ = value;
     update();
 }
 
-void TZorSuperButton::SetColorMouse(TColor value)
+void PillButton::setHoverColor(Color value)
 {
-    FColorMouse = value;
+    hoverColor_ = value;
 }
 
-void TZorSuperButton::SetLightFont(bool value)
+void PillButton::setLightFont(bool value)
 {
-    FLightFont = value;
+    lightFont_ = value;
 }
 
-void TZorSuperButton::SetLightRect(bool value)
+void PillButton::setLightRect(bool value)
 {
-    FLightRect = value;
+    lightRect_ = value;
 }
 
-void TZorSuperButton::SetGrayDis(bool value)
+void PillButton::setGreyWhenDisabled(bool value)
 {
-    FGrayDis = value;
+    greyWhenDisabled_ = value;
 }
 
-void TZorSuperButton::SetHeightSB(THeightSB value)
+void PillButton::setHeightClass(ButtonHeight value)
 {
-    if (value == FHeightSB)
+    if (value == heightClass_)
         return;
-    FHeightSB = value;
+    heightClass_ = value;
     resize(width(), value == Z30 ? 30 : value == Z45 ? 45 : 60);
     update();
 }
 
-void TZorSuperButton::SetKLightSB(int value)
+void PillButton::setLightening(int value)
 {
     value = std::clamp(value, 0, 100);
-    if (value == FKLightSB)
+    if (value == lightening_)
         return;
-    FKLightSB = value;
+    lightening_ = value;
     update();
 }
 
-void TZorSuperButton::SetKontur(bool value)
+void PillButton::setFocusOutline(bool value)
 {
-    FKontur = value;
+    focusOutline_ = value;
 }
 
-void TZorSuperButton::SetFont(const TFont& font)
+void PillButton::setCaptionFont(const Font& font)
 {
-    FFont = font;
-    setFont(MakeQFont(font)); // a font change repaints (changeEvent)
+    captionFont_ = font;
+    setFont(makeQFont(font)); // a font change repaints (changeEvent)
     update();
 }
 
-void TZorSuperButton::SetGlyph(const QImage& glyph)
+void PillButton::setGlyph(const QImage& glyph)
 {
-    FGlyph = glyph;
+    glyph_ = glyph;
     update();
 }
 
-void TZorSuperButton::SetLayout(TButtonLayout layout)
+void PillButton::setGlyphLayout(GlyphLayout layout)
 {
-    FLayout = layout;
+    glyphLayout_ = layout;
     update();
 }
 
-void TZorSuperButton::SetMargin(int margin)
+void PillButton::setGlyphMargin(int margin)
 {
-    FMargin = margin;
+    glyphMargin_ = margin;
     update();
 }
 
-void TZorSuperButton::SetButtonStyle(bool ADefault)
+void PillButton::setButtonStyle(bool ADefault)
 {
-    if (ADefault == IsFocused)
+    if (ADefault == focused_)
         return;
-    IsFocused = ADefault;
+    focused_ = ADefault;
     update();
 }
 
-unsigned TZorSuperButton::CurrentState() const
+unsigned PillButton::currentState() const
 {
     unsigned state = 0;
     if (isDown())
@@ -381,58 +381,58 @@ unsigned TZorSuperButton::CurrentState() const
     return state;
 }
 
-void TZorSuperButton::DrawButton(QImage& target, const TRect& ItemRect, unsigned State)
+void PillButton::drawButton(QImage& target, const Rect& itemRect, unsigned state)
 {
-    if (target.isNull() || ItemRect.Width() <= 0 || ItemRect.Height() <= 0)
+    if (target.isNull() || itemRect.width() <= 0 || itemRect.height() <= 0)
         return;
-    TRect Rect = ItemRect;
-    const int W = Rect.Width();
+    Rect caption = itemRect;
+    const int W = caption.width();
     const int H = height();
-    const int sizeClass = SizeClassForHeight(H);
-    const bool pressed = State & odSelected;
-    const bool lit = FLightRect && ((IsFocused && (State & odFocus)) || FMouseInPos);
+    const int sizeClass = sizeClassForHeight(H);
+    const bool pressed = state & odSelected;
+    const bool lit = lightRect_ && ((focused_ && (state & odFocus)) || mouseInside_);
 
     // The picture is composed off screen over what the button's area shows now.
-    QImage off = target.copy(0, 0, W, Rect.Height()).convertToFormat(QImage::Format_ARGB32);
+    QImage off = target.copy(0, 0, W, caption.height()).convertToFormat(QImage::Format_ARGB32);
     ::Canvas oc(&off);
-    const PieceSet& set = PiecesOf(sizeClass);
+    const PieceSet& set = piecesOf(sizeClass);
     const int s = set.endWidth;
 
-    const QImage left = TintedPiece(lit ? set.leftLit : set.left, FColorSB, FKLightSB);
-    const QImage right = TintedPiece(lit ? set.rightLit : set.right, FColorSB, FKLightSB);
-    oc.StretchDraw({0, 0, s, H - 1}, left);
-    oc.StretchDraw({W - s - 1, 0, W - 1, H - 1}, right);
+    const QImage left = tintedPiece(lit ? set.leftLit : set.left, colorScheme_, lightening_);
+    const QImage right = tintedPiece(lit ? set.rightLit : set.right, colorScheme_, lightening_);
+    oc.stretchDraw({0, 0, s, H - 1}, left);
+    oc.stretchDraw({W - s - 1, 0, W - 1, H - 1}, right);
 
-    const int tiles = EdgeTileCount(W, s);
-    const QImage edge = TintedPiece(lit ? "R29_TeloL1" : "R29_Telo1", FColorSB, FKLightSB);
-    const QImage bottom = lit ? edge : TintedPiece(set.bottom, FColorSB, FKLightSB);
+    const int tiles = edgeTileCount(W, s);
+    const QImage edge = tintedPiece(lit ? "R29_TeloL1" : "R29_Telo1", colorScheme_, lightening_);
+    const QImage bottom = lit ? edge : tintedPiece(set.bottom, colorScheme_, lightening_);
     const int bottomY = lit ? H - 2 : H - 3;
     for (int k = 0; k < tiles; ++k)
-        oc.Draw(s + 2 * k, 0, edge);
+        oc.draw(s + 2 * k, 0, edge);
     for (int k = 0; k < tiles; ++k)
-        oc.Draw(s + 2 * k, bottomY, bottom);
+        oc.draw(s + 2 * k, bottomY, bottom);
 
     // Body rows: one colour per row; a height between the three classes spreads its class's rows.
     const int a = lit ? 1 : 2;
     const int classHeight = sizeClass == 1 ? 30 : sizeClass == 2 ? 45 : 60;
     const int rows = H - a - 2, classRows = classHeight - a - 2;
-    oc.Pen = TPen{};
+    oc.pen = Pen{};
     for (int i = 2; i <= H - a - 1; ++i) {
         const int index = rows == classRows || rows <= 1 ? i : 2 + (i - 2) * (classRows - 1) / (rows - 1);
-        oc.Pen.Color = TintColor(BodyColors(sizeClass, lit, index), FColorSB, FKLightSB);
-        oc.MoveTo(s, i - 1);
-        oc.LineTo(W - s - 1, i - 1); // covers s .. W - s - 2
+        oc.pen.color = TintColor(BodyColors(sizeClass, lit, index), colorScheme_, lightening_);
+        oc.moveTo(s, i - 1);
+        oc.lineTo(W - s - 1, i - 1); // covers s .. W - s - 2
     }
 
-    const int gw = FGlyph.isNull() ? 0 : FGlyph.width();
-    if (!FGlyph.isNull() && FLayout != blGlyphTop) {
-        const int top = RoundEven((H - 1 - FGlyph.height()) / 2.0);
+    const int gw = glyph_.isNull() ? 0 : glyph_.width();
+    if (!glyph_.isNull() && glyphLayout_ != blGlyphTop) {
+        const int top = roundEven((H - 1 - glyph_.height()) / 2.0);
         int x = set.glyphInset;
-        if (FLayout == blGlyphRight)
+        if (glyphLayout_ == blGlyphRight)
             x = W - gw - set.glyphInset;
-        else if (FLayout == blGlyphBottom)
-            x = RoundEven((W - gw) / 2.0);
-        oc.Draw(x, top, TransparentGlyph(FGlyph));
+        else if (glyphLayout_ == blGlyphBottom)
+            x = roundEven((W - gw) / 2.0);
+        oc.draw(x, top, transparentGlyph(glyph_));
     }
 
     {
@@ -442,125 +442,125 @@ void TZorSuperButton::DrawButton(QImage& target, const TRect& ItemRect, unsigned
     }
 
     // Caption: drawn straight on the surface, never on a filled background.
-    FCanvas = std::make_unique<::Canvas>(&target);
-    FCanvas->Font = FFont;
-    FCanvas->Brush.Color = FromQColor(palette().color(QPalette::Button));
-    const TRect outline = Rect;
+    canvas_ = std::make_unique<::Canvas>(&target);
+    canvas_->font = captionFont_;
+    canvas_->brush.color = fromQColor(palette().color(QPalette::Button));
+    const Rect outline = caption;
     if (pressed)
-        Rect = {Rect.Left + 1, Rect.Top + 1, Rect.Right + 1, Rect.Bottom + 1};
-    TColor fontColor = FFont.Color;
-    if (FLightFont && FMouseInPos)
-        fontColor = FColorMouse;
+        caption = {caption.left + 1, caption.top + 1, caption.right + 1, caption.bottom + 1};
+    Color fontColor = captionFont_.color;
+    if (lightFont_ && mouseInside_)
+        fontColor = hoverColor_;
     unsigned format = DT_SINGLELINE | DT_VCENTER;
-    if (FMargin == -1) {
+    if (glyphMargin_ == -1) {
         format |= DT_CENTER;
     } else {
-        if (FLayout == blGlyphLeft)
-            Rect.Left += gw + set.captionGap;
-        else if (FLayout == blGlyphRight)
-            Rect.Right -= gw + set.captionGap;
+        if (glyphLayout_ == blGlyphLeft)
+            caption.left += gw + set.captionGap;
+        else if (glyphLayout_ == blGlyphRight)
+            caption.right -= gw + set.captionGap;
     }
-    if (State & odDisabled)
-        fontColor = FGrayDis ? clr::Silver : FFont.Color;
-    FCanvas->Font.Color = fontColor;
-    const BrushStyle savedStyle = FCanvas->Brush.Style;
-    FCanvas->Brush.Style = BrushStyle::Clear;
-    FCanvas->TextRect(Rect, VisibleCaption(text()), format);
-    FCanvas->Brush.Style = FLightFont ? BrushStyle::Clear : savedStyle;
+    if (state & odDisabled)
+        fontColor = greyWhenDisabled_ ? clr::Silver : captionFont_.color;
+    canvas_->font.color = fontColor;
+    const BrushStyle savedStyle = canvas_->brush.style;
+    canvas_->brush.style = BrushStyle::Clear;
+    canvas_->textRect(caption, visibleCaption(text()), format);
+    canvas_->brush.style = lightFont_ ? BrushStyle::Clear : savedStyle;
 
-    if (OnDrawButton)
-        OnDrawButton(this, Rect, State);
+    if (onDrawButton)
+        onDrawButton(this, caption, state);
 
-    if (IsFocused && (State & odFocus) && !FLightRect && FKontur) {
-        FCanvas->Pen = TPen{OutlineColor(FColorSB), 1, PenStyle::Solid};
-        FCanvas->Brush.Style = BrushStyle::Clear;
+    if (focused_ && (state & odFocus) && !lightRect_ && focusOutline_) {
+        canvas_->pen = Pen{outlineColor(colorScheme_), 1, PenStyle::Solid};
+        canvas_->brush.style = BrushStyle::Clear;
         const int p = pressed ? 1 : 0;
-        const int w = outline.Width();
+        const int w = outline.width();
         if (sizeClass == 1)
-            FCanvas->RoundRect(10 + p, 4 + p, w - 10 + p, H - 4 + p, 7, 7);
+            canvas_->roundRect(10 + p, 4 + p, w - 10 + p, H - 4 + p, 7, 7);
         else if (sizeClass == 2)
-            FCanvas->RoundRect(20 + p, 6 + p, w - 20 + p, H - 6 + p, 9, 9);
+            canvas_->roundRect(20 + p, 6 + p, w - 20 + p, H - 6 + p, 9, 9);
         else
-            FCanvas->RoundRect(25 + p, 7 + p, w - 25 + p, H - 7 + p, 11, 11);
+            canvas_->roundRect(25 + p, 7 + p, w - 25 + p, H - 7 + p, 11, 11);
     }
-    FCanvas.reset();
+    canvas_.reset();
 }
 
-void TZorSuperButton::paintEvent(QPaintEvent*)
+void PillButton::paintEvent(QPaintEvent*)
 {
     QImage frame(size(), QImage::Format_ARGB32);
     frame.fill(Qt::transparent);
-    DrawButton(frame, TRect{0, 0, width(), height()}, CurrentState());
+    drawButton(frame, Rect{0, 0, width(), height()}, currentState());
     QPainter p(this);
     p.drawImage(0, 0, frame);
 }
 
-void TZorSuperButton::enterEvent(QEnterEvent* e)
+void PillButton::enterEvent(QEnterEvent* e)
 {
     QPushButton::enterEvent(e);
-    FMouseInPos = true;
+    mouseInside_ = true;
     update();
 }
 
-void TZorSuperButton::leaveEvent(QEvent* e)
+void PillButton::leaveEvent(QEvent* e)
 {
     QPushButton::leaveEvent(e);
-    FMouseInPos = false;
+    mouseInside_ = false;
     update();
 }
 
-void TZorSuperButton::changeEvent(QEvent* e)
+void PillButton::changeEvent(QEvent* e)
 {
     QPushButton::changeEvent(e);
     if (e->type() == QEvent::EnabledChange || e->type() == QEvent::FontChange)
         update();
 }
 
-void TZorSuperButton::focusInEvent(QFocusEvent* e)
+void PillButton::focusInEvent(QFocusEvent* e)
 {
     QPushButton::focusInEvent(e);
-    SetButtonStyle(true);
+    setButtonStyle(true);
 }
 
-void TZorSuperButton::focusOutEvent(QFocusEvent* e)
+void PillButton::focusOutEvent(QFocusEvent* e)
 {
     QPushButton::focusOutEvent(e);
-    SetButtonStyle(false);
+    setButtonStyle(false);
 }
 
-void TZorSuperButton::mousePressEvent(QMouseEvent* e)
+void PillButton::mousePressEvent(QMouseEvent* e)
 {
     QPushButton::mousePressEvent(e);
     update();
 }
 
-void TZorSuperButton::mouseReleaseEvent(QMouseEvent* e)
+void PillButton::mouseReleaseEvent(QMouseEvent* e)
 {
     QPushButton::mouseReleaseEvent(e);
     update();
 }
 
-void TZorSuperButton::mouseDoubleClickEvent(QMouseEvent* e)
+void PillButton::mouseDoubleClickEvent(QMouseEvent* e)
 {
     // A second press, so that a double click gives two clicks.
     mousePressEvent(e);
 }
 
-void ApplyGameButtonLook(TZorSuperButton* button, int fontHeight)
+void applyGameButtonLook(PillButton* button, int fontHeight)
 {
     if (!button)
         return;
-    button->SetColorSB(ZRed);
-    button->SetColorMouse(clr::Lime);
-    button->SetLightFont(true);
-    button->SetLightRect(true);
-    button->SetKLightSB(0);
-    button->SetKontur(true);
+    button->setColorScheme(ZRed);
+    button->setHoverColor(clr::Lime);
+    button->setLightFont(true);
+    button->setLightRect(true);
+    button->setLightening(0);
+    button->setFocusOutline(true);
     button->setCursor(Qt::PointingHandCursor);
-    TFont font;
-    font.Name = QStringLiteral("Comic Sans MS");
-    font.Height = fontHeight;
-    font.Color = clr::Yellow;
-    button->SetFont(font);
-    button->SetHeightSB(Z45);
+    Font font;
+    font.name = QStringLiteral("Comic Sans MS");
+    font.height = fontHeight;
+    font.color = clr::Yellow;
+    button->setCaptionFont(font);
+    button->setHeightClass(Z45);
 }

@@ -1,4 +1,4 @@
-#include "app/Texts.h"
+#include "common/Texts.h"
 
 QString TxIn(const TextPair& pair, int language)
 {
@@ -7,5 +7,5 @@ QString TxIn(const TextPair& pair, int language)
 
 QString Tx(const TextPair& pair)
 {
-    return TxIn(pair, Texts::LanguageIndex);
+    return TxIn(pair, Texts::languageIndex);
 }

@@ -1,4 +1,4 @@
-#include "common/FLink.h"
+#include "common/NoticeWindow.h"
 
 #include "platform/Fonts.h"
 #include "platform/ImageBox.h"
@@ -17,66 +17,67 @@ constexpr int WideWidth = 620;
 constexpr int ClientHeight = 90;
 } // namespace
 
-void TLinkLabel::mouseReleaseEvent(QMouseEvent* e)
+void LinkLabel::mouseReleaseEvent(QMouseEvent* e)
 {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit Click();
+        emit clicked();
 }
 
-bool IsWebAddress(const QString& text)
+bool isWebAddress(const QString& text)
 {
     const QUrl url(text.trimmed(), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
 }
 
-TFormLink::TFormLink(QWidget* parent)
-    : TGameDialog(parent, nullptr)
+NoticeWindow::NoticeWindow(const NoticeTexts& texts, QWidget* parent)
+    : GameDialog(parent, nullptr)
+    , texts_(texts)
 {
     setWindowTitle(QStringLiteral("Attention"));
-    TFont font;
-    font.Name = QStringLiteral("MS Sans Serif");
-    font.Height = 11;
-    setFont(MakeQFont(font));
-    PlaceControls();
-    PaintWarningSign();
-    connect(Label3, &TLinkLabel::Click, this, &TFormLink::Label3Click);
-    connect(Button1, &QPushButton::clicked, this, &TFormLink::Button1Click);
+    Font font;
+    font.name = QStringLiteral("MS Sans Serif");
+    font.height = 11;
+    setFont(makeQFont(font));
+    placeControls();
+    paintWarningSign();
+    connect(linkLabel, &LinkLabel::clicked, this, &NoticeWindow::onLinkClick);
+    connect(okButton, &QPushButton::clicked, this, &NoticeWindow::onOkClick);
 }
 
-void TFormLink::PlaceControls()
+void NoticeWindow::placeControls()
 {
     setFixedSize(NarrowWidth, ClientHeight);
     auto label = [this](int left, int top) {
-        auto* l = new TLinkLabel(this);
+        auto* l = new LinkLabel(this);
         l->setTextFormat(Qt::PlainText); // news texts come from the server: never markup
         l->move(left, top);
         return l;
     };
-    Image1 = new ImageBox(this);
-    Image1->setGeometry(5, 5, 48, 48);
-    Label1 = label(59, 5);
-    Label2 = label(59, 21);
-    Label3 = label(59, 37);
-    Button1 = new QPushButton(QStringLiteral("Ok"), this);
-    Button1->setGeometry(5, 58, 390, 27);
+    warningSign = new ImageBox(this);
+    warningSign->setGeometry(5, 5, 48, 48);
+    headlineLabel = label(59, 5);
+    secondLineLabel = label(59, 21);
+    linkLabel = label(59, 37);
+    okButton = new QPushButton(QStringLiteral("Ok"), this);
+    okButton->setGeometry(5, 58, 390, 27);
 
-    QPalette blue = Label3->palette();
+    QPalette blue = linkLabel->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
-    Label3->setPalette(blue);
+    linkLabel->setPalette(blue);
     QFont underlined = font();
     underlined.setUnderline(true);
-    Label3->setFont(underlined);
-    Label3->setCursor(Qt::PointingHandCursor);
-    Button1->setCursor(Qt::PointingHandCursor);
-    Button1->setDefault(true);
+    linkLabel->setFont(underlined);
+    linkLabel->setCursor(Qt::PointingHandCursor);
+    okButton->setCursor(Qt::PointingHandCursor);
+    okButton->setDefault(true);
 }
 
 // A red-rimmed warning triangle with an exclamation mark, over the window's own colour.
-void TFormLink::PaintWarningSign()
+void NoticeWindow::paintWarningSign()
 {
-    QPainter p(&Image1->Picture());
+    QPainter p(&warningSign->picture());
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath triangle;
     triangle.moveTo(24, 3);
@@ -91,19 +92,19 @@ void TFormLink::PaintWarningSign()
     p.drawRoundedRect(QRectF(21.5, 14, 5, 17), 2, 2);
     p.drawEllipse(QRectF(21.5, 33, 5, 5));
     p.end();
-    Image1->update();
+    warningSign->update();
 }
 
-void TFormLink::FormShow()
+void NoticeWindow::onShow()
 {
-    const QString texts[] = {FLink::Headline, FLink::Second, FLink::Link};
+    const QString texts[] = {texts_.headline, texts_.secondLine, texts_.link};
     for (const QString& text : texts) {
-        if (text.size() > FLink::NarrowTextLength) {
+        if (text.size() > NarrowTextLength) {
             setFixedSize(WideWidth, ClientHeight);
-            Button1->resize(610, Button1->height());
+            okButton->resize(610, okButton->height());
         }
     }
-    QLabel* labels[] = {Label1, Label2, Label3};
+    QLabel* labels[] = {headlineLabel, secondLineLabel, linkLabel};
     for (int i = 0; i < 3; ++i) {
         labels[i]->setVisible(!texts[i].isEmpty());
         labels[i]->setText(texts[i]);
@@ -111,22 +112,19 @@ void TFormLink::FormShow()
     }
 }
 
-void TFormLink::Label3Click()
+void NoticeWindow::onLinkClick()
 {
-    if (IsWebAddress(Label3->text()))
-        OpenAddress(Label3->text());
+    if (isWebAddress(linkLabel->text()))
+        openAddress(linkLabel->text());
 }
 
-void TFormLink::Button1Click()
+void NoticeWindow::onOkClick()
 {
     close();
 }
 
 void ShowNotice(const QString& headline, const QString& second, const QString& link)
 {
-    FLink::Headline = headline;
-    FLink::Second = second;
-    FLink::Link = link;
-    TFormLink form(QApplication::activeWindow());
+    NoticeWindow form({headline, second, link}, QApplication::activeWindow());
     form.exec();
 }

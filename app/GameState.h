@@ -1,0 +1,31 @@
+#pragma once
+// GameState: what the game is doing right now, in one place. The main window owns it and
+// hands it to the windows that read or change it (the options dialog changes the board
+// size, the champions window reads it, the online windows will read the account flags).
+#include "app/Board.h"
+
+#include <cstdint>
+
+struct GameState {
+    Board board;
+    int boardSize = 4;        // N, 4..8; kept in the settings file, changed by the options
+    int figuresPerColour = 3; // N - 1, set by each deal
+    int colourCount = 5;      // N + 1, set by each deal
+    int moves = 0;
+    int score = 0;
+
+    bool firstPaintPending = true; // the start sequence runs after the first paint
+    bool mainViewShown = false;    // the splash was dismissed and the game view is shown
+    bool closing = false;          // the main window is closing
+    // A dealt game is being played; the club window locks the account fields while it is set.
+    bool gameUnderWay = false;
+    // The club window was opened by New Game, so the rating choice may be changed there.
+    bool ratingChoiceOpen = false;
+
+    // The last move: the cell the figure left and its colour code.
+    std::uint8_t lastColumn = 0;
+    std::uint8_t lastRow = 0;
+    std::uint8_t movingColour = 0;
+    // True while a move's slide is on screen (see MainWindow::boardClicked).
+    bool moveInProgress = false;
+};

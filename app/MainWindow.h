@@ -1,0 +1,130 @@
+#pragma once
+// The main window and the game it shows. The window owns the game state, the shared
+// background picture every other window paints behind itself, the windows that live as
+// long as it does, the splash, the two number panels and the six buttons; its board image
+// performs the moves.
+#include "app/ChampionsWindow.h"
+#include "app/GameState.h"
+#include "app/Splash.h"
+#include "countries/FlagImageLists.h"
+#include "platform/JpegPicture.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class HttpClient;
+class ImageBox;
+class QTimer;
+class AboutWindow;
+class OptionsDialog;
+class PillButton;
+class WinnerNameDialog;
+
+// Paints onto the control the part of background that lies behind it (the picture at minus
+// the control's position), so that what is drawn over it seems to stand on the window itself.
+void paintBackgroundBehind(ImageBox& box, const QImage& background);
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The game on the board, the flags of the window and the account's game.
+    GameState& game() { return game_; }
+    // The background picture (resource BGB, 850 x 600) every window paints at its own (0, 0).
+    const QImage& background() const { return background_.image(); }
+
+    // The windows that live as long as this one, created once after it by createLastingWindows(),
+    // in this order; each is a dialog of the main window, so it opens centred over it.
+    void createLastingWindows();
+    AboutWindow* aboutWindow = nullptr;
+    WinnerNameDialog* winnerNameDialog = nullptr;
+    OptionsDialog* optionsDialog = nullptr;
+    ChampionsWindow* championsWindow = nullptr;
+
+    // Controls, as laid out in placeControls().
+    ImageBox* board = nullptr;
+    ImageBox* emptyCellPicture = nullptr; // hidden: the empty-cell picture
+    ImageBox* splash = nullptr;
+    ImageBox* movesPanel = nullptr;
+    ImageBox* scorePanel = nullptr;
+    ImageBox* titlePicture = nullptr;
+    ImageBox* tournamentIcon = nullptr;
+    ImageBox* statisticsIcon = nullptr;
+    ImageBox* accountIcon = nullptr;
+    ImageBox* storeIcon = nullptr;
+    ImageBox* helpIcon = nullptr;
+    ImageBox* downloadIcon = nullptr;
+    PillButton* newGameButton = nullptr;
+    PillButton* championsButton = nullptr;
+    PillButton* rulesButton = nullptr;
+    PillButton* optionsButton = nullptr;
+    PillButton* aboutButton = nullptr;
+    PillButton* exitButton = nullptr;
+    std::vector<QImage> splashSquares;     // the nine 38 x 38 squares of the splash
+    QTimer* splashTimer = nullptr;           // 10 ms, drives the splash animation
+    FlagImageLists flagLists;          // ilEuro .. ilAfri: the country flags by continent
+    std::unique_ptr<HttpClient> http; // the one HTTP client of the service calls
+
+    // The game on the board.
+    void dealNewGame();
+    void drawBoard();
+    void drawFigure(int column, int row, int code);
+    void drawEmptyCell(int column, int row);
+    void clearBoard();
+    void showGameControls(bool visible);
+
+    // Event handlers.
+    void onCreate();
+    void onPaint();
+    void onFirstPaint();
+    void onCloseQuery();
+    void onClose();
+    void onSplashTimer();
+    void dismissSplash();
+    void onNewGameClick();
+    void onChampionsClick();
+    void onRulesClick();
+    void onOptionsClick();
+    void onAboutClick();
+    void onExitClick();
+    void onTournamentIconClick();
+    void onStatisticsIconClick();
+    void onAccountIconClick();
+    void onHelpIconClick();
+    void onStoreIconClick();
+    void onDownloadIconClick();
+    void boardClicked(Qt::MouseButton button, int x, int y);
+    void boardHovered(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+
+    // The end-of-game sequence of a won game; runs once, inside the winning move.
+    virtual void endOfGame();
+    // Plays a sound resource; every sound of the window goes through here.
+    virtual void playSound(const QString& name);
+
+private:
+    void placeControls();
+    void connectHandlers();
+    void styleButtons();
+    void loadStillPictures();
+    void paintTopRowIcons();
+    void slideFigure(int fromColumn, int fromRow, MoveDirection direction);
+    void repaintLockedColour(int colour);
+    void repaintCell(int column, int row, int code);
+    void nudgePointer();
+    void showChampionsWindow(ChampionsWindow::Mode mode);
+    void onLanguageChanged();
+
+    GameState game_;
+    SplashAnimation splashAnimation_;
+    JpegPicture background_;
+};

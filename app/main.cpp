@@ -1,0 +1,38 @@
+// The program: the application object with its fonts, icon and title, the windows that
+// live for the whole run, created once in this order, and the message loop.
+#include "app/GamePictures.h"
+#include "common/Texts.h"
+#include "app/MainWindow.h"
+#include "platform/Fonts.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+
+namespace {
+
+void centreOnDesktop(QWidget& window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
+}
+
+} // namespace
+
+int main(int /*argc*/, char** argv)
+{
+    // The game takes nothing from its command line: Qt sees only the program's name.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
+    installFontSubstitutions();
+    app.setWindowIcon(QIcon(QPixmap::fromImage(resourcePicture(QStringLiteral("Icon48")))));
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(tp::Moxaline[0]));
+
+    MainWindow window;
+    window.createLastingWindows();
+    centreOnDesktop(window);
+    window.show();
+    return app.exec();
+}
