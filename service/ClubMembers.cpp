@@ -6,37 +6,37 @@
 
 namespace MoxService {
 
-std::optional<std::int64_t> MemberId(Connection& connection, std::string_view nick)
+std::optional<std::int64_t> memberId(Connection& connection, std::string_view nick)
 {
     Query member(connection, "SELECT id FROM members WHERE nick = ?");
-    member.BindText(nick);
-    if (!member.Next())
+    member.bindText(nick);
+    if (!member.next())
         return std::nullopt;
-    return member.Int(0);
+    return member.integer(0);
 }
 
-std::optional<std::int64_t> AuthenticatedMember(Database& database, const Fields& fields)
+std::optional<std::int64_t> authenticatedMember(Database& database, const Fields& fields)
 {
-    const auto nick = FieldValue(fields, "nick");
-    const auto password = FieldValue(fields, "pw");
-    if (!nick || !password || !IsNick(*nick) || !IsPassword(*password))
+    const auto nick = fieldValue(fields, "nick");
+    const auto password = fieldValue(fields, "pw");
+    if (!nick || !password || !isNick(*nick) || !isPassword(*password))
         return std::nullopt;
     std::optional<std::int64_t> id;
     std::string hash;
     {
-        auto lease = database.Acquire();
+        auto lease = database.acquire();
         Query member(*lease, "SELECT id, password_hash FROM members WHERE nick = ?");
-        member.BindText(*nick);
-        if (member.Next()) {
-            id = member.Int(0);
-            hash = member.Text(1);
+        member.bindText(*nick);
+        if (member.next()) {
+            id = member.integer(0);
+            hash = member.text(1);
         }
     }
     if (!id) {
-        SpendVerificationTime(*password);
+        spendVerificationTime(*password);
         return std::nullopt;
     }
-    if (!VerifyPassword(hash, *password))
+    if (!verifyPassword(hash, *password))
         return std::nullopt;
     return id;
 }

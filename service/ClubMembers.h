@@ -13,9 +13,9 @@ class Connection;
 class Database;
 
 // The member id of a nick, if the club has that member.
-std::optional<std::int64_t> MemberId(Connection& connection, std::string_view nick);
+std::optional<std::int64_t> memberId(Connection& connection, std::string_view nick);
 
 // The member id when the fields "nick" and "pw" name a member and its password.
-std::optional<std::int64_t> AuthenticatedMember(Database& database, const Fields& fields);
+std::optional<std::int64_t> authenticatedMember(Database& database, const Fields& fields);
 
 } // namespace MoxService

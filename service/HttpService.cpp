@@ -17,15 +17,15 @@ namespace {
 constexpr const char* AnswerType = "text/plain; charset=windows-1251";
 constexpr std::size_t LargestPhoto = 1024 * 1024;
 
-void Answering(httplib::Server& server, const char* path, Database& database,
+void answering(httplib::Server& server, const char* path, Database& database,
                std::span<const Operation> (*operations)())
 {
     server.Post(path, [&database, operations](const httplib::Request& request, httplib::Response& response) {
-        response.set_content(Dispatch(database, operations(), request.body), AnswerType);
+        response.set_content(dispatch(database, operations(), request.body), AnswerType);
     });
 }
 
-std::optional<std::string> ReadPhoto(const std::filesystem::path& file)
+std::optional<std::string> readPhoto(const std::filesystem::path& file)
 {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
@@ -40,19 +40,19 @@ std::optional<std::string> ReadPhoto(const std::filesystem::path& file)
 
 } // namespace
 
-void InstallRoutes(httplib::Server& server, const ServiceSetup& setup)
+void installRoutes(httplib::Server& server, const ServiceSetup& setup)
 {
-    server.Get("/directory.txt", [text = DirectoryText(setup.directory)](const httplib::Request&,
+    server.Get("/directory.txt", [text = directoryText(setup.directory)](const httplib::Request&,
                                                                          httplib::Response& response) {
         response.set_content(text, "text/plain; charset=utf-8");
     });
-    Answering(server, "/wt", setup.database, TournamentOperations);
-    Answering(server, "/stat", setup.database, StatisticsOperations);
-    Answering(server, "/club", setup.database, ClubOperations);
+    answering(server, "/wt", setup.database, tournamentOperations);
+    answering(server, "/stat", setup.database, statisticsOperations);
+    answering(server, "/club", setup.database, clubOperations);
     server.Get(R"(/photos/([^/]+))", [folder = setup.photoFolder](const httplib::Request& request,
                                                                   httplib::Response& response) {
-        const auto file = FindPhoto(folder, request.matches[1].str());
-        const auto bytes = file ? ReadPhoto(*file) : std::nullopt;
+        const auto file = findPhoto(folder, request.matches[1].str());
+        const auto bytes = file ? readPhoto(*file) : std::nullopt;
         if (!bytes) {
             response.status = 404;
             return;

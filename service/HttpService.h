@@ -21,6 +21,6 @@ struct ServiceSetup {
 // GET  /directory.txt      the service directory (UTF-8)
 // POST /wt /stat /club     the tournament, statistics and club operations (Windows-1251 answers)
 // GET  /photos/<nick>.jpg  a member's photo
-void InstallRoutes(httplib::Server& server, const ServiceSetup& setup);
+void installRoutes(httplib::Server& server, const ServiceSetup& setup);
 
 } // namespace MoxService

@@ -7,15 +7,15 @@
 
 namespace MoxService {
 
-std::string Dispatch(Database& database, std::span<const Operation> operations, std::string_view body)
+std::string dispatch(Database& database, std::span<const Operation> operations, std::string_view body)
 {
-    const auto raw = ParseFormBody(body);
+    const auto raw = parseFormBody(body);
     if (!raw)
         return Refusal;
     for (const Operation& operation : operations) {
         if (!operation.matches(*raw))
             continue;
-        const auto fields = DecodeTexts(*raw, operation.encoding);
+        const auto fields = decodeTexts(*raw, operation.encoding);
         if (!fields)
             return Refusal;
         try {

@@ -22,10 +22,10 @@ struct Operation {
 // Parses the body, picks the first matching operation and runs it. A malformed body, an
 // unknown operation, a value that cannot be decoded or any failure inside the operation
 // gives the refusal "no*"; nothing a client sends can end the service.
-std::string Dispatch(Database& database, std::span<const Operation> operations, std::string_view body);
+std::string dispatch(Database& database, std::span<const Operation> operations, std::string_view body);
 
 // Field presence tests for the tables.
-inline bool Has(const RawFields& fields, std::string_view name)
+inline bool has(const RawFields& fields, std::string_view name)
 {
     return fields.find(name) != fields.end();
 }

@@ -10,18 +10,18 @@ constexpr std::string_view Extension = ".jpg";
 
 } // namespace
 
-std::optional<std::string> NickOfPhotoName(std::string_view requestName)
+std::optional<std::string> nickOfPhotoName(std::string_view requestName)
 {
     if (requestName.size() <= Extension.size() || !requestName.ends_with(Extension))
         return std::nullopt;
     const std::string_view bytes = requestName.substr(0, requestName.size() - Extension.size());
     std::string nick = MoxOnline::Utf8ToCp1251(bytes).value_or(std::string(bytes));
-    if (!IsNick(nick))
+    if (!isNick(nick))
         return std::nullopt;
     return nick;
 }
 
-std::string PhotoFileName(std::string_view nick)
+std::string photoFileName(std::string_view nick)
 {
     static constexpr char Hex[] = "0123456789abcdef";
     std::string name;
@@ -33,12 +33,12 @@ std::string PhotoFileName(std::string_view nick)
     return name + std::string(Extension);
 }
 
-std::optional<std::filesystem::path> FindPhoto(const std::filesystem::path& folder, std::string_view requestName)
+std::optional<std::filesystem::path> findPhoto(const std::filesystem::path& folder, std::string_view requestName)
 {
-    const auto nick = NickOfPhotoName(requestName);
+    const auto nick = nickOfPhotoName(requestName);
     if (!nick)
         return std::nullopt;
-    for (const std::string& name : {PhotoFileName(*nick), MoxOnline::Cp1251ToUtf8(*nick) + std::string(Extension)}) {
+    for (const std::string& name : {photoFileName(*nick), MoxOnline::Cp1251ToUtf8(*nick) + std::string(Extension)}) {
         const auto path = folder / name;
         std::error_code error;
         if (std::filesystem::is_regular_file(path, error))

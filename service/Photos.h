@@ -12,12 +12,12 @@ namespace MoxService {
 
 // The nick a request names as "<nick>.jpg", its bytes in UTF-8 or in Windows-1251; nothing
 // unless it is a valid nick.
-std::optional<std::string> NickOfPhotoName(std::string_view requestName);
+std::optional<std::string> nickOfPhotoName(std::string_view requestName);
 
 // "<hex>.jpg" for a nick in Windows-1251.
-std::string PhotoFileName(std::string_view nick);
+std::string photoFileName(std::string_view nick);
 
 // The existing photo file of the requested name, if any.
-std::optional<std::filesystem::path> FindPhoto(const std::filesystem::path& folder, std::string_view requestName);
+std::optional<std::filesystem::path> findPhoto(const std::filesystem::path& folder, std::string_view requestName);
 
 } // namespace MoxService

@@ -84,11 +84,11 @@ CREATE TABLE IF NOT EXISTS zor_moves (
 
 } // namespace
 
-void CreateTables(Connection& connection)
+void createTables(Connection& connection)
 {
-    connection.Execute(ResultsTable);
-    connection.Execute(StatisticsTable);
-    connection.Execute(ClubTables);
+    connection.execute(ResultsTable);
+    connection.execute(StatisticsTable);
+    connection.execute(ClubTables);
 }
 
 } // namespace MoxService

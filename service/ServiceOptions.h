@@ -31,9 +31,9 @@ struct ServiceOptions {
 };
 
 // Reads the arguments after the program name; an error text for anything it cannot use.
-std::variant<ServiceOptions, std::string> ParseOptions(const std::vector<std::string>& args,
+std::variant<ServiceOptions, std::string> parseOptions(const std::vector<std::string>& args,
                                                        const std::filesystem::path& defaultDataFolder);
 
-std::string UsageText();
+std::string usageText();
 
 } // namespace MoxService

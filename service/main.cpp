@@ -19,7 +19,7 @@ namespace {
 using namespace MoxService;
 
 // service-data beside the folder that holds the program.
-std::filesystem::path DefaultDataFolder()
+std::filesystem::path defaultDataFolder()
 {
     std::error_code error;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -28,10 +28,10 @@ std::filesystem::path DefaultDataFolder()
     return program.parent_path().parent_path() / "service-data";
 }
 
-int Refill(Database& database, const RefillOrder& order)
+int refill(Database& database, const RefillOrder& order)
 {
     const auto nick = MoxOnline::Utf8ToCp1251(order.nick);
-    if (!nick || !CreditRefill(database, *nick, order.amount)) {
+    if (!nick || !creditRefill(database, *nick, order.amount)) {
         std::cerr << "moxaline-service: no refill: unknown member or balance too large\n";
         return 1;
     }
@@ -42,7 +42,7 @@ int Refill(Database& database, const RefillOrder& order)
 // The largest request body read; the largest the game sends (a full profile) is under 3 KB.
 constexpr std::size_t LargestBody = 8 * 1024;
 
-void Configure(httplib::Server& server, int threads)
+void configure(httplib::Server& server, int threads)
 {
     server.new_task_queue = [threads] { return new httplib::ThreadPool(std::size_t(threads)); };
     server.set_tcp_nodelay(true);
@@ -53,7 +53,7 @@ void Configure(httplib::Server& server, int threads)
 }
 
 // Stops the server on SIGINT or SIGTERM; the signals are blocked in every other thread.
-std::thread StopOnSignal(httplib::Server& server, sigset_t signals)
+std::thread stopOnSignal(httplib::Server& server, sigset_t signals)
 {
     return std::thread([&server, signals] {
         int signal = 0;
@@ -62,10 +62,10 @@ std::thread StopOnSignal(httplib::Server& server, sigset_t signals)
     });
 }
 
-int Serve(const ServiceOptions& options, Database& database)
+int serve(const ServiceOptions& options, Database& database)
 {
     httplib::Server server;
-    Configure(server, options.threads);
+    configure(server, options.threads);
     const int port = options.port == 0 ? server.bind_to_any_port(options.address)
                                        : (server.bind_to_port(options.address, options.port) ? options.port : -1);
     if (port <= 0) {
@@ -75,14 +75,14 @@ int Serve(const ServiceOptions& options, Database& database)
     ServiceSetup setup{database, options.dataFolder / "photos", options.directory};
     setup.directory.publicUrl = options.publicUrl.empty()
         ? "http://" + options.address + ":" + std::to_string(port) : options.publicUrl;
-    InstallRoutes(server, setup);
+    installRoutes(server, setup);
 
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    std::thread stopper = StopOnSignal(server, signals);
+    std::thread stopper = stopOnSignal(server, signals);
 
     std::cout << "moxaline-service listening on http://" << options.address << ":" << port << " (data in "
               << options.dataFolder.string() << ")" << std::endl;
@@ -98,17 +98,17 @@ int main(int argc, char** argv)
 {
     signal(SIGPIPE, SIG_IGN); // a closed peer or output is an error to handle, not the end
     umask(077);               // the store holds password hashes and e-mail addresses
-    const auto parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), DefaultDataFolder());
+    const auto parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc), defaultDataFolder());
     if (const auto* error = std::get_if<std::string>(&parsed)) {
-        std::cerr << "moxaline-service: " << *error << "\n\n" << UsageText();
+        std::cerr << "moxaline-service: " << *error << "\n\n" << usageText();
         return 2;
     }
     const auto& options = std::get<ServiceOptions>(parsed);
     if (options.help) {
-        std::cout << UsageText();
+        std::cout << usageText();
         return 0;
     }
-    if (!InitPasswords()) {
+    if (!initPasswords()) {
         std::cerr << "moxaline-service: libsodium cannot start\n";
         return 1;
     }
@@ -121,8 +121,8 @@ int main(int argc, char** argv)
                                 | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
         Database database(options.dataFolder / "moxaline-service.sqlite");
         if (options.refill)
-            return Refill(database, *options.refill);
-        return Serve(options, database);
+            return refill(database, *options.refill);
+        return serve(options, database);
     } catch (const std::exception& error) {
         std::cerr << "moxaline-service: " << error.what() << "\n";
         return 1;
