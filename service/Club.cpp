@@ -13,16 +13,18 @@ bool withNick(const RawFields& f, std::string_view marker)
 }
 
 // Tried in this order: the label fields first, then the game fields with and without a nick.
-constexpr std::array<Operation, 13> Operations = {{
+constexpr std::array<Operation, 14> Operations = {{
+    {"PhotoConfirm", [](const RawFields& f) { return has(f, "labelphotoconfirm"); }, BodyEncoding::Prepared,
+     confirmPhoto},
     {"TransferZors", [](const RawFields& f) { return has(f, "labelzortransfer"); }, BodyEncoding::Prepared,
      transferZors},
     {"SaveZors", [](const RawFields& f) { return has(f, "labelzorsave"); }, BodyEncoding::Prepared, saveZors},
     {"ReadZors", [](const RawFields& f) { return has(f, "labelzorread"); }, BodyEncoding::FieldList, readZors},
     {"SaveInfo", [](const RawFields& f) { return has(f, "labelinfosave"); }, BodyEncoding::Prepared, saveInfo},
-    {"ReadInfo", [](const RawFields& f) { return has(f, "labelinforead"); }, BodyEncoding::FieldList, readInfo},
+    {"ReadInfo", [](const RawFields& f) { return has(f, "labelinforead"); }, BodyEncoding::FieldList, readInfo, Pace::Quick},
     {"LoginAccount", [](const RawFields& f) { return has(f, "label0"); }, BodyEncoding::FieldList, loginAccount},
     {"ReadMembersCount", [](const RawFields& f) { return has(f, "label1"); }, BodyEncoding::Prepared,
-     readMembersCount},
+     readMembersCount, Pace::Quick},
     {"CreateAccount", [](const RawFields& f) { return has(f, "dater"); }, BodyEncoding::Prepared, createAccount},
     {"SaveGame", [](const RawFields& f) { return withNick(f, "anymxkon"); }, BodyEncoding::Prepared, saveGame},
     {"ReadGame", [](const RawFields& f) { return withNick(f, "anymxbest4"); }, BodyEncoding::FieldList,
@@ -30,9 +32,9 @@ constexpr std::array<Operation, 13> Operations = {{
     {"ReadGameBest", [](const RawFields& f) { return withNick(f, "anymxbest"); }, BodyEncoding::FieldList,
      readGameBest},
     {"ReadTop10", [](const RawFields& f) { return has(f, "anymxkon") && f.size() == 1; },
-     BodyEncoding::FieldList, readTop10},
+     BodyEncoding::FieldList, readTop10, Pace::Quick},
     {"ReadRatingPlace", [](const RawFields& f) { return has(f, "anymxrating") && f.size() == 1; },
-     BodyEncoding::Prepared, readRatingPlace},
+     BodyEncoding::Prepared, readRatingPlace, Pace::Quick},
 }};
 
 } // namespace

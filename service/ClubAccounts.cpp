@@ -46,18 +46,18 @@ std::optional<NewAccount> readNewAccount(const Fields& f)
 
 // CreateAccount: nick, pw, city, country1, country2, sex, email, dater, R01..R06. The
 // balance R04 the request carries is not taken: every account starts with 0 Zors.
-std::string createAccount(Database& database, const Fields& fields)
+std::string createAccount(const CallContext& call, const Fields& fields)
 {
     const auto account = readNewAccount(fields);
     if (!account)
         return Refusal;
     {
-        auto lease = database.acquire();
+        auto lease = call.database.acquire();
         if (memberId(*lease, account->nick))
             return wordAnswer("is");
     }
     const std::string hash = hashPassword(account->password);
-    auto lease = database.acquire();
+    auto lease = call.database.acquire();
     Transaction transaction(*lease);
     Query(*lease, "INSERT INTO members (nick, password_hash, city, country1, country2, sex, email, dater, "
                   "r01, r02, r03, r05, r06) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
@@ -74,12 +74,12 @@ std::string createAccount(Database& database, const Fields& fields)
 
 // LoginAccount: nick, pw, label0. Tokens: city, country name, country code, sex, e-mail,
 // registration date, R01..R03, the Zors balance (R04), R05, R06.
-std::string loginAccount(Database& database, const Fields& fields)
+std::string loginAccount(const CallContext& call, const Fields& fields)
 {
-    const auto id = authenticatedMember(database, fields);
+    const auto id = authenticatedMember(call, fields);
     if (!id)
         return Refusal;
-    auto lease = database.acquire();
+    auto lease = call.database.acquire();
     Query member(*lease, "SELECT city, country1, country2, sex, email, dater, r01, r02, r03, zors, r05, r06 "
                          "FROM members WHERE id = ?");
     member.bind(*id);
@@ -94,9 +94,9 @@ std::string loginAccount(Database& database, const Fields& fields)
 }
 
 // ReadMembersCount: label1.
-std::string readMembersCount(Database& database, const Fields&)
+std::string readMembersCount(const CallContext& call, const Fields&)
 {
-    auto lease = database.acquire();
+    auto lease = call.database.acquire();
     Query count(*lease, "SELECT count(*) FROM members");
     count.next();
     return numberAnswer(count.integer(0));

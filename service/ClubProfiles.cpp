@@ -43,12 +43,12 @@ std::string saveSql()
 } // namespace
 
 // ReadInfo: nick, labelinforead. Public: the profile of any member, tokens at "~".
-std::string readInfo(Database& database, const Fields& fields)
+std::string readInfo(const CallContext& call, const Fields& fields)
 {
     const auto nick = fieldValue(fields, "nick");
     if (!nick || !isNick(*nick))
         return Refusal;
-    auto lease = database.acquire();
+    auto lease = call.database.acquire();
     const auto id = memberId(*lease, *nick);
     if (!id)
         return Refusal;
@@ -63,7 +63,7 @@ std::string readInfo(Database& database, const Fields& fields)
 }
 
 // SaveInfo: nick, pw, labelinfosave and the fourteen profile fields.
-std::string saveInfo(Database& database, const Fields& fields)
+std::string saveInfo(const CallContext& call, const Fields& fields)
 {
     std::vector<std::string_view> values;
     for (const auto& f : ProfileFields) {
@@ -72,10 +72,10 @@ std::string saveInfo(Database& database, const Fields& fields)
             return Refusal;
         values.push_back(*value);
     }
-    const auto id = authenticatedMember(database, fields);
+    const auto id = authenticatedMember(call, fields);
     if (!id)
         return Refusal;
-    auto lease = database.acquire();
+    auto lease = call.database.acquire();
     Transaction transaction(*lease);
     {
         static const std::string sql = saveSql();

@@ -5,6 +5,7 @@
 #include "service/ClubCalls.h"
 #include "service/ClubMembers.h"
 #include "service/Database.h"
+#include "service/RatingRules.h"
 #include "service/TextRules.h"
 
 #include <limits>
@@ -45,24 +46,79 @@ bool debit(Connection& connection, std::int64_t member, std::int64_t amount)
     return connection.changes() == 1;
 }
 
-// A reward is due when the latest rated game has its result saved and was not rewarded yet.
-bool takeRewardClaim(Connection& connection, std::int64_t member)
+// The latest rated game of the member, as far as a reward needs it.
+struct RewardClaim {
+    std::int64_t kon = 0;
+    std::int64_t score = -1;
+    int board = 0;
+    std::int64_t mark = 0;
+};
+
+// The latest rated game, when its result was saved and it was not rewarded yet.
+std::optional<RewardClaim> openClaim(Connection& connection, std::int64_t member)
 {
-    Query(connection, "UPDATE game_records SET reward_kon = kon WHERE member_id = ? AND prefix = ? "
-                      "AND kon > 0 AND result_kon = kon AND reward_kon < kon")
+    Query game(connection, "SELECT kon, result_score, result_board, result_mark FROM game_records "
+                           "WHERE member_id = ? AND prefix = ? AND kon > 0 AND result_kon = kon AND reward_kon < kon "
+                           "AND result_score >= 0");
+    game.bind(member).bindText(std::string(MoxOnline::ClubGamePrefix));
+    if (!game.next())
+        return std::nullopt;
+    return RewardClaim{game.integer(0), game.integer(1), int(game.integer(2)), game.integer(3)};
+}
+
+// A Windows tournament result of the game's score, written after the game's result, that took
+// a place the amount rewards when it was written (25: place 1; 10: places 2 to 10) and that
+// backs no other reward; its id.
+std::optional<std::int64_t> backingResult(Connection& connection, const RewardClaim& claim, std::int64_t amount)
+{
+    const int lowPlace = amount == FirstPlaceReward ? 1 : 2;
+    const int highPlace = amount == FirstPlaceReward ? 1 : 10;
+    Query result(connection,
+                 "SELECT r.id FROM results r WHERE r.gid IN (?, ?, ?, ?, ?) AND r.score = ? AND r.id > ? "
+                 "AND r.rewarded_member IS NULL AND (? = 0 OR r.board = ?) "
+                 "AND 1 + (SELECT count(*) FROM results q WHERE q.gid = r.gid AND q.id < r.id AND q.score >= r.score) "
+                 "BETWEEN ? AND ? ORDER BY r.id LIMIT 1");
+    for (int board = SmallestBoard; board <= LargestBoard; ++board)
+        result.bind(*MoxOnline::GameId(board));
+    result.bind(claim.score).bind(claim.mark).bind(claim.board).bind(claim.board).bind(lowPlace).bind(highPlace);
+    if (!result.next())
+        return std::nullopt;
+    return result.integer(0);
+}
+
+int rewardsToday(Connection& connection, std::int64_t member)
+{
+    Query count(connection, "SELECT count(*) FROM zor_moves WHERE to_member = ? AND kind = 'reward' "
+                            "AND made_at >= datetime('now', 'start of day')");
+    count.bind(member).next();
+    return int(count.integer(0));
+}
+
+// Takes the reward of the latest rated game: due once, after its result, backed by its
+// tournament place, and within the day's rewards; false when refused.
+bool takeRewardClaim(Connection& connection, std::int64_t member, std::int64_t amount, int rewardsPerDay)
+{
+    const auto claim = openClaim(connection, member);
+    if (!claim || rewardsToday(connection, member) >= rewardsPerDay)
+        return false;
+    const auto backing = backingResult(connection, *claim, amount);
+    if (!backing)
+        return false;
+    Query(connection, "UPDATE results SET rewarded_member = ? WHERE id = ?").bind(member).bind(*backing).run();
+    Query(connection, "UPDATE game_records SET reward_kon = kon WHERE member_id = ? AND prefix = ?")
         .bind(member).bindText(std::string(MoxOnline::ClubGamePrefix)).run();
-    return connection.changes() == 1;
+    return true;
 }
 
 } // namespace
 
 // ReadZors: nick, pw, labelzorread. A single value: the balance.
-std::string readZors(Database& database, const Fields& fields)
+std::string readZors(const CallContext& call, const Fields& fields)
 {
-    const auto id = authenticatedMember(database, fields);
+    const auto id = authenticatedMember(call, fields);
     if (!id)
         return Refusal;
-    auto lease = database.acquire();
+    auto lease = call.database.acquire();
     Query balance(*lease, "SELECT zors FROM members WHERE id = ?");
     balance.bind(*id);
     if (!balance.next())
@@ -71,19 +127,20 @@ std::string readZors(Database& database, const Fields& fields)
 }
 
 // SaveZors: nick, pw, labelzorsave, R04 = the reward (25 or 10). Credited once per rated
-// game, after that game's result was saved.
-std::string saveZors(Database& database, const Fields& fields)
+// game, after that game's result was saved, when a tournament result of its score took the
+// rewarded place, and at most ClubRules::rewardsPerDay times a day.
+std::string saveZors(const CallContext& call, const Fields& fields)
 {
     const auto text = fieldValue(fields, "R04");
     const auto amount = text ? parseInteger(*text, 0, MaxBalance) : std::nullopt;
     if (amount != FirstPlaceReward && amount != TopTenReward)
         return Refusal;
-    const auto id = authenticatedMember(database, fields);
+    const auto id = authenticatedMember(call, fields);
     if (!id)
         return Refusal;
-    auto lease = database.acquire();
+    auto lease = call.database.acquire();
     Transaction transaction(*lease);
-    if (!takeRewardClaim(*lease, *id) || !credit(*lease, *id, *amount))
+    if (!takeRewardClaim(*lease, *id, *amount, call.rules.rewardsPerDay) || !credit(*lease, *id, *amount))
         return Refusal;
     recordMove(*lease, "reward", std::nullopt, *id, *amount);
     transaction.commit();
@@ -91,7 +148,7 @@ std::string saveZors(Database& database, const Fields& fields)
 }
 
 // TransferZors: nick, pw, labelzortransfer, tonick, R04 = the amount. All or nothing.
-std::string transferZors(Database& database, const Fields& fields)
+std::string transferZors(const CallContext& call, const Fields& fields)
 {
     const auto recipientNick = fieldValue(fields, "tonick");
     const auto text = fieldValue(fields, "R04");
@@ -99,10 +156,10 @@ std::string transferZors(Database& database, const Fields& fields)
     const auto senderNick = fieldValue(fields, "nick");
     if (!recipientNick || !isNick(*recipientNick) || !amount || senderNick == recipientNick)
         return Refusal;
-    const auto sender = authenticatedMember(database, fields);
+    const auto sender = authenticatedMember(call, fields);
     if (!sender)
         return Refusal;
-    auto lease = database.acquire();
+    auto lease = call.database.acquire();
     Transaction transaction(*lease);
     const auto recipient = memberId(*lease, *recipientNick);
     if (!recipient)

@@ -1,64 +1,74 @@
 #include "service/HttpService.h"
 
+#include "service/Answers.h"
 #include "service/Club.h"
+#include "service/ClubMembers.h"
+#include "service/Database.h"
 #include "service/Operations.h"
 #include "service/Photos.h"
 #include "service/Statistics.h"
 #include "service/Tournament.h"
 
-#include <httplib.h>
-
-#include <fstream>
-#include <iterator>
-
 namespace MoxService {
 namespace {
 
 constexpr const char* AnswerType = "text/plain; charset=windows-1251";
-constexpr std::size_t LargestPhoto = 1024 * 1024;
+constexpr std::string_view PhotoPath = "/photos/";
 
-void answering(httplib::Server& server, const char* path, Database& database,
-               std::span<const Operation> (*operations)())
+HttpAnswer notFound()
 {
-    server.Post(path, [&database, operations](const httplib::Request& request, httplib::Response& response) {
-        response.set_content(dispatch(database, operations(), request.body), AnswerType);
-    });
+    return {404, "text/plain; charset=utf-8", "not found\n"};
 }
 
-std::optional<std::string> readPhoto(const std::filesystem::path& file)
+// A POST to one of the three addresses: a quick read is answered at once, the rest on a worker.
+HttpReply answerCall(const ServiceSetup& setup, std::span<const Operation> operations, const HttpRequest& request)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size > LargestPhoto)
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof())
-        return std::nullopt;
-    return bytes;
+    auto raw = parseFormBody(request.body);
+    const Operation* operation = raw ? findOperation(operations, *raw) : nullptr;
+    if (!operation)
+        return {{200, AnswerType, Refusal}, {}};
+    CallContext call{setup.database, setup.logins, setup.photos, setup.rules, request.clientAddress};
+    if (operation->pace == Pace::Quick)
+        return {{200, AnswerType, runOperation(call, *operation, *raw)}, {}};
+    return {{}, [call = std::move(call), operation, raw = std::move(*raw)] {
+                return HttpAnswer{200, AnswerType, runOperation(call, *operation, raw)};
+            }};
+}
+
+HttpAnswer answerPhoto(const ServiceSetup& setup, std::string_view name)
+{
+    const auto nick = nickOfPhotoName(name);
+    if (!nick)
+        return notFound();
+    std::optional<std::int64_t> member;
+    {
+        auto lease = setup.database.acquire();
+        member = memberId(*lease, *nick);
+    }
+    auto bytes = member ? setup.photos.photoOf(*member) : std::nullopt;
+    if (!bytes)
+        return notFound();
+    return {200, "image/jpeg", std::move(*bytes)};
 }
 
 } // namespace
 
-void installRoutes(httplib::Server& server, const ServiceSetup& setup)
+HttpRouter serviceRouter(const ServiceSetup& setup)
 {
-    server.Get("/directory.txt", [text = directoryText(setup.directory)](const httplib::Request&,
-                                                                         httplib::Response& response) {
-        response.set_content(text, "text/plain; charset=utf-8");
-    });
-    answering(server, "/wt", setup.database, tournamentOperations);
-    answering(server, "/stat", setup.database, statisticsOperations);
-    answering(server, "/club", setup.database, clubOperations);
-    server.Get(R"(/photos/([^/]+))", [folder = setup.photoFolder](const httplib::Request& request,
-                                                                  httplib::Response& response) {
-        const auto file = findPhoto(folder, request.matches[1].str());
-        const auto bytes = file ? readPhoto(*file) : std::nullopt;
-        if (!bytes) {
-            response.status = 404;
-            return;
-        }
-        response.set_content(*bytes, "image/jpeg");
-    });
+    return [&setup](const HttpRequest& request) -> HttpReply {
+        const std::string_view path = request.path;
+        if (request.method == "GET" && path == "/directory.txt")
+            return {{200, "text/plain; charset=utf-8", directoryText(setup.directory)}, {}};
+        if (request.method == "GET" && path.starts_with(PhotoPath) && path.find('/', PhotoPath.size()) == path.npos)
+            return {answerPhoto(setup, path.substr(PhotoPath.size())), {}};
+        if (request.method == "POST" && path == "/wt")
+            return answerCall(setup, tournamentOperations(), request);
+        if (request.method == "POST" && path == "/stat")
+            return answerCall(setup, statisticsOperations(), request);
+        if (request.method == "POST" && path == "/club")
+            return answerCall(setup, clubOperations(), request);
+        return {notFound(), {}};
+    };
 }
 
 } // namespace MoxService

@@ -42,6 +42,11 @@ const std::map<std::string, Setter>& valueOptions()
              o.threads = threads.value_or(1);
              return threads.has_value();
          }},
+        {"--move-time", [](ServiceOptions& o, const std::string& v) {
+             const auto ms = numberIn(v, 0, 10000);
+             o.rules.shortestMove = std::chrono::milliseconds(ms.value_or(0));
+             return ms.has_value();
+         }},
         {"--news-headline", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.newsHeadline, v); }},
         {"--news-line", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.newsLine, v); }},
         {"--news-link", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.newsLink, v); }},
@@ -95,11 +100,13 @@ std::string usageText()
 
   --address ADDR         listen address (default 127.0.0.1)
   --port N               port (default 8610; 0 picks a free one)
-  --data DIR             data folder: the store and photos/ (default: service-data
-                         beside the program's folder)
+  --data DIR             data folder: the store, photos/ and photo-uploads/ (default:
+                         service-data beside the program's folder)
   --public-url URL       address the game reaches the service by, written into the
                          directory (default http://ADDR:PORT)
-  --threads N            request threads (default 32)
+  --threads N            workers for calls that check a password or write (default 16)
+  --move-time MS         the shortest time a move of the game takes (default 40): a rated
+                         game's result comes no sooner than its fewest moves take
   --pause-tournament     the directory pauses the Darad Aru Vad
   --news-headline TEXT   news shown once at the game's start (with the three below)
   --news-line TEXT

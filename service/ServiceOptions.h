@@ -1,5 +1,6 @@
 #pragma once
 // The service's command line.
+#include "service/ClubRules.h"
 #include "service/Directory.h"
 
 #include <cstdint>
@@ -24,8 +25,9 @@ struct ServiceOptions {
     int port = DefaultPort; // 0: any free port
     std::filesystem::path dataFolder;
     std::string publicUrl; // empty: http://<address>:<port>
-    int threads = 32;
+    int threads = 16; // workers for the calls that check a password or write
     DirectorySettings directory;
+    ClubRules rules;
     std::optional<RefillOrder> refill;
     bool help = false;
 };

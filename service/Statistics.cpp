@@ -46,11 +46,11 @@ std::string updateCounters(Database& database, const char* sql, const std::vecto
 
 // ReadStat: "gid" alone. Tokens: starts, unique starts, likes, last like's nick, the twelve
 // per-game counters, then the reserved number 0 and text "#".
-std::string readStat(Database& database, const Fields& fields)
+std::string readStat(const CallContext& call, const Fields& fields)
 {
     if (!isStatGame(fields))
         return Refusal;
-    auto lease = database.acquire();
+    auto lease = call.database.acquire();
     Query row(*lease, "SELECT starts, unique_starts, likes, last_like, x1, x2, x3, x4, x5, x6, x7, x8, x9, "
                       "x10, x11, x12 FROM statistics WHERE gid = ?");
     row.bind(MoxOnline::StatGameId);
@@ -66,30 +66,30 @@ std::string readStat(Database& database, const Fields& fields)
 }
 
 // SendStarts: gid, stat1 (a start), stat2 (the installation's first start).
-std::string sendStarts(Database& database, const Fields& fields)
+std::string sendStarts(const CallContext& call, const Fields& fields)
 {
     const auto starts = increment(fields, "stat1");
     const auto unique = increment(fields, "stat2");
     if (!isStatGame(fields) || !starts || !unique)
         return Refusal;
-    return updateCounters(database,
+    return updateCounters(call.database,
                           "UPDATE statistics SET starts = starts + ?, unique_starts = unique_starts + ? "
                           "WHERE gid = ?",
                           {*starts, *unique});
 }
 
 // SendLike: gid, stat3 = 1, stat4 = the nick.
-std::string sendLike(Database& database, const Fields& fields)
+std::string sendLike(const CallContext& call, const Fields& fields)
 {
     const auto nick = fieldValue(fields, "stat4");
     if (!isStatGame(fields) || increment(fields, "stat3") != 1 || !nick || !isNick(*nick))
         return Refusal;
-    return updateCounters(database, "UPDATE statistics SET likes = likes + 1, last_like = ? WHERE gid = ?", {},
+    return updateCounters(call.database, "UPDATE statistics SET likes = likes + 1, last_like = ? WHERE gid = ?", {},
                           *nick);
 }
 
 // SendGameStart: gid, R1 .. R12, each 0 or 1, added to the per-game counters.
-std::string sendGameStart(Database& database, const Fields& fields)
+std::string sendGameStart(const CallContext& call, const Fields& fields)
 {
     if (!isStatGame(fields))
         return Refusal;
@@ -100,7 +100,7 @@ std::string sendGameStart(Database& database, const Fields& fields)
             return Refusal;
         increments.push_back(*value);
     }
-    return updateCounters(database,
+    return updateCounters(call.database,
                           "UPDATE statistics SET x1 = x1 + ?, x2 = x2 + ?, x3 = x3 + ?, x4 = x4 + ?, "
                           "x5 = x5 + ?, x6 = x6 + ?, x7 = x7 + ?, x8 = x8 + ?, x9 = x9 + ?, "
                           "x10 = x10 + ?, x11 = x11 + ?, x12 = x12 + ? WHERE gid = ?",
@@ -112,7 +112,7 @@ constexpr std::array<Operation, 4> Operations = {{
     {"SendStarts", [](const RawFields& f) { return has(f, "stat1"); }, BodyEncoding::Prepared, sendStarts},
     {"SendGameStart", [](const RawFields& f) { return has(f, "R1"); }, BodyEncoding::Prepared, sendGameStart},
     {"ReadStat", [](const RawFields& f) { return has(f, "gid") && f.size() == 1; }, BodyEncoding::FieldList,
-     readStat},
+     readStat, Pace::Quick},
 }};
 
 } // namespace

@@ -21,12 +21,12 @@ std::optional<int> tableId(const Fields& fields, std::string_view name)
 
 // ReadTopTen: "gid" alone. Row tokens: place, game id, score, nick, country, town, sex,
 // program version, board size, "#".
-std::string readTopTen(Database& database, const Fields& fields)
+std::string readTopTen(const CallContext& call, const Fields& fields)
 {
     const auto gid = tableId(fields, "gid");
     if (!gid)
         return Refusal;
-    auto lease = database.acquire();
+    auto lease = call.database.acquire();
     Query rows(*lease, "SELECT score, nick, country, city, sex, version, board FROM results "
                        "WHERE gid = ? ORDER BY score DESC, id LIMIT 10");
     rows.bind(*gid);
@@ -41,12 +41,12 @@ std::string readTopTen(Database& database, const Fields& fields)
 }
 
 // ReadGamesCount: "rgid", the number of results the table holds.
-std::string readGamesCount(Database& database, const Fields& fields)
+std::string readGamesCount(const CallContext& call, const Fields& fields)
 {
     const auto gid = tableId(fields, "rgid");
     if (!gid)
         return Refusal;
-    auto lease = database.acquire();
+    auto lease = call.database.acquire();
     Query count(*lease, "SELECT count(*) FROM results WHERE gid = ?");
     count.bind(*gid).next();
     return numberAnswer(count.integer(0));
@@ -105,12 +105,12 @@ std::int64_t insertResult(Connection& connection, const Result& result)
 
 // WriteResult: gid, nick, city, country, score, R7 (sex), R8 (version), R9 (board size),
 // R10 (reserved, not kept). Answers the place the result takes in its table.
-std::string writeResult(Database& database, const Fields& fields)
+std::string writeResult(const CallContext& call, const Fields& fields)
 {
     const auto result = readResult(fields);
     if (!result)
         return Refusal;
-    auto lease = database.acquire();
+    auto lease = call.database.acquire();
     Transaction transaction(*lease);
     const std::int64_t id = insertResult(*lease, *result);
     std::int64_t place = 0;
@@ -125,11 +125,11 @@ std::string writeResult(Database& database, const Fields& fields)
 
 constexpr std::array<Operation, 3> Operations = {{
     {"ReadGamesCount", [](const RawFields& f) { return has(f, "rgid"); }, BodyEncoding::FieldList,
-     readGamesCount},
+     readGamesCount, Pace::Quick},
     {"WriteResult", [](const RawFields& f) { return has(f, "gid") && has(f, "score"); },
      BodyEncoding::Prepared, writeResult},
     {"ReadTopTen", [](const RawFields& f) { return has(f, "gid") && f.size() == 1; },
-     BodyEncoding::FieldList, readTopTen},
+     BodyEncoding::FieldList, readTopTen, Pace::Quick},
 }};
 
 } // namespace

@@ -3,16 +3,17 @@
 #include "service/ClubCalls.h"
 #include "service/Database.h"
 #include "service/HttpService.h"
+#include "service/LoginThrottle.h"
 #include "service/Passwords.h"
+#include "service/Photos.h"
 #include "service/ServiceOptions.h"
 
-#include <httplib.h>
-
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
 #include <iostream>
-#include <thread>
+#include <chrono>
 
 namespace {
 
@@ -39,57 +40,52 @@ int refill(Database& database, const RefillOrder& order)
     return 0;
 }
 
-// The largest request body read; the largest the game sends (a full profile) is under 3 KB.
-constexpr std::size_t LargestBody = 8 * 1024;
+// Unconfirmed photo uploads are thrown away after this long.
+constexpr std::chrono::minutes UploadLifetime{10};
 
-void configure(httplib::Server& server, int threads)
+// Room for the connection limit: every connection is a file descriptor.
+void raiseDescriptorLimit()
 {
-    server.new_task_queue = [threads] { return new httplib::ThreadPool(std::size_t(threads)); };
-    server.set_tcp_nodelay(true);
-    server.set_keep_alive_max_count(1000);
-    server.set_keep_alive_timeout(2);
-    server.set_read_timeout(10);
-    server.set_payload_max_length(LargestBody);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
 }
 
-// Stops the server on SIGINT or SIGTERM; the signals are blocked in every other thread.
-std::thread stopOnSignal(httplib::Server& server, sigset_t signals)
+HttpLimits limitsOf(const ServiceOptions& options)
 {
-    return std::thread([&server, signals] {
-        int signal = 0;
-        sigwait(&signals, &signal);
-        server.stop();
-    });
+    HttpLimits limits;
+    limits.workerThreads = unsigned(options.threads);
+    return limits;
 }
 
 int serve(const ServiceOptions& options, Database& database)
 {
-    httplib::Server server;
-    configure(server, options.threads);
-    const int port = options.port == 0 ? server.bind_to_any_port(options.address)
-                                       : (server.bind_to_port(options.address, options.port) ? options.port : -1);
-    if (port <= 0) {
-        std::cerr << "moxaline-service: cannot listen on " << options.address << ":" << options.port << "\n";
-        return 1;
-    }
-    ServiceSetup setup{database, options.dataFolder / "photos", options.directory};
-    setup.directory.publicUrl = options.publicUrl.empty()
-        ? "http://" + options.address + ":" + std::to_string(port) : options.publicUrl;
-    installRoutes(server, setup);
-
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    std::thread stopper = stopOnSignal(server, signals);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr); // before any thread starts
 
+    raiseDescriptorLimit();
+    LoginThrottle logins;
+    const PhotoStore photos(options.dataFolder / "photos", options.dataFolder / "photo-uploads", UploadLifetime);
+    photos.removeExpiredUploads();
+    ServiceSetup setup{database, logins, photos, options.rules, options.directory};
+    HttpServer server(serviceRouter(setup), limitsOf(options));
+    const int port = server.start(options.address, options.port);
+    if (port <= 0) {
+        std::cerr << "moxaline-service: cannot listen on " << options.address << ":" << options.port << "\n";
+        return 1;
+    }
+    setup.directory.publicUrl = options.publicUrl.empty()
+        ? "http://" + options.address + ":" + std::to_string(port) : options.publicUrl;
     std::cout << "moxaline-service listening on http://" << options.address << ":" << port << " (data in "
               << options.dataFolder.string() << ")" << std::endl;
-    const bool clean = server.listen_after_bind();
-    kill(getpid(), SIGTERM); // wakes the stopper if the server ended by itself
-    stopper.join();
-    return clean ? 0 : 1;
+    int signal = 0;
+    sigwait(&signals, &signal);
+    return 0;
 }
 
 } // namespace
@@ -119,6 +115,7 @@ int main(int argc, char** argv)
         if (fs::create_directory(options.dataFolder / "photos")) // photos are public
             fs::permissions(options.dataFolder / "photos", fs::perms::owner_all | fs::perms::group_read
                                 | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+        fs::create_directory(options.dataFolder / "photo-uploads"); // nobody's photos yet: private
         Database database(options.dataFolder / "moxaline-service.sqlite");
         if (options.refill)
             return refill(database, *options.refill);

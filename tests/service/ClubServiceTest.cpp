@@ -22,12 +22,19 @@ std::optional<std::int32_t> balance(const ServiceClient& client, const Account& 
     return ReadSingleValue(answer);
 }
 
-// Plays one rated game through the service as the game does: registration, then the result.
+// Plays one rated game on the 4x4 board through the service as the game does: registration
+// with the stored best scores, then the result, which raises the 4x4 best when it beats it.
 void playRatedGame(const ServiceClient& client, const Account& a, int kon, const std::string& startRating,
-                   const std::string& endRating, int best4)
+                   const std::string& endRating, int score)
 {
-    ASSERT_TRUE(HasWord(client.postPrepared("/club", GameRequests::saveGame(a, kon, {0, 0, 0, 0, 0}, startRating)), "ok"));
-    ASSERT_TRUE(HasWord(client.postPrepared("/club", GameRequests::saveGame(a, kon, {best4, 0, 0, 0, 0}, endRating)), "ok"));
+    const auto stored = singleRecordTokens(client.postList("/club", GameRequests::readGame(a)));
+    ASSERT_EQ(stored.size(), 10u);
+    std::vector<int> bests;
+    for (int i = 2; i <= 6; ++i)
+        bests.push_back(std::stoi(stored[std::size_t(i)]));
+    ASSERT_TRUE(HasWord(client.postPrepared("/club", GameRequests::saveGame(a, kon, bests, startRating)), "ok"));
+    bests[0] = std::max(bests[0], score);
+    ASSERT_TRUE(HasWord(client.postPrepared("/club", GameRequests::saveGame(a, kon, bests, endRating)), "ok"));
 }
 
 } // namespace
@@ -80,7 +87,8 @@ TEST_F(ServiceTest, WrongPasswordOrUnknownNickIsRefused)
         EXPECT_EQ(client.postPrepared("/club", GameRequests::saveInfo(a, std::vector<std::string>(14, "x"))), "no*");
         EXPECT_EQ(client.postPrepared("/club", GameRequests::saveZors(a, 25)), "no*");
     }
-    EXPECT_TRUE(HasWord(client.postList("/club", GameRequests::login(anna)), "$"));
+    // Five failures throttle the nick: for now even its right password is refused.
+    EXPECT_EQ(client.postList("/club", GameRequests::login(anna)), "no*");
 }
 
 TEST_F(ServiceTest, RecordsHoldingTheLettersNoAreReadNotRefused)
@@ -152,12 +160,12 @@ TEST_F(ServiceTest, RatingRecordFollowsRatedGames)
     EXPECT_EQ(t[2], "1150");
     EXPECT_EQ(TextToReal(t[7]), 1151.0);
 
-    playRatedGame(client, a, 2, "576.5", "1026.5", 1150);
+    playRatedGame(client, a, 2, "577", "1152", 1150); // the 4x4 best stays
     t = singleRecordTokens(client.postList("/club", GameRequests::readGameBest(a)));
     ASSERT_EQ(t.size(), 9u);
     EXPECT_EQ(t[1], "2");      // Kon
     EXPECT_EQ(t[2], "1150");   // best of 4x4
-    EXPECT_EQ(TextToReal(t[3]), 1026.5);
+    EXPECT_EQ(TextToReal(t[3]), 1152.0);
     EXPECT_EQ(t[4], "2");      // rated games won
     EXPECT_EQ(t[5], "2");      // Kon of the last one won
     EXPECT_EQ(t[6], "1150");   // best of all boards
@@ -178,7 +186,7 @@ TEST_F(ServiceTest, TopTenAndPlacesRankByRating)
     for (const auto& a : {low, high, idle})
         createMember(client, a);
     playRatedGame(client, low, 1, "1", "501", 500);
-    playRatedGame(client, high, 1, "1", "669.666666666667", 900);
+    playRatedGame(client, high, 1, "1", "901", 900);
 
     EXPECT_EQ(EncodeFieldList({{"anymxkon", "0"}}), "anymxkon=0");
     const auto rows = ReadRecordList(client.postList("/club", {{"anymxkon", "0"}}), 10);
@@ -189,13 +197,14 @@ TEST_F(ServiceTest, TopTenAndPlacesRankByRating)
     EXPECT_EQ(first[3], "Moscow");
     EXPECT_EQ(first[5], "1-026"); // the fifth token wins over the fourth
     EXPECT_EQ(first[6], "W");
-    EXPECT_EQ(TextToReal(first[7]), 669.666666666667);
+    EXPECT_EQ(TextToReal(first[7]), 901.0);
     EXPECT_EQ(SplitTokens(rows[1], ' ')[2], "Low");
 
     const auto place = [&](const std::string& rating) {
         return ReadNumberAnswer(client.postPrepared("/club", {{"anymxrating", rating}}));
     };
-    EXPECT_EQ(place("669.666666666667"), 1); // a rating as read back finds its own place
+    EXPECT_EQ(place("901"), 1);
+    EXPECT_EQ(place("900.999999999999"), 2);
     EXPECT_EQ(place("501"), 2);
     EXPECT_EQ(place("600"), 2);
     EXPECT_EQ(place("0"), 3);
@@ -252,24 +261,36 @@ TEST_F(ServiceTest, ProfileFieldsTakeTheEditorsLengthsAndNoMore)
     }
 }
 
-TEST_F(ServiceTest, RewardIsPaidOncePerRatedGameAfterItsResult)
+TEST_F(ServiceTest, RewardIsPaidOncePerRatedGameForItsTournamentPlace)
 {
     const ServiceClient client = serviceClient();
     const Account a;
     createMember(client, a);
+    const auto reward = [&](int amount) { return client.postPrepared("/club", GameRequests::saveZors(a, amount)); };
+    const auto tournamentResult = [&](int score) {
+        return ReadNumberAnswer(
+            client.postPrepared("/wt", GameRequests::writeResult(72, "Incognito", "Moscow", "1-001", score, "M", 4), "*"));
+    };
     EXPECT_EQ(EncodePreparedBody(GameRequests::saveZors(a, 25)), "nick=Vasya&pw=secret1&labelzorsave=0&R04=25");
-    EXPECT_EQ(client.postPrepared("/club", GameRequests::saveZors(a, 25)), "no*"); // no rated game yet
+    EXPECT_EQ(reward(25), "no*"); // no rated game yet
 
     ASSERT_EQ(client.postPrepared("/club", GameRequests::saveGame(a, 1, {0, 0, 0, 0, 0}, "1")), "ok*");
-    EXPECT_EQ(client.postPrepared("/club", GameRequests::saveZors(a, 25)), "no*"); // result not saved
+    EXPECT_EQ(reward(25), "no*"); // result not saved
     ASSERT_EQ(client.postPrepared("/club", GameRequests::saveGame(a, 1, {1100, 0, 0, 0, 0}, "1101")), "ok*");
-    EXPECT_EQ(client.postPrepared("/club", GameRequests::saveZors(a, 50)), "no*"); // not a reward
-    EXPECT_EQ(client.postPrepared("/club", GameRequests::saveZors(a, 25)), "ok*");
-    EXPECT_EQ(client.postPrepared("/club", GameRequests::saveZors(a, 10)), "no*"); // already paid
+    EXPECT_EQ(reward(25), "no*"); // no tournament place yet
+    EXPECT_EQ(tournamentResult(1000), 1);
+    EXPECT_EQ(reward(25), "no*"); // a place, but of another score
+    EXPECT_EQ(tournamentResult(1100), 1);
+    EXPECT_EQ(reward(50), "no*"); // not a reward
+    EXPECT_EQ(reward(10), "no*"); // place 1 is rewarded with 25
+    EXPECT_EQ(reward(25), "ok*");
+    EXPECT_EQ(reward(25), "no*"); // already paid
     EXPECT_EQ(balance(client, a), 25);
 
-    playRatedGame(client, a, 2, "551.5", "1051.5", 1100);
-    EXPECT_EQ(client.postPrepared("/club", GameRequests::saveZors(a, 10)), "ok*");
+    playRatedGame(client, a, 2, "552", "1102", 1100);
+    EXPECT_EQ(tournamentResult(1100), 2);
+    EXPECT_EQ(reward(25), "no*");
+    EXPECT_EQ(reward(10), "ok*");
     EXPECT_EQ(balance(client, a), 35);
 }
 

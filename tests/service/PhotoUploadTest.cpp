@@ -1,5 +1,6 @@
 // A photo's whole road: uploaded by FTP through the service's upload server as "<nick>.jpg"
-// (the way the profile editor stores it), then fetched from the photo folder by HTTP.
+// (the way the profile editor stores it), confirmed by its owner with the password, then
+// fetched by HTTP.
 #include "ServiceFixture.h"
 
 #include <curl/curl.h>
@@ -10,7 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <cstring>
 #include <iostream>
 
@@ -112,43 +115,74 @@ bool ftpCommand(int port, const char* command)
 
 TEST_F(ServiceTest, UploadAccountCannotStoreUnderANameOfTheServersChoosing)
 {
-    UploadServer ftp(folder.path() / "photos");
+    UploadServer ftp(folder.path() / "photo-uploads");
     ASSERT_TRUE(ftp.ready());
     for (const char* command : {"STOU", "STOU Vasya.jpg"})
         EXPECT_FALSE(ftpCommand(ftp.port(), command)) << command;
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "photos"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "photo-uploads"));
 }
 
-TEST_F(ServiceTest, UploadedPhotoIsServedUnderItsNick)
+TEST_F(ServiceTest, UploadedPhotoIsServedOnlyOnceItsOwnerConfirmsIt)
 {
-    UploadServer ftp(folder.path() / "photos");
+    UploadServer ftp(folder.path() / "photo-uploads");
     ASSERT_TRUE(ftp.ready());
+    const ServiceClient client = serviceClient();
+    const Account vasya{.nick = ansi("Вася"), .pw = "secret1"};
+    createMember(client, vasya);
     const std::string photo = "\xFF\xD8\xFF\xE0 two hundred by two hundred fifty \xFF\xD9";
-    // The nick as UTF-8 and as Windows-1251 bytes: one member, one photo.
+    const char* photoPath = "/photos/%D0%92%D0%B0%D1%81%D1%8F.jpg";
+    // The nick as UTF-8 and as Windows-1251 bytes: one member, one upload.
     ASSERT_TRUE(upload(ftp.port(), "Вася.jpg", "\xFF\xD8\xFF old"));
     ASSERT_TRUE(upload(ftp.port(), ansi("Вася") + ".jpg", photo));
     EXPECT_FALSE(upload(ftp.port(), "Vasya.jpg", photo, "wrong"));
     EXPECT_FALSE(upload(ftp.port(), "notes.txt", photo));
-    ASSERT_TRUE(upload(ftp.port(), "Anna.jpg", "GIF89a not a jpeg")); // taken, then thrown away
+    EXPECT_EQ(client.get(photoPath)->status, 404); // nobody confirmed it
 
-    const ServiceClient client = serviceClient();
-    const auto answer = client.get("/photos/%D0%92%D0%B0%D1%81%D1%8F.jpg");
+    Account wrong = vasya;
+    wrong.pw = "wrong1";
+    EXPECT_EQ(EncodePreparedBody(GameRequests::confirmPhoto(vasya)),
+              "nick=%C2%E0%F1%FF&pw=secret1&labelphotoconfirm=0");
+    EXPECT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(wrong)), "no*");
+    EXPECT_EQ(client.get(photoPath)->status, 404);
+    EXPECT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(vasya)), "ok*");
+    const auto answer = client.get(photoPath);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->contentType, "image/jpeg");
     EXPECT_EQ(answer->body, photo);
+    EXPECT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(vasya)), "no*"); // nothing waits now
+
+    // A later upload for the nick changes nothing until it is confirmed.
+    ASSERT_TRUE(upload(ftp.port(), "Вася.jpg", "\xFF\xD8\xFF someone else"));
+    EXPECT_EQ(client.get(photoPath)->body, photo);
+}
+
+TEST_F(ServiceTest, UploadThatIsNotAJpegOrWaitedTooLongIsNotConfirmed)
+{
+    const ServiceClient client = serviceClient();
+    const Account anna{.nick = "Anna", .pw = "secret1"}, boris{.nick = "Boris", .pw = "secret2"};
+    createMember(client, anna);
+    createMember(client, boris);
+    const auto uploads = folder.path() / "photo-uploads";
+    std::ofstream(uploads / "416e6e61.jpg", std::ios::binary) << "GIF89a not a jpeg"; // Anna
+    std::ofstream(uploads / "426f726973.jpg", std::ios::binary) << "\xFF\xD8\xFF old"; // Boris
+    std::filesystem::last_write_time(uploads / "426f726973.jpg",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::minutes(11));
+    EXPECT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(anna)), "no*");
+    EXPECT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(boris)), "no*");
+    EXPECT_FALSE(std::filesystem::exists(uploads / "426f726973.jpg")); // thrown away
     EXPECT_EQ(client.get("/photos/Anna.jpg")->status, 404);
-    EXPECT_EQ(client.get("/photos/Vasya.jpg")->status, 404);
+    EXPECT_EQ(client.get("/photos/Boris.jpg")->status, 404);
 }
 
 TEST_F(ServiceTest, UploadPastOneMegabyteIsCutOffAndLeavesNothing)
 {
-    UploadServer ftp(folder.path() / "photos");
+    UploadServer ftp(folder.path() / "photo-uploads");
     ASSERT_TRUE(ftp.ready());
     EXPECT_FALSE(upload(ftp.port(), "Vasya.jpg", "\xFF\xD8\xFF" + std::string(8 * 1024 * 1024, 'x')));
-    EXPECT_EQ(serviceClient().get("/photos/Vasya.jpg")->status, 404);
     // The server answers before it removes the partial file.
-    const auto photos = folder.path() / "photos";
-    for (int i = 0; i < 50 && !std::filesystem::is_empty(photos); ++i)
+    const auto uploads = folder.path() / "photo-uploads";
+    for (int i = 0; i < 50 && !std::filesystem::is_empty(uploads); ++i)
         usleep(20000);
-    EXPECT_TRUE(std::filesystem::is_empty(photos));
+    EXPECT_TRUE(std::filesystem::is_empty(uploads));
 }

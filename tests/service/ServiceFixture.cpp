@@ -56,6 +56,11 @@ Fields transferZors(const Account& from, const std::string& to, int amount)
             {"R04", std::to_string(amount)}};
 }
 
+Fields confirmPhoto(const Account& a)
+{
+    return {{"nick", a.nick}, {"pw", a.pw}, {"labelphotoconfirm", "0"}};
+}
+
 Fields login(const Account& a)
 {
     return {{"nick", a.nick}, {"pw", a.pw}, {"label0", "0"}};

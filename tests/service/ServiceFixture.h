@@ -22,7 +22,8 @@ protected:
     ServiceClient serviceClient() const { return ServiceClient(service.port()); }
 
     TempFolder folder;
-    ServiceProcess service{folder.path()};
+    // Rated games here are played at once: no move takes time.
+    ServiceProcess service{folder.path(), {"--move-time", "0"}};
 };
 
 struct Account {
@@ -46,6 +47,7 @@ Fields saveGame(const Account& a, int kon, const std::vector<int>& bests, const 
 Fields saveInfo(const Account& a, const std::vector<std::string>& texts);
 Fields saveZors(const Account& a, int amount);
 Fields transferZors(const Account& from, const std::string& to, int amount);
+Fields confirmPhoto(const Account& a);
 
 // Field lists.
 Fields login(const Account& a);

@@ -189,23 +189,24 @@ TEST(ServiceOptions, RefusesADirectoryValueWithAHash)
     EXPECT_EQ(runServiceCommand(folder.path(), {"--port", "70000"}), 2);
 }
 
-TEST_F(ServiceTest, PhotosAreServedByNickOnly)
+TEST_F(ServiceTest, PhotosAreServedByTheNickInUtf8Only)
 {
     const std::string jpeg = "\xFF\xD8\xFF\xE0 a photo \xFF\xD9";
-    // The stored name of the nick Вася: its Windows-1251 bytes in hexadecimal.
-    std::ofstream(folder.path() / "photos" / "c2e0f1ff.jpg", std::ios::binary) << jpeg;
-    std::ofstream(folder.path() / "secret.jpg", std::ios::binary) << "not a photo";
     const ServiceClient client = serviceClient();
-    for (const char* path : {"/photos/%D0%92%D0%B0%D1%81%D1%8F.jpg", "/photos/%C2%E0%F1%FF.jpg"}) {
-        const auto answer = client.get(path);
-        ASSERT_TRUE(answer) << path;
-        EXPECT_EQ(answer->status, 200) << path;
-        EXPECT_EQ(answer->body, jpeg);
-        EXPECT_EQ(answer->contentType, "image/jpeg");
-    }
-    for (const char* path : {"/photos/Nobody.jpg", "/photos/..%2Fsecret.jpg", "/photos/%2E%2E%2Fsecret.jpg",
-                             "/photos/../secret.jpg", "/photos/c2e0f1ff.jpg.jpg", "/photos/Vasya",
-                             "/photos/a%00b.jpg"}) {
+    const Account vasya{.nick = ansi("Вася")};
+    createMember(client, vasya);
+    // The upload's name for the nick Вася: its Windows-1251 bytes in hexadecimal.
+    std::ofstream(folder.path() / "photo-uploads" / "c2e0f1ff.jpg", std::ios::binary) << jpeg;
+    ASSERT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(vasya)), "ok*");
+    std::ofstream(folder.path() / "secret.jpg", std::ios::binary) << "not a photo";
+    const auto answer = client.get("/photos/%D0%92%D0%B0%D1%81%D1%8F.jpg");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->body, jpeg);
+    EXPECT_EQ(answer->contentType, "image/jpeg");
+    for (const char* path : {"/photos/%C2%E0%F1%FF.jpg", "/photos/c2e0f1ff.jpg", "/photos/1.jpg", "/photos/Nobody.jpg",
+                             "/photos/..%2Fsecret.jpg", "/photos/%2E%2E%2Fsecret.jpg", "/photos/../secret.jpg",
+                             "/photos/c2e0f1ff.jpg.jpg", "/photos/Vasya", "/photos/a%00b.jpg"}) {
         const auto answer = client.get(path);
         ASSERT_TRUE(answer) << path;
         EXPECT_EQ(answer->status, 404) << path;
