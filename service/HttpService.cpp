@@ -20,6 +20,17 @@ HttpAnswer notFound()
     return {404, "text/plain; charset=utf-8", "not found\n"};
 }
 
+std::string quickAnswer(const ServiceSetup& setup, const CallContext& call, const Operation& operation,
+                        const RawFields& fields, const HttpRequest& request)
+{
+    const auto generation = setup.answers.generation();
+    if (auto kept = setup.answers.find(request.path, request.body, generation))
+        return std::move(*kept);
+    std::string answer = runOperation(call, operation, fields);
+    setup.answers.keep(request.path, request.body, generation, answer);
+    return answer;
+}
+
 // A POST to one of the three addresses: a quick read is answered at once, the rest on a worker.
 HttpReply answerCall(const ServiceSetup& setup, std::span<const Operation> operations, const HttpRequest& request)
 {
@@ -29,9 +40,11 @@ HttpReply answerCall(const ServiceSetup& setup, std::span<const Operation> opera
         return {{200, AnswerType, Refusal}, {}};
     CallContext call{setup.database, setup.logins, setup.photos, setup.rules, request.clientAddress};
     if (operation->pace == Pace::Quick)
-        return {{200, AnswerType, runOperation(call, *operation, *raw)}, {}};
-    return {{}, [call = std::move(call), operation, raw = std::move(*raw)] {
-                return HttpAnswer{200, AnswerType, runOperation(call, *operation, raw)};
+        return {{200, AnswerType, quickAnswer(setup, call, *operation, *raw, request)}, {}};
+    return {{}, [&setup, call = std::move(call), operation, raw = std::move(*raw)] {
+                std::string answer = runOperation(call, *operation, raw);
+                setup.answers.storeChanged();
+                return HttpAnswer{200, AnswerType, std::move(answer)};
             }};
 }
 

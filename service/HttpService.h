@@ -1,6 +1,7 @@
 #pragma once
 // The service's HTTP face: the directory, the three POST addresses and the members' photos,
 // routed for the HttpServer.
+#include "service/AnswerCache.h"
 #include "service/ClubRules.h"
 #include "service/Directory.h"
 #include "service/HttpServer.h"
@@ -17,6 +18,7 @@ struct ServiceSetup {
     const PhotoStore& photos;
     ClubRules rules;
     DirectorySettings directory;
+    AnswerCache answers;
 };
 
 // GET  /directory.txt      the service directory (UTF-8)
