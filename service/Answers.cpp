@@ -2,12 +2,12 @@
 
 namespace MoxService {
 
-std::string NumberAnswer(std::int64_t value)
+std::string numberAnswer(std::int64_t value)
 {
     return "$" + std::to_string(value) + "*";
 }
 
-std::string RecordListAnswer(const std::vector<std::string>& records)
+std::string recordListAnswer(const std::vector<std::string>& records)
 {
     if (records.empty())
         return "*";
@@ -17,22 +17,22 @@ std::string RecordListAnswer(const std::vector<std::string>& records)
     return out;
 }
 
-std::string SingleRecordAnswer(std::string_view record)
+std::string singleRecordAnswer(std::string_view record)
 {
     return "$" + std::string(record) + "$";
 }
 
-std::string WordAnswer(std::string_view word)
+std::string wordAnswer(std::string_view word)
 {
     return std::string(word) + "*";
 }
 
-std::string StatAckAnswer()
+std::string statAckAnswer()
 {
     return "$ ok#";
 }
 
-std::string JoinTokens(const std::vector<std::string>& tokens, char separator)
+std::string joinTokens(const std::vector<std::string>& tokens, char separator)
 {
     std::string out;
     for (std::size_t i = 0; i < tokens.size(); ++i) {

@@ -9,19 +9,19 @@
 namespace MoxService {
 
 // "$12*": a count, a place.
-std::string NumberAnswer(std::int64_t value);
+std::string numberAnswer(std::int64_t value);
 // "$rec*$rec*...": up to ten records; "*" alone when there is none.
-std::string RecordListAnswer(const std::vector<std::string>& records);
+std::string recordListAnswer(const std::vector<std::string>& records);
 // "$rec$": one record.
-std::string SingleRecordAnswer(std::string_view record);
+std::string singleRecordAnswer(std::string_view record);
 // The words: "ok*", "no*", "is*" and the named refusals of a transfer.
-std::string WordAnswer(std::string_view word);
+std::string wordAnswer(std::string_view word);
 // "$ ok#": the statistics acknowledgement.
-std::string StatAckAnswer();
+std::string statAckAnswer();
 
 inline const std::string Refusal = "no*";
 
 // Tokens joined by one separator.
-std::string JoinTokens(const std::vector<std::string>& tokens, char separator);
+std::string joinTokens(const std::vector<std::string>& tokens, char separator);
 
 } // namespace MoxService

@@ -7,37 +7,39 @@
 namespace MoxService {
 namespace {
 
-bool WithNick(const RawFields& f, std::string_view marker)
+bool withNick(const RawFields& f, std::string_view marker)
 {
-    return Has(f, "nick") && Has(f, marker);
+    return has(f, "nick") && has(f, marker);
 }
 
 // Tried in this order: the label fields first, then the game fields with and without a nick.
-constexpr std::array<Operation, 13> Operations = {{
-    {"TransferZors", [](const RawFields& f) { return Has(f, "labelzortransfer"); }, BodyEncoding::Prepared,
-     TransferZors},
-    {"SaveZors", [](const RawFields& f) { return Has(f, "labelzorsave"); }, BodyEncoding::Prepared, SaveZors},
-    {"ReadZors", [](const RawFields& f) { return Has(f, "labelzorread"); }, BodyEncoding::FieldList, ReadZors},
-    {"SaveInfo", [](const RawFields& f) { return Has(f, "labelinfosave"); }, BodyEncoding::Prepared, SaveInfo},
-    {"ReadInfo", [](const RawFields& f) { return Has(f, "labelinforead"); }, BodyEncoding::FieldList, ReadInfo},
-    {"LoginAccount", [](const RawFields& f) { return Has(f, "label0"); }, BodyEncoding::FieldList, LoginAccount},
-    {"ReadMembersCount", [](const RawFields& f) { return Has(f, "label1"); }, BodyEncoding::Prepared,
-     ReadMembersCount},
-    {"CreateAccount", [](const RawFields& f) { return Has(f, "dater"); }, BodyEncoding::Prepared, CreateAccount},
-    {"SaveGame", [](const RawFields& f) { return WithNick(f, "anymxkon"); }, BodyEncoding::Prepared, SaveGame},
-    {"ReadGame", [](const RawFields& f) { return WithNick(f, "anymxbest4"); }, BodyEncoding::FieldList,
-     ReadGame},
-    {"ReadGameBest", [](const RawFields& f) { return WithNick(f, "anymxbest"); }, BodyEncoding::FieldList,
-     ReadGameBest},
-    {"ReadTop10", [](const RawFields& f) { return Has(f, "anymxkon") && f.size() == 1; },
-     BodyEncoding::FieldList, ReadTop10},
-    {"ReadRatingPlace", [](const RawFields& f) { return Has(f, "anymxrating") && f.size() == 1; },
-     BodyEncoding::Prepared, ReadRatingPlace},
+constexpr std::array<Operation, 14> Operations = {{
+    {"PhotoConfirm", [](const RawFields& f) { return has(f, "labelphotoconfirm"); }, BodyEncoding::Prepared,
+     confirmPhoto},
+    {"TransferZors", [](const RawFields& f) { return has(f, "labelzortransfer"); }, BodyEncoding::Prepared,
+     transferZors},
+    {"SaveZors", [](const RawFields& f) { return has(f, "labelzorsave"); }, BodyEncoding::Prepared, saveZors},
+    {"ReadZors", [](const RawFields& f) { return has(f, "labelzorread"); }, BodyEncoding::FieldList, readZors},
+    {"SaveInfo", [](const RawFields& f) { return has(f, "labelinfosave"); }, BodyEncoding::Prepared, saveInfo},
+    {"ReadInfo", [](const RawFields& f) { return has(f, "labelinforead"); }, BodyEncoding::FieldList, readInfo, Pace::Quick},
+    {"LoginAccount", [](const RawFields& f) { return has(f, "label0"); }, BodyEncoding::FieldList, loginAccount},
+    {"ReadMembersCount", [](const RawFields& f) { return has(f, "label1"); }, BodyEncoding::Prepared,
+     readMembersCount, Pace::Quick},
+    {"CreateAccount", [](const RawFields& f) { return has(f, "dater"); }, BodyEncoding::Prepared, createAccount},
+    {"SaveGame", [](const RawFields& f) { return withNick(f, "anymxkon"); }, BodyEncoding::Prepared, saveGame},
+    {"ReadGame", [](const RawFields& f) { return withNick(f, "anymxbest4"); }, BodyEncoding::FieldList,
+     readGame},
+    {"ReadGameBest", [](const RawFields& f) { return withNick(f, "anymxbest"); }, BodyEncoding::FieldList,
+     readGameBest},
+    {"ReadTop10", [](const RawFields& f) { return has(f, "anymxkon") && f.size() == 1; },
+     BodyEncoding::FieldList, readTop10, Pace::Quick},
+    {"ReadRatingPlace", [](const RawFields& f) { return has(f, "anymxrating") && f.size() == 1; },
+     BodyEncoding::Prepared, readRatingPlace, Pace::Quick},
 }};
 
 } // namespace
 
-std::span<const Operation> ClubOperations()
+std::span<const Operation> clubOperations()
 {
     return Operations;
 }

@@ -7,6 +7,6 @@
 
 namespace MoxService {
 
-std::span<const Operation> ClubOperations();
+std::span<const Operation> clubOperations();
 
 } // namespace MoxService

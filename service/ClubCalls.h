@@ -1,7 +1,7 @@
 #pragma once
 // The operations of the club address, each answering one request (see PROTOCOL.md for the
 // fields and answers). Private data and Zors need the member's password.
-#include "service/FormBody.h"
+#include "service/Operations.h"
 
 #include <cstdint>
 #include <string>
@@ -12,27 +12,30 @@ namespace MoxService {
 class Database;
 
 // Accounts (ClubAccounts.cpp).
-std::string CreateAccount(Database& database, const Fields& fields);
-std::string LoginAccount(Database& database, const Fields& fields);
-std::string ReadMembersCount(Database& database, const Fields& fields);
+std::string createAccount(const CallContext& call, const Fields& fields);
+std::string loginAccount(const CallContext& call, const Fields& fields);
+std::string readMembersCount(const CallContext& call, const Fields& fields);
 
 // Profiles (ClubProfiles.cpp).
-std::string ReadInfo(Database& database, const Fields& fields);
-std::string SaveInfo(Database& database, const Fields& fields);
+std::string readInfo(const CallContext& call, const Fields& fields);
+std::string saveInfo(const CallContext& call, const Fields& fields);
 
 // Rating records of this game (ClubRatings.cpp).
-std::string ReadTop10(Database& database, const Fields& fields);
-std::string ReadRatingPlace(Database& database, const Fields& fields);
-std::string ReadGame(Database& database, const Fields& fields);
-std::string ReadGameBest(Database& database, const Fields& fields);
-std::string SaveGame(Database& database, const Fields& fields);
+std::string readTop10(const CallContext& call, const Fields& fields);
+std::string readRatingPlace(const CallContext& call, const Fields& fields);
+std::string readGame(const CallContext& call, const Fields& fields);
+std::string readGameBest(const CallContext& call, const Fields& fields);
+std::string saveGame(const CallContext& call, const Fields& fields);
+
+// Photos (ClubPhotos.cpp).
+std::string confirmPhoto(const CallContext& call, const Fields& fields);
 
 // Zors (ClubZors.cpp).
-std::string ReadZors(Database& database, const Fields& fields);
-std::string SaveZors(Database& database, const Fields& fields);
-std::string TransferZors(Database& database, const Fields& fields);
+std::string readZors(const CallContext& call, const Fields& fields);
+std::string saveZors(const CallContext& call, const Fields& fields);
+std::string transferZors(const CallContext& call, const Fields& fields);
 
 // A paid refill, credited by the club's operator from the command line.
-bool CreditRefill(Database& database, std::string_view nick, std::int64_t amount);
+bool creditRefill(Database& database, std::string_view nick, std::int64_t amount);
 
 } // namespace MoxService

@@ -1,43 +1,50 @@
 #include "service/ClubMembers.h"
 
 #include "service/Database.h"
+#include "service/LoginThrottle.h"
 #include "service/Passwords.h"
 #include "service/TextRules.h"
 
 namespace MoxService {
 
-std::optional<std::int64_t> MemberId(Connection& connection, std::string_view nick)
+std::optional<std::int64_t> memberId(Connection& connection, std::string_view nick)
 {
     Query member(connection, "SELECT id FROM members WHERE nick = ?");
-    member.BindText(nick);
-    if (!member.Next())
+    member.bindText(nick);
+    if (!member.next())
         return std::nullopt;
-    return member.Int(0);
+    return member.integer(0);
 }
 
-std::optional<std::int64_t> AuthenticatedMember(Database& database, const Fields& fields)
+std::optional<std::int64_t> authenticatedMember(const CallContext& call, const Fields& fields)
 {
-    const auto nick = FieldValue(fields, "nick");
-    const auto password = FieldValue(fields, "pw");
-    if (!nick || !password || !IsNick(*nick) || !IsPassword(*password))
+    const auto nick = fieldValue(fields, "nick");
+    const auto password = fieldValue(fields, "pw");
+    if (!nick || !password || !isNick(*nick) || !isPassword(*password))
+        return std::nullopt;
+    if (!call.logins.mayTry(*nick, call.clientAddress))
         return std::nullopt;
     std::optional<std::int64_t> id;
     std::string hash;
     {
-        auto lease = database.Acquire();
+        auto lease = call.database.acquire();
         Query member(*lease, "SELECT id, password_hash FROM members WHERE nick = ?");
-        member.BindText(*nick);
-        if (member.Next()) {
-            id = member.Int(0);
-            hash = member.Text(1);
+        member.bindText(*nick);
+        if (member.next()) {
+            id = member.integer(0);
+            hash = member.text(1);
         }
     }
     if (!id) {
-        SpendVerificationTime(*password);
+        spendVerificationTime(*password);
+        call.logins.failed(*nick, call.clientAddress);
         return std::nullopt;
     }
-    if (!VerifyPassword(hash, *password))
+    if (!verifyPassword(hash, *password)) {
+        call.logins.failed(*nick, call.clientAddress);
         return std::nullopt;
+    }
+    call.logins.succeeded(*nick);
     return id;
 }
 

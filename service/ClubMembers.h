@@ -1,7 +1,7 @@
 #pragma once
 // Members of the club as the club operations find them: by nick, and by nick with the
 // member's password for everything that reads or changes private data or Zors.
-#include "service/FormBody.h"
+#include "service/Operations.h"
 
 #include <cstdint>
 #include <optional>
@@ -13,9 +13,10 @@ class Connection;
 class Database;
 
 // The member id of a nick, if the club has that member.
-std::optional<std::int64_t> MemberId(Connection& connection, std::string_view nick);
+std::optional<std::int64_t> memberId(Connection& connection, std::string_view nick);
 
-// The member id when the fields "nick" and "pw" name a member and its password.
-std::optional<std::int64_t> AuthenticatedMember(Database& database, const Fields& fields);
+// The member id when the fields "nick" and "pw" name a member and its password. A nick or a
+// caller throttled after failed checks (LoginThrottle) is refused at once.
+std::optional<std::int64_t> authenticatedMember(const CallContext& call, const Fields& fields);
 
 } // namespace MoxService

@@ -24,7 +24,7 @@ constexpr std::array<ProfileField, 14> ProfileFields = {{
     {"instagramm", "instagramm", 50}, {"youtube", "youtube", 50},
 }};
 
-std::string ColumnList()
+std::string columnList()
 {
     std::string columns;
     for (const auto& f : ProfileFields)
@@ -32,9 +32,9 @@ std::string ColumnList()
     return columns;
 }
 
-std::string SaveSql()
+std::string saveSql()
 {
-    std::string sql = "INSERT OR REPLACE INTO profiles (member_id, " + ColumnList() + ") VALUES (?";
+    std::string sql = "INSERT OR REPLACE INTO profiles (member_id, " + columnList() + ") VALUES (?";
     for (std::size_t i = 0; i < ProfileFields.size(); ++i)
         sql += ", ?";
     return sql + ")";
@@ -43,50 +43,50 @@ std::string SaveSql()
 } // namespace
 
 // ReadInfo: nick, labelinforead. Public: the profile of any member, tokens at "~".
-std::string ReadInfo(Database& database, const Fields& fields)
+std::string readInfo(const CallContext& call, const Fields& fields)
 {
-    const auto nick = FieldValue(fields, "nick");
-    if (!nick || !IsNick(*nick))
+    const auto nick = fieldValue(fields, "nick");
+    if (!nick || !isNick(*nick))
         return Refusal;
-    auto lease = database.Acquire();
-    const auto id = MemberId(*lease, *nick);
+    auto lease = call.database.acquire();
+    const auto id = memberId(*lease, *nick);
     if (!id)
         return Refusal;
-    static const std::string sql = "SELECT " + ColumnList() + " FROM profiles WHERE member_id = ?";
+    static const std::string sql = "SELECT " + columnList() + " FROM profiles WHERE member_id = ?";
     Query profile(*lease, sql);
-    profile.Bind(*id);
+    profile.bind(*id);
     std::vector<std::string> tokens(ProfileFields.size());
-    if (profile.Next())
+    if (profile.next())
         for (std::size_t i = 0; i < tokens.size(); ++i)
-            tokens[i] = profile.Text(int(i));
-    return SingleRecordAnswer(JoinTokens(tokens, '~'));
+            tokens[i] = profile.text(int(i));
+    return singleRecordAnswer(joinTokens(tokens, '~'));
 }
 
 // SaveInfo: nick, pw, labelinfosave and the fourteen profile fields.
-std::string SaveInfo(Database& database, const Fields& fields)
+std::string saveInfo(const CallContext& call, const Fields& fields)
 {
     std::vector<std::string_view> values;
     for (const auto& f : ProfileFields) {
-        const auto value = FieldValue(fields, f.field);
-        if (!value || !IsProfileText(*value, f.maxLength))
+        const auto value = fieldValue(fields, f.field);
+        if (!value || !isProfileText(*value, f.maxLength))
             return Refusal;
         values.push_back(*value);
     }
-    const auto id = AuthenticatedMember(database, fields);
+    const auto id = authenticatedMember(call, fields);
     if (!id)
         return Refusal;
-    auto lease = database.Acquire();
+    auto lease = call.database.acquire();
     Transaction transaction(*lease);
     {
-        static const std::string sql = SaveSql();
+        static const std::string sql = saveSql();
         Query save(*lease, sql);
-        save.Bind(*id);
+        save.bind(*id);
         for (const auto value : values)
-            save.BindText(value);
-        save.Run();
+            save.bindText(value);
+        save.run();
     }
-    transaction.Commit();
-    return WordAnswer("ok");
+    transaction.commit();
+    return wordAnswer("ok");
 }
 
 } // namespace MoxService

@@ -1,5 +1,6 @@
 // Rating records of this game (fields prefixed "anymx"): the member's record, its save,
-// the club's top ten and the place of a rating. Members rank by rating, higher first; of
+// the club's top ten and the place of a rating. A save must follow the game's rules
+// (RatingRules.h). Members rank by rating, higher first; of
 // equal ratings the older member ranks first. Only members with a rated game take part.
 #include "online/GameIds.h"
 #include "online/RealText.h"
@@ -7,10 +8,12 @@
 #include "service/ClubCalls.h"
 #include "service/ClubMembers.h"
 #include "service/Database.h"
+#include "service/RatingRules.h"
 #include "service/TextRules.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <limits>
 
 namespace MoxService {
@@ -25,58 +28,67 @@ struct GameRecord {
     std::int64_t r1 = 0;
     std::string r2 = "#";
     std::int64_t sessions = 0, konLast = 0, resultKon = 0;
+    std::int64_t startedAtMs = 0;  // when the latest rated game was registered
+    std::int64_t resultScore = -1; // the score of its result, once saved
+    int resultBoard = 0;           // the board of that score, when its best rose
+    std::int64_t resultMark = 0;   // the last tournament result written before it
 };
 
-GameRecord LoadRecord(Connection& connection, std::int64_t member)
+GameRecord loadRecord(Connection& connection, std::int64_t member)
 {
     Query row(connection, "SELECT kon, best4, best5, best6, best7, best8, rating, r1, r2, sessions, kon_last, "
-                          "result_kon FROM game_records WHERE member_id = ? AND prefix = ?");
-    row.Bind(member).BindText(Prefix);
+                          "result_kon, started_at_ms, result_score, result_board, result_mark FROM game_records "
+                          "WHERE member_id = ? AND prefix = ?");
+    row.bind(member).bindText(Prefix);
     GameRecord record;
-    if (!row.Next())
+    if (!row.next())
         return record;
-    record.kon = row.Int(0);
+    record.kon = row.integer(0);
     for (int i = 0; i < 5; ++i)
-        record.best[i] = row.Int(1 + i);
-    record.rating = row.Real(6);
-    record.r1 = row.Int(7);
-    record.r2 = row.Text(8);
-    record.sessions = row.Int(9);
-    record.konLast = row.Int(10);
-    record.resultKon = row.Int(11);
+        record.best[i] = row.integer(1 + i);
+    record.rating = row.real(6);
+    record.r1 = row.integer(7);
+    record.r2 = row.text(8);
+    record.sessions = row.integer(9);
+    record.konLast = row.integer(10);
+    record.resultKon = row.integer(11);
+    record.startedAtMs = row.integer(12);
+    record.resultScore = row.integer(13);
+    record.resultBoard = int(row.integer(14));
+    record.resultMark = row.integer(15);
     return record;
 }
 
-std::optional<GameRecord> RecordOf(Database& database, const Fields& fields)
+std::optional<GameRecord> recordOf(const CallContext& call, const Fields& fields)
 {
-    const auto id = AuthenticatedMember(database, fields);
+    const auto id = authenticatedMember(call, fields);
     if (!id)
         return std::nullopt;
-    auto lease = database.Acquire();
-    return LoadRecord(*lease, *id);
+    auto lease = call.database.acquire();
+    return loadRecord(*lease, *id);
 }
 
-std::optional<std::int64_t> PrefixedInteger(const Fields& fields, std::string_view name, std::int64_t high)
+std::optional<std::int64_t> prefixedInteger(const Fields& fields, std::string_view name, std::int64_t high)
 {
-    const auto value = FieldValue(fields, Prefix + std::string(name));
-    return value ? ParseInteger(*value, 0, high) : std::nullopt;
+    const auto value = fieldValue(fields, Prefix + std::string(name));
+    return value ? parseInteger(*value, 0, high) : std::nullopt;
 }
 
 // The record a SaveGame request carries; the counters the service keeps are not in it.
-std::optional<GameRecord> ReadSentRecord(const Fields& fields)
+std::optional<GameRecord> readSentRecord(const Fields& fields)
 {
     constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
     GameRecord record;
-    const auto kon = PrefixedInteger(fields, "kon", Int32Max);
-    const auto rating = FieldValue(fields, Prefix + "rating");
-    const auto r1 = FieldValue(fields, Prefix + "R1");
-    const auto r2 = FieldValue(fields, Prefix + "R2");
-    const auto ratingValue = rating ? ParseRating(*rating) : std::nullopt;
-    const auto r1Value = r1 ? ParseInteger(*r1, -Int32Max - 1, Int32Max) : std::nullopt;
-    if (!kon || !ratingValue || !r1Value || !r2 || !IsReservedText(*r2))
+    const auto kon = prefixedInteger(fields, "kon", Int32Max);
+    const auto rating = fieldValue(fields, Prefix + "rating");
+    const auto r1 = fieldValue(fields, Prefix + "R1");
+    const auto r2 = fieldValue(fields, Prefix + "R2");
+    const auto ratingValue = rating ? parseRating(*rating) : std::nullopt;
+    const auto r1Value = r1 ? parseInteger(*r1, -Int32Max - 1, Int32Max) : std::nullopt;
+    if (!kon || !ratingValue || !r1Value || !r2 || !isReservedText(*r2))
         return std::nullopt;
     for (int n = 4; n <= 8; ++n) {
-        const auto best = PrefixedInteger(fields, "best" + std::to_string(n), MaxScore);
+        const auto best = prefixedInteger(fields, "best" + std::to_string(n), MaxScore);
         if (!best)
             return std::nullopt;
         record.best[n - 4] = *best;
@@ -88,55 +100,160 @@ std::optional<GameRecord> ReadSentRecord(const Fields& fields)
     return record;
 }
 
-void StoreRecord(Connection& connection, std::int64_t member, const GameRecord& r)
+void storeRecord(Connection& connection, std::int64_t member, const GameRecord& r)
 {
     Query(connection,
           "INSERT INTO game_records (member_id, prefix, kon, best4, best5, best6, best7, best8, rating, r1, r2, "
-          "sessions, kon_last, result_kon) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+          "sessions, kon_last, result_kon, started_at_ms, result_score, result_board, result_mark) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
           "ON CONFLICT (member_id, prefix) DO UPDATE SET kon = excluded.kon, best4 = excluded.best4, "
           "best5 = excluded.best5, best6 = excluded.best6, best7 = excluded.best7, best8 = excluded.best8, "
           "rating = excluded.rating, r1 = excluded.r1, r2 = excluded.r2, sessions = excluded.sessions, "
-          "kon_last = excluded.kon_last, result_kon = excluded.result_kon")
-        .Bind(member).BindText(Prefix).Bind(r.kon).Bind(r.best[0]).Bind(r.best[1]).Bind(r.best[2])
-        .Bind(r.best[3]).Bind(r.best[4]).BindReal(r.rating).Bind(r.r1).BindText(r.r2).Bind(r.sessions)
-        .Bind(r.konLast).Bind(r.resultKon).Run();
+          "kon_last = excluded.kon_last, result_kon = excluded.result_kon, started_at_ms = excluded.started_at_ms, "
+          "result_score = excluded.result_score, result_board = excluded.result_board, "
+          "result_mark = excluded.result_mark")
+        .bind(member).bindText(Prefix).bind(r.kon).bind(r.best[0]).bind(r.best[1]).bind(r.best[2])
+        .bind(r.best[3]).bind(r.best[4]).bindReal(r.rating).bind(r.r1).bindText(r.r2).bind(r.sessions)
+        .bind(r.konLast).bind(r.resultKon).bind(r.startedAtMs).bind(r.resultScore).bind(r.resultBoard)
+        .bind(r.resultMark).run();
+}
+
+std::int64_t nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The values the game carries back unread.
+bool sameCarriedValues(const GameRecord& kept, const GameRecord& sent)
+{
+    return sent.r1 == kept.r1 && sent.r2 == kept.r2;
+}
+
+// The next rated game starts: Kon one more, the rating of a new game of score 0, the best
+// scores as they are.
+bool isRegistration(const GameRecord& kept, const GameRecord& sent)
+{
+    return sent.kon == kept.kon + 1 && sent.best == kept.best && sameCarriedValues(kept, sent)
+        && sameRating(sent.rating, ratingOnStart(sent.kon, kept.rating));
+}
+
+GameRecord registered(const GameRecord& kept, const GameRecord& sent)
+{
+    GameRecord record = kept;
+    record.kon = sent.kon;
+    record.rating = sent.rating;
+    record.startedAtMs = nowMs();
+    return record;
+}
+
+struct WonGame {
+    std::int64_t score = 0;
+    int board = 0; // 0 when no best score rose
+};
+
+// The board whose best score the save raises: nothing when none rises, -1 when a best falls
+// or more than one rises.
+std::optional<int> raisedBoard(const GameRecord& kept, const GameRecord& sent)
+{
+    std::optional<int> raised;
+    for (int i = 0; i < int(kept.best.size()); ++i) {
+        if (sent.best[i] < kept.best[i] || (sent.best[i] > kept.best[i] && raised))
+            return -1;
+        if (sent.best[i] > kept.best[i])
+            raised = SmallestBoard + i;
+    }
+    return raised;
+}
+
+// The result of the registered rated game, when the save is one that the game could make: the
+// score is one a board can give, a best score rises only to it, the rating is the end rating
+// of that score, and the game took at least as long as the fewest moves behind the score.
+std::optional<WonGame> wonGame(const GameRecord& kept, const GameRecord& sent, std::int64_t now,
+                               std::chrono::milliseconds shortestMove)
+{
+    if (sent.kon != kept.kon || kept.kon < 1 || kept.resultKon >= kept.kon || !sameCarriedValues(kept, sent))
+        return std::nullopt;
+    const auto board = raisedBoard(kept, sent);
+    if (board == -1)
+        return std::nullopt;
+    WonGame won;
+    std::optional<std::int64_t> moves;
+    if (board) {
+        won = {sent.best[*board - SmallestBoard], *board};
+        moves = movesForScore(*board, won.score);
+        if (!sameRating(sent.rating, ratingOnEnd(kept.kon, won.score, kept.rating)))
+            return std::nullopt;
+    } else {
+        // No best rose: the score is at most the best of its board.
+        const auto score = scoreBehindRating(kept.kon, kept.rating, sent.rating);
+        if (!score || *score > *std::max_element(kept.best.begin(), kept.best.end()))
+            return std::nullopt;
+        won.score = *score;
+        moves = fewestMovesForScore(won.score);
+    }
+    if (!moves || now - kept.startedAtMs < *moves * shortestMove.count())
+        return std::nullopt;
+    return won;
+}
+
+GameRecord withResult(const GameRecord& kept, const GameRecord& sent, const WonGame& won, std::int64_t mark)
+{
+    GameRecord record = kept;
+    record.best = sent.best;
+    record.rating = sent.rating;
+    record.resultKon = kept.kon;
+    record.konLast = kept.kon;
+    record.sessions += 1;
+    record.resultScore = won.score;
+    record.resultBoard = won.board;
+    record.resultMark = mark;
+    return record;
+}
+
+// The id of the latest tournament result: a reward needs one written after the game's result.
+std::int64_t lastTournamentResult(Connection& connection)
+{
+    Query last(connection, "SELECT coalesce(max(id), 0) FROM results");
+    last.next();
+    return last.integer(0);
 }
 
 } // namespace
 
 // ReadTop10: anymxkon alone. Tokens: place, nick, town, country name, country code, sex, rating.
-std::string ReadTop10(Database& database, const Fields&)
+std::string readTop10(const CallContext& call, const Fields&)
 {
-    auto lease = database.Acquire();
+    auto lease = call.database.acquire();
     Query rows(*lease, "SELECT m.nick, m.city, m.country1, m.country2, m.sex, g.rating FROM game_records g "
                        "JOIN members m ON m.id = g.member_id WHERE g.prefix = ? AND g.kon > 0 "
                        "ORDER BY g.rating DESC, g.member_id LIMIT 10");
-    rows.BindText(Prefix);
+    rows.bindText(Prefix);
     std::vector<std::string> records;
-    while (rows.Next())
-        records.push_back(JoinTokens({std::to_string(records.size() + 1), rows.Text(0), rows.Text(1), rows.Text(2),
-                                      rows.Text(3), rows.Text(4), MoxOnline::RealToText(rows.Real(5))},
+    while (rows.next())
+        records.push_back(joinTokens({std::to_string(records.size() + 1), rows.text(0), rows.text(1), rows.text(2),
+                                      rows.text(3), rows.text(4), MoxOnline::RealToText(rows.real(5))},
                                      ' '));
-    return RecordListAnswer(records);
+    return recordListAnswer(records);
 }
 
 // ReadRatingPlace: anymxrating alone. One more than the members with a higher rating.
-std::string ReadRatingPlace(Database& database, const Fields& fields)
+std::string readRatingPlace(const CallContext& call, const Fields& fields)
 {
-    const auto text = FieldValue(fields, Prefix + "rating");
-    const auto rating = text ? ParseRating(*text) : std::nullopt;
+    const auto text = fieldValue(fields, Prefix + "rating");
+    const auto rating = text ? parseRating(*text) : std::nullopt;
     if (!rating)
         return Refusal;
-    auto lease = database.Acquire();
+    auto lease = call.database.acquire();
     Query higher(*lease, "SELECT count(*) FROM game_records WHERE prefix = ? AND kon > 0 AND rating > ?");
-    higher.BindText(Prefix).BindReal(*rating).Next();
-    return NumberAnswer(higher.Int(0) + 1);
+    higher.bindText(Prefix).bindReal(*rating).next();
+    return numberAnswer(higher.integer(0) + 1);
 }
 
 // ReadGame: nick, pw, anymxbest4. Tokens: Kon, the five bests, rating, R1, R2.
-std::string ReadGame(Database& database, const Fields& fields)
+std::string readGame(const CallContext& call, const Fields& fields)
 {
-    const auto r = RecordOf(database, fields);
+    const auto r = recordOf(call, fields);
     if (!r)
         return Refusal;
     std::vector<std::string> tokens{std::to_string(r->kon)};
@@ -145,51 +262,48 @@ std::string ReadGame(Database& database, const Fields& fields)
     tokens.push_back(MoxOnline::RealToText(r->rating));
     tokens.push_back(std::to_string(r->r1));
     tokens.push_back(r->r2);
-    return SingleRecordAnswer(JoinTokens(tokens, ' '));
+    return singleRecordAnswer(joinTokens(tokens, ' '));
 }
 
 // ReadGameBest: nick, pw, anymxbest. Tokens: Kon, best of 4x4, rating, sessions (rated games
 // won), KonL (Kon of the last one won), score (the best of all board sizes), R1, R2.
-std::string ReadGameBest(Database& database, const Fields& fields)
+std::string readGameBest(const CallContext& call, const Fields& fields)
 {
-    const auto r = RecordOf(database, fields);
+    const auto r = recordOf(call, fields);
     if (!r)
         return Refusal;
     const std::int64_t score = *std::max_element(r->best.begin(), r->best.end());
-    return SingleRecordAnswer(JoinTokens({std::to_string(r->kon), std::to_string(r->best[0]),
+    return singleRecordAnswer(joinTokens({std::to_string(r->kon), std::to_string(r->best[0]),
                                           MoxOnline::RealToText(r->rating), std::to_string(r->sessions),
                                           std::to_string(r->konLast), std::to_string(score),
                                           std::to_string(r->r1), r->r2},
                                          ' '));
 }
 
-// SaveGame: nick, pw, anymxkon, anymxbest4..8, anymxrating, anymxR1, anymxR2. Kon either
-// stays (the result of the running rated game) or grows by one (a new rated game starts).
-std::string SaveGame(Database& database, const Fields& fields)
+// SaveGame: nick, pw, anymxkon, anymxbest4..8, anymxrating, anymxR1, anymxR2. Either the
+// registration of the next rated game or the result of the registered one, each as the game
+// computes it from the stored record; anything else is refused and changes nothing.
+std::string saveGame(const CallContext& call, const Fields& fields)
 {
-    auto sent = ReadSentRecord(fields);
+    const auto sent = readSentRecord(fields);
     if (!sent)
         return Refusal;
-    const auto id = AuthenticatedMember(database, fields);
+    const auto id = authenticatedMember(call, fields);
     if (!id)
         return Refusal;
-    auto lease = database.Acquire();
+    auto lease = call.database.acquire();
     Transaction transaction(*lease);
-    const GameRecord kept = LoadRecord(*lease, *id);
-    if (sent->kon != kept.kon && sent->kon != kept.kon + 1)
+    const GameRecord kept = loadRecord(*lease, *id);
+    std::optional<GameRecord> stored;
+    if (isRegistration(kept, *sent))
+        stored = registered(kept, *sent);
+    else if (const auto won = wonGame(kept, *sent, nowMs(), call.rules.shortestMove))
+        stored = withResult(kept, *sent, *won, lastTournamentResult(*lease));
+    if (!stored)
         return Refusal;
-    sent->sessions = kept.sessions;
-    sent->konLast = kept.konLast;
-    sent->resultKon = kept.resultKon;
-    if (sent->kon == kept.kon && sent->kon > 0 && kept.resultKon < sent->kon) {
-        // the first save of a started rated game's result
-        sent->resultKon = sent->kon;
-        sent->konLast = sent->kon;
-        sent->sessions += 1;
-    }
-    StoreRecord(*lease, *id, *sent);
-    transaction.Commit();
-    return WordAnswer("ok");
+    storeRecord(*lease, *id, *stored);
+    transaction.commit();
+    return wordAnswer("ok");
 }
 
 } // namespace MoxService

@@ -5,6 +5,7 @@
 #include "service/ClubCalls.h"
 #include "service/ClubMembers.h"
 #include "service/Database.h"
+#include "service/RatingRules.h"
 #include "service/TextRules.h"
 
 #include <limits>
@@ -17,118 +18,174 @@ constexpr std::int64_t MaxBalance = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t FirstPlaceReward = 25;
 constexpr std::int64_t TopTenReward = 10;
 
-void RecordMove(Connection& connection, std::string_view kind, std::optional<std::int64_t> from,
+void recordMove(Connection& connection, std::string_view kind, std::optional<std::int64_t> from,
                 std::int64_t to, std::int64_t amount)
 {
     Query move(connection, "INSERT INTO zor_moves (kind, from_member, to_member, amount) VALUES (?, ?, ?, ?)");
-    move.BindText(kind);
+    move.bindText(kind);
     if (from)
-        move.Bind(*from);
+        move.bind(*from);
     else
-        move.BindNull();
-    move.Bind(to).Bind(amount).Run();
+        move.bindNull();
+    move.bind(to).bind(amount).run();
 }
 
 // Adds amount to a balance unless it would pass the largest balance; false when refused.
-bool Credit(Connection& connection, std::int64_t member, std::int64_t amount)
+bool credit(Connection& connection, std::int64_t member, std::int64_t amount)
 {
     Query(connection, "UPDATE members SET zors = zors + ?1 WHERE id = ?2 AND zors <= ?3 - ?1")
-        .Bind(amount).Bind(member).Bind(MaxBalance).Run();
-    return connection.Changes() == 1;
+        .bind(amount).bind(member).bind(MaxBalance).run();
+    return connection.changes() == 1;
 }
 
 // Takes amount from a balance that holds at least that much; false when refused.
-bool Debit(Connection& connection, std::int64_t member, std::int64_t amount)
+bool debit(Connection& connection, std::int64_t member, std::int64_t amount)
 {
     Query(connection, "UPDATE members SET zors = zors - ?1 WHERE id = ?2 AND zors >= ?1")
-        .Bind(amount).Bind(member).Run();
-    return connection.Changes() == 1;
+        .bind(amount).bind(member).run();
+    return connection.changes() == 1;
 }
 
-// A reward is due when the latest rated game has its result saved and was not rewarded yet.
-bool TakeRewardClaim(Connection& connection, std::int64_t member)
+// The latest rated game of the member, as far as a reward needs it.
+struct RewardClaim {
+    std::int64_t kon = 0;
+    std::int64_t score = -1;
+    int board = 0;
+    std::int64_t mark = 0;
+};
+
+// The latest rated game, when its result was saved and it was not rewarded yet.
+std::optional<RewardClaim> openClaim(Connection& connection, std::int64_t member)
 {
-    Query(connection, "UPDATE game_records SET reward_kon = kon WHERE member_id = ? AND prefix = ? "
-                      "AND kon > 0 AND result_kon = kon AND reward_kon < kon")
-        .Bind(member).BindText(std::string(MoxOnline::ClubGamePrefix)).Run();
-    return connection.Changes() == 1;
+    Query game(connection, "SELECT kon, result_score, result_board, result_mark FROM game_records "
+                           "WHERE member_id = ? AND prefix = ? AND kon > 0 AND result_kon = kon AND reward_kon < kon "
+                           "AND result_score >= 0");
+    game.bind(member).bindText(std::string(MoxOnline::ClubGamePrefix));
+    if (!game.next())
+        return std::nullopt;
+    return RewardClaim{game.integer(0), game.integer(1), int(game.integer(2)), game.integer(3)};
+}
+
+// A Windows tournament result of the game's score, written after the game's result, that took
+// a place the amount rewards when it was written (25: place 1; 10: places 2 to 10) and that
+// backs no other reward; its id.
+std::optional<std::int64_t> backingResult(Connection& connection, const RewardClaim& claim, std::int64_t amount)
+{
+    const int lowPlace = amount == FirstPlaceReward ? 1 : 2;
+    const int highPlace = amount == FirstPlaceReward ? 1 : 10;
+    Query result(connection,
+                 "SELECT r.id FROM results r WHERE r.gid IN (?, ?, ?, ?, ?) AND r.score = ? AND r.id > ? "
+                 "AND r.rewarded_member IS NULL AND (? = 0 OR r.board = ?) "
+                 "AND 1 + (SELECT count(*) FROM results q WHERE q.gid = r.gid AND q.id < r.id AND q.score >= r.score) "
+                 "BETWEEN ? AND ? ORDER BY r.id LIMIT 1");
+    for (int board = SmallestBoard; board <= LargestBoard; ++board)
+        result.bind(*MoxOnline::GameId(board));
+    result.bind(claim.score).bind(claim.mark).bind(claim.board).bind(claim.board).bind(lowPlace).bind(highPlace);
+    if (!result.next())
+        return std::nullopt;
+    return result.integer(0);
+}
+
+int rewardsToday(Connection& connection, std::int64_t member)
+{
+    Query count(connection, "SELECT count(*) FROM zor_moves WHERE to_member = ? AND kind = 'reward' "
+                            "AND made_at >= datetime('now', 'start of day')");
+    count.bind(member).next();
+    return int(count.integer(0));
+}
+
+// Takes the reward of the latest rated game: due once, after its result, backed by its
+// tournament place, and within the day's rewards; false when refused.
+bool takeRewardClaim(Connection& connection, std::int64_t member, std::int64_t amount, int rewardsPerDay)
+{
+    const auto claim = openClaim(connection, member);
+    if (!claim || rewardsToday(connection, member) >= rewardsPerDay)
+        return false;
+    const auto backing = backingResult(connection, *claim, amount);
+    if (!backing)
+        return false;
+    Query(connection, "UPDATE results SET rewarded_member = ? WHERE id = ?").bind(member).bind(*backing).run();
+    Query(connection, "UPDATE game_records SET reward_kon = kon WHERE member_id = ? AND prefix = ?")
+        .bind(member).bindText(std::string(MoxOnline::ClubGamePrefix)).run();
+    return true;
 }
 
 } // namespace
 
 // ReadZors: nick, pw, labelzorread. A single value: the balance.
-std::string ReadZors(Database& database, const Fields& fields)
+std::string readZors(const CallContext& call, const Fields& fields)
 {
-    const auto id = AuthenticatedMember(database, fields);
+    const auto id = authenticatedMember(call, fields);
     if (!id)
         return Refusal;
-    auto lease = database.Acquire();
+    auto lease = call.database.acquire();
     Query balance(*lease, "SELECT zors FROM members WHERE id = ?");
-    balance.Bind(*id);
-    if (!balance.Next())
+    balance.bind(*id);
+    if (!balance.next())
         return Refusal;
-    return SingleRecordAnswer(std::to_string(balance.Int(0)));
+    return singleRecordAnswer(std::to_string(balance.integer(0)));
 }
 
 // SaveZors: nick, pw, labelzorsave, R04 = the reward (25 or 10). Credited once per rated
-// game, after that game's result was saved.
-std::string SaveZors(Database& database, const Fields& fields)
+// game, after that game's result was saved, when a tournament result of its score took the
+// rewarded place, and at most ClubRules::rewardsPerDay times a day.
+std::string saveZors(const CallContext& call, const Fields& fields)
 {
-    const auto text = FieldValue(fields, "R04");
-    const auto amount = text ? ParseInteger(*text, 0, MaxBalance) : std::nullopt;
+    const auto text = fieldValue(fields, "R04");
+    const auto amount = text ? parseInteger(*text, 0, MaxBalance) : std::nullopt;
     if (amount != FirstPlaceReward && amount != TopTenReward)
         return Refusal;
-    const auto id = AuthenticatedMember(database, fields);
+    const auto id = authenticatedMember(call, fields);
     if (!id)
         return Refusal;
-    auto lease = database.Acquire();
+    auto lease = call.database.acquire();
     Transaction transaction(*lease);
-    if (!TakeRewardClaim(*lease, *id) || !Credit(*lease, *id, *amount))
+    if (!takeRewardClaim(*lease, *id, *amount, call.rules.rewardsPerDay) || !credit(*lease, *id, *amount))
         return Refusal;
-    RecordMove(*lease, "reward", std::nullopt, *id, *amount);
-    transaction.Commit();
-    return WordAnswer("ok");
+    recordMove(*lease, "reward", std::nullopt, *id, *amount);
+    transaction.commit();
+    return wordAnswer("ok");
 }
 
 // TransferZors: nick, pw, labelzortransfer, tonick, R04 = the amount. All or nothing.
-std::string TransferZors(Database& database, const Fields& fields)
+std::string transferZors(const CallContext& call, const Fields& fields)
 {
-    const auto recipientNick = FieldValue(fields, "tonick");
-    const auto text = FieldValue(fields, "R04");
-    const auto amount = text ? ParseInteger(*text, 1, MaxBalance) : std::nullopt;
-    const auto senderNick = FieldValue(fields, "nick");
-    if (!recipientNick || !IsNick(*recipientNick) || !amount || senderNick == recipientNick)
+    const auto recipientNick = fieldValue(fields, "tonick");
+    const auto text = fieldValue(fields, "R04");
+    const auto amount = text ? parseInteger(*text, 1, MaxBalance) : std::nullopt;
+    const auto senderNick = fieldValue(fields, "nick");
+    if (!recipientNick || !isNick(*recipientNick) || !amount || senderNick == recipientNick)
         return Refusal;
-    const auto sender = AuthenticatedMember(database, fields);
+    const auto sender = authenticatedMember(call, fields);
     if (!sender)
         return Refusal;
-    auto lease = database.Acquire();
+    auto lease = call.database.acquire();
     Transaction transaction(*lease);
-    const auto recipient = MemberId(*lease, *recipientNick);
+    const auto recipient = memberId(*lease, *recipientNick);
     if (!recipient)
-        return WordAnswer("no member");
-    if (!Debit(*lease, *sender, *amount))
-        return WordAnswer("no funds");
-    if (!Credit(*lease, *recipient, *amount))
+        return wordAnswer("no member");
+    if (!debit(*lease, *sender, *amount))
+        return wordAnswer("no funds");
+    if (!credit(*lease, *recipient, *amount))
         return Refusal;
-    RecordMove(*lease, "transfer", *sender, *recipient, *amount);
-    transaction.Commit();
-    return WordAnswer("ok");
+    recordMove(*lease, "transfer", *sender, *recipient, *amount);
+    transaction.commit();
+    return wordAnswer("ok");
 }
 
 } // namespace MoxService
 
 namespace MoxService {
 
-bool CreditRefill(Database& database, std::string_view nick, std::int64_t amount)
+bool creditRefill(Database& database, std::string_view nick, std::int64_t amount)
 {
-    auto lease = database.Acquire();
+    auto lease = database.acquire();
     Transaction transaction(*lease);
-    const auto id = MemberId(*lease, nick);
-    if (!id || amount < 1 || !Credit(*lease, *id, amount))
+    const auto id = memberId(*lease, nick);
+    if (!id || amount < 1 || !credit(*lease, *id, amount))
         return false;
-    RecordMove(*lease, "refill", std::nullopt, *id, amount);
-    transaction.Commit();
+    recordMove(*lease, "refill", std::nullopt, *id, amount);
+    transaction.commit();
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int BusyTimeoutMs = 10000;
 
-[[noreturn]] void Fail(sqlite3* db, std::string_view what)
+[[noreturn]] void fail(sqlite3* db, std::string_view what)
 {
     throw DatabaseError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
 }
@@ -27,8 +27,8 @@ Connection::Connection(const std::filesystem::path& file)
         throw DatabaseError("cannot open " + file.string() + ": " + message);
     }
     sqlite3_busy_timeout(db_, BusyTimeoutMs);
-    Execute("PRAGMA synchronous=FULL");
-    Execute("PRAGMA foreign_keys=ON");
+    execute("PRAGMA synchronous=FULL");
+    execute("PRAGMA foreign_keys=ON");
 }
 
 Connection::~Connection()
@@ -38,18 +38,18 @@ Connection::~Connection()
     sqlite3_close(db_);
 }
 
-void Connection::Execute(const char* sql)
+void Connection::execute(const char* sql)
 {
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        Fail(db_, sql);
+        fail(db_, sql);
 }
 
-int Connection::Changes() const
+int Connection::changes() const
 {
     return sqlite3_changes(db_);
 }
 
-sqlite3_stmt* Connection::Prepared(std::string_view sql)
+sqlite3_stmt* Connection::prepared(std::string_view sql)
 {
     const std::string key(sql);
     if (const auto found = statements_.find(key); found != statements_.end())
@@ -57,13 +57,13 @@ sqlite3_stmt* Connection::Prepared(std::string_view sql)
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v3(db_, key.c_str(), int(key.size()), SQLITE_PREPARE_PERSISTENT, &statement,
                            nullptr) != SQLITE_OK)
-        Fail(db_, "prepare");
+        fail(db_, "prepare");
     statements_.emplace(key, statement);
     return statement;
 }
 
 Query::Query(Connection& connection, std::string_view sql)
-    : connection_(connection), statement_(connection.Prepared(sql))
+    : connection_(connection), statement_(connection.prepared(sql))
 {
 }
 
@@ -73,63 +73,63 @@ Query::~Query()
     sqlite3_clear_bindings(statement_);
 }
 
-Query& Query::Bind(std::int64_t value)
+Query& Query::bind(std::int64_t value)
 {
     if (sqlite3_bind_int64(statement_, nextParameter_++, value) != SQLITE_OK)
-        Fail(connection_.Handle(), "bind");
+        fail(connection_.handle(), "bind");
     return *this;
 }
 
-Query& Query::BindReal(double value)
+Query& Query::bindReal(double value)
 {
     if (sqlite3_bind_double(statement_, nextParameter_++, value) != SQLITE_OK)
-        Fail(connection_.Handle(), "bind");
+        fail(connection_.handle(), "bind");
     return *this;
 }
 
-Query& Query::BindText(std::string_view ansi)
+Query& Query::bindText(std::string_view ansi)
 {
     const std::string utf8 = MoxOnline::Cp1251ToUtf8(ansi);
     if (sqlite3_bind_text(statement_, nextParameter_++, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT)
         != SQLITE_OK)
-        Fail(connection_.Handle(), "bind");
+        fail(connection_.handle(), "bind");
     return *this;
 }
 
-Query& Query::BindNull()
+Query& Query::bindNull()
 {
     if (sqlite3_bind_null(statement_, nextParameter_++) != SQLITE_OK)
-        Fail(connection_.Handle(), "bind");
+        fail(connection_.handle(), "bind");
     return *this;
 }
 
-bool Query::Next()
+bool Query::next()
 {
     const int rc = sqlite3_step(statement_);
     if (rc == SQLITE_ROW)
         return true;
     if (rc == SQLITE_DONE)
         return false;
-    Fail(connection_.Handle(), "step");
+    fail(connection_.handle(), "step");
 }
 
-void Query::Run()
+void Query::run()
 {
-    while (Next()) {
+    while (next()) {
     }
 }
 
-std::int64_t Query::Int(int column) const
+std::int64_t Query::integer(int column) const
 {
     return sqlite3_column_int64(statement_, column);
 }
 
-double Query::Real(int column) const
+double Query::real(int column) const
 {
     return sqlite3_column_double(statement_, column);
 }
 
-std::string Query::Text(int column) const
+std::string Query::text(int column) const
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
     const int size = sqlite3_column_bytes(statement_, column);
@@ -141,18 +141,18 @@ std::string Query::Text(int column) const
 
 Transaction::Transaction(Connection& connection) : connection_(connection)
 {
-    connection_.Execute("BEGIN IMMEDIATE");
+    connection_.execute("BEGIN IMMEDIATE");
 }
 
 Transaction::~Transaction()
 {
     if (open_)
-        sqlite3_exec(connection_.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void Transaction::Commit()
+void Transaction::commit()
 {
-    connection_.Execute("COMMIT");
+    connection_.execute("COMMIT");
     open_ = false;
 }
 
@@ -161,10 +161,10 @@ Database::Database(std::filesystem::path file) : file_(std::move(file))
     auto connection = std::make_unique<Connection>(file_);
     {
         Query mode(*connection, "PRAGMA journal_mode=WAL");
-        if (!mode.Next() || mode.Text(0) != "wal")
+        if (!mode.next() || mode.text(0) != "wal")
             throw DatabaseError("the store cannot switch to write-ahead logging");
     }
-    CreateTables(*connection);
+    createTables(*connection);
     idle_.push_back(std::move(connection));
 }
 
@@ -183,7 +183,7 @@ Database::Lease::~Lease()
     owner_->idle_.push_back(std::move(connection_));
 }
 
-Database::Lease Database::Acquire()
+Database::Lease Database::acquire()
 {
     {
         std::lock_guard lock(mutex_);

@@ -32,11 +32,11 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Runs SQL without parameters (schema, transaction control).
-    void Execute(const char* sql);
-    sqlite3_stmt* Prepared(std::string_view sql);
-    sqlite3* Handle() { return db_; }
+    void execute(const char* sql);
+    sqlite3_stmt* prepared(std::string_view sql);
+    sqlite3* handle() { return db_; }
     // Rows changed by the last INSERT, UPDATE or DELETE.
-    int Changes() const;
+    int changes() const;
 
 private:
     sqlite3* db_ = nullptr;
@@ -51,19 +51,19 @@ public:
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
 
-    Query& Bind(std::int64_t value);
-    Query& BindReal(double value);
-    Query& BindText(std::string_view ansi);
-    Query& BindNull();
+    Query& bind(std::int64_t value);
+    Query& bindReal(double value);
+    Query& bindText(std::string_view ansi);
+    Query& bindNull();
 
     // Steps to the next row; false when there is none.
-    bool Next();
+    bool next();
     // Steps to the end (statements without rows).
-    void Run();
+    void run();
 
-    std::int64_t Int(int column) const;
-    double Real(int column) const;
-    std::string Text(int column) const; // Windows-1251
+    std::int64_t integer(int column) const;
+    double real(int column) const;
+    std::string text(int column) const; // Windows-1251
 
 private:
     Connection& connection_;
@@ -76,7 +76,7 @@ class Transaction {
 public:
     explicit Transaction(Connection& connection);
     ~Transaction();
-    void Commit();
+    void commit();
 
 private:
     Connection& connection_;
@@ -101,7 +101,7 @@ public:
         Database* owner_;
         std::unique_ptr<Connection> connection_;
     };
-    Lease Acquire();
+    Lease acquire();
 
 private:
     std::filesystem::path file_;

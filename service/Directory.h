@@ -16,9 +16,9 @@ struct DirectorySettings {
 };
 
 // The directory's UTF-8 text.
-std::string DirectoryText(const DirectorySettings& settings);
+std::string directoryText(const DirectorySettings& settings);
 
 // A value may stand in the directory: it holds no "#" and no line break.
-bool IsDirectoryValue(std::string_view value);
+bool isDirectoryValue(std::string_view value);
 
 } // namespace MoxService

@@ -5,7 +5,7 @@
 namespace MoxService {
 namespace {
 
-int HexValue(char c)
+int hexValue(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
@@ -16,7 +16,7 @@ int HexValue(char c)
     return -1;
 }
 
-std::optional<std::string> FormDecode(std::string_view text)
+std::optional<std::string> formDecode(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
@@ -27,8 +27,8 @@ std::optional<std::string> FormDecode(std::string_view text)
         } else if (c == '%') {
             if (i + 2 >= text.size())
                 return std::nullopt;
-            const int high = HexValue(text[i + 1]);
-            const int low = HexValue(text[i + 2]);
+            const int high = hexValue(text[i + 1]);
+            const int low = hexValue(text[i + 2]);
             if (high < 0 || low < 0)
                 return std::nullopt;
             out += char(high * 16 + low);
@@ -42,7 +42,7 @@ std::optional<std::string> FormDecode(std::string_view text)
 
 } // namespace
 
-std::optional<RawFields> ParseFormBody(std::string_view body)
+std::optional<RawFields> parseFormBody(std::string_view body)
 {
     RawFields fields;
     std::size_t start = 0;
@@ -55,8 +55,8 @@ std::optional<RawFields> ParseFormBody(std::string_view body)
         if (part.empty())
             continue;
         const std::size_t eq = part.find('=');
-        auto name = FormDecode(part.substr(0, eq));
-        auto value = FormDecode(eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1));
+        auto name = formDecode(part.substr(0, eq));
+        auto value = formDecode(eq == std::string_view::npos ? std::string_view() : part.substr(eq + 1));
         if (!name || !value || name->empty() || fields.count(*name))
             return std::nullopt;
         fields.emplace(std::move(*name), std::move(*value));
@@ -64,7 +64,7 @@ std::optional<RawFields> ParseFormBody(std::string_view body)
     return fields;
 }
 
-std::optional<Fields> DecodeTexts(const RawFields& raw, BodyEncoding encoding)
+std::optional<Fields> decodeTexts(const RawFields& raw, BodyEncoding encoding)
 {
     if (encoding == BodyEncoding::Prepared)
         return raw;
@@ -78,7 +78,7 @@ std::optional<Fields> DecodeTexts(const RawFields& raw, BodyEncoding encoding)
     return fields;
 }
 
-std::optional<std::string_view> FieldValue(const Fields& fields, std::string_view name)
+std::optional<std::string_view> fieldValue(const Fields& fields, std::string_view name)
 {
     const auto found = fields.find(name);
     if (found == fields.end())

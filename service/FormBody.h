@@ -18,13 +18,13 @@ using Fields = std::map<std::string, std::string, std::less<>>;
 
 // Splits at "&" (empty parts are skipped), cuts each part at its first "=" and form-decodes
 // both sides ("+" is a space, %XX a byte). Fails on a broken %XX escape or a repeated name.
-std::optional<RawFields> ParseFormBody(std::string_view body);
+std::optional<RawFields> parseFormBody(std::string_view body);
 
 // Brings every value to Windows-1251: field-list values must be UTF-8 of characters that
 // Windows-1251 has; prepared-body values already are Windows-1251.
-std::optional<Fields> DecodeTexts(const RawFields& raw, BodyEncoding encoding);
+std::optional<Fields> decodeTexts(const RawFields& raw, BodyEncoding encoding);
 
 // The value of a field, or nothing when the field is missing.
-std::optional<std::string_view> FieldValue(const Fields& fields, std::string_view name);
+std::optional<std::string_view> fieldValue(const Fields& fields, std::string_view name);
 
 } // namespace MoxService

@@ -1,64 +1,87 @@
 #include "service/HttpService.h"
 
+#include "service/Answers.h"
 #include "service/Club.h"
+#include "service/ClubMembers.h"
+#include "service/Database.h"
 #include "service/Operations.h"
 #include "service/Photos.h"
 #include "service/Statistics.h"
 #include "service/Tournament.h"
 
-#include <httplib.h>
-
-#include <fstream>
-#include <iterator>
-
 namespace MoxService {
 namespace {
 
 constexpr const char* AnswerType = "text/plain; charset=windows-1251";
-constexpr std::size_t LargestPhoto = 1024 * 1024;
+constexpr std::string_view PhotoPath = "/photos/";
 
-void Answering(httplib::Server& server, const char* path, Database& database,
-               std::span<const Operation> (*operations)())
+HttpAnswer notFound()
 {
-    server.Post(path, [&database, operations](const httplib::Request& request, httplib::Response& response) {
-        response.set_content(Dispatch(database, operations(), request.body), AnswerType);
-    });
+    return {404, "text/plain; charset=utf-8", "not found\n"};
 }
 
-std::optional<std::string> ReadPhoto(const std::filesystem::path& file)
+std::string quickAnswer(const ServiceSetup& setup, const CallContext& call, const Operation& operation,
+                        const RawFields& fields, const HttpRequest& request)
 {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error || size > LargestPhoto)
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof())
-        return std::nullopt;
-    return bytes;
+    const auto generation = setup.answers.generation();
+    if (auto kept = setup.answers.find(request.path, request.body, generation))
+        return std::move(*kept);
+    std::string answer = runOperation(call, operation, fields);
+    setup.answers.keep(request.path, request.body, generation, answer);
+    return answer;
+}
+
+// A POST to one of the three addresses: a quick read is answered at once, the rest on a worker.
+HttpReply answerCall(const ServiceSetup& setup, std::span<const Operation> operations, const HttpRequest& request)
+{
+    auto raw = parseFormBody(request.body);
+    const Operation* operation = raw ? findOperation(operations, *raw) : nullptr;
+    if (!operation)
+        return {{200, AnswerType, Refusal}, {}};
+    CallContext call{setup.database, setup.logins, setup.photos, setup.rules, request.clientAddress};
+    if (operation->pace == Pace::Quick)
+        return {{200, AnswerType, quickAnswer(setup, call, *operation, *raw, request)}, {}};
+    return {{}, [&setup, call = std::move(call), operation, raw = std::move(*raw)] {
+                std::string answer = runOperation(call, *operation, raw);
+                setup.answers.storeChanged();
+                return HttpAnswer{200, AnswerType, std::move(answer)};
+            }};
+}
+
+HttpAnswer answerPhoto(const ServiceSetup& setup, std::string_view name)
+{
+    const auto nick = nickOfPhotoName(name);
+    if (!nick)
+        return notFound();
+    std::optional<std::int64_t> member;
+    {
+        auto lease = setup.database.acquire();
+        member = memberId(*lease, *nick);
+    }
+    auto bytes = member ? setup.photos.photoOf(*member) : std::nullopt;
+    if (!bytes)
+        return notFound();
+    return {200, "image/jpeg", std::move(*bytes)};
 }
 
 } // namespace
 
-void InstallRoutes(httplib::Server& server, const ServiceSetup& setup)
+HttpRouter serviceRouter(const ServiceSetup& setup)
 {
-    server.Get("/directory.txt", [text = DirectoryText(setup.directory)](const httplib::Request&,
-                                                                         httplib::Response& response) {
-        response.set_content(text, "text/plain; charset=utf-8");
-    });
-    Answering(server, "/wt", setup.database, TournamentOperations);
-    Answering(server, "/stat", setup.database, StatisticsOperations);
-    Answering(server, "/club", setup.database, ClubOperations);
-    server.Get(R"(/photos/([^/]+))", [folder = setup.photoFolder](const httplib::Request& request,
-                                                                  httplib::Response& response) {
-        const auto file = FindPhoto(folder, request.matches[1].str());
-        const auto bytes = file ? ReadPhoto(*file) : std::nullopt;
-        if (!bytes) {
-            response.status = 404;
-            return;
-        }
-        response.set_content(*bytes, "image/jpeg");
-    });
+    return [&setup](const HttpRequest& request) -> HttpReply {
+        const std::string_view path = request.path;
+        if (request.method == "GET" && path == "/directory.txt")
+            return {{200, "text/plain; charset=utf-8", directoryText(setup.directory)}, {}};
+        if (request.method == "GET" && path.starts_with(PhotoPath) && path.find('/', PhotoPath.size()) == path.npos)
+            return {answerPhoto(setup, path.substr(PhotoPath.size())), {}};
+        if (request.method == "POST" && path == "/wt")
+            return answerCall(setup, tournamentOperations(), request);
+        if (request.method == "POST" && path == "/stat")
+            return answerCall(setup, statisticsOperations(), request);
+        if (request.method == "POST" && path == "/club")
+            return answerCall(setup, clubOperations(), request);
+        return {notFound(), {}};
+    };
 }
 
 } // namespace MoxService

@@ -7,25 +7,32 @@
 
 namespace MoxService {
 
-std::string Dispatch(Database& database, std::span<const Operation> operations, std::string_view body)
+const Operation* findOperation(std::span<const Operation> operations, const RawFields& fields)
 {
-    const auto raw = ParseFormBody(body);
-    if (!raw)
+    for (const Operation& operation : operations)
+        if (operation.matches(fields))
+            return &operation;
+    return nullptr;
+}
+
+std::string runOperation(const CallContext& call, const Operation& operation, const RawFields& raw)
+{
+    const auto fields = decodeTexts(raw, operation.encoding);
+    if (!fields)
         return Refusal;
-    for (const Operation& operation : operations) {
-        if (!operation.matches(*raw))
-            continue;
-        const auto fields = DecodeTexts(*raw, operation.encoding);
-        if (!fields)
-            return Refusal;
-        try {
-            return operation.answer(database, *fields);
-        } catch (const std::exception& error) {
-            std::cerr << "moxaline-service: " << operation.name << " failed: " << error.what() << std::endl;
-            return Refusal;
-        }
+    try {
+        return operation.answer(call, *fields);
+    } catch (const std::exception& error) {
+        std::cerr << "moxaline-service: " << operation.name << " failed: " << error.what() << std::endl;
+        return Refusal;
     }
-    return Refusal;
+}
+
+std::string dispatch(const CallContext& call, std::span<const Operation> operations, std::string_view body)
+{
+    const auto raw = parseFormBody(body);
+    const Operation* operation = raw ? findOperation(operations, *raw) : nullptr;
+    return operation ? runOperation(call, *operation, *raw) : Refusal;
 }
 
 } // namespace MoxService

@@ -1,7 +1,8 @@
 #pragma once
 // How one service address tells its operations apart: by the fields present in the request,
-// tried in table order. Each operation names the encoding of its body and the routine that
-// answers it.
+// tried in table order. Each operation names the encoding of its body, the routine that
+// answers it and whether that routine waits (for a password check or the disk).
+#include "service/ClubRules.h"
 #include "service/FormBody.h"
 
 #include <span>
@@ -11,21 +12,45 @@
 namespace MoxService {
 
 class Database;
+class LoginThrottle;
+class PhotoStore;
+
+// What an operation works with: the store, the failed-login throttle, the photos, the club's
+// rules and who is asking.
+struct CallContext {
+    Database& database;
+    LoginThrottle& logins;
+    const PhotoStore& photos;
+    const ClubRules& rules;
+    std::string clientAddress;
+};
+
+// Quick: a read of the store without a password, answered on the connection's own thread.
+// Waits: checks a password or writes, answered on a worker.
+enum class Pace { Quick, Waits };
 
 struct Operation {
     std::string_view name;                      // for the service log
     bool (*matches)(const RawFields& fields);   // true when the request is this operation
     BodyEncoding encoding;
-    std::string (*answer)(Database& database, const Fields& fields);
+    std::string (*answer)(const CallContext& call, const Fields& fields);
+    Pace pace = Pace::Waits;
 };
 
-// Parses the body, picks the first matching operation and runs it. A malformed body, an
-// unknown operation, a value that cannot be decoded or any failure inside the operation
-// gives the refusal "no*"; nothing a client sends can end the service.
-std::string Dispatch(Database& database, std::span<const Operation> operations, std::string_view body);
+// The first operation of the table that matches the fields, if any.
+const Operation* findOperation(std::span<const Operation> operations, const RawFields& fields);
+
+// Decodes the fields for the operation and runs it. A value that cannot be decoded or any
+// failure inside the operation gives the refusal "no*"; nothing a client sends can end the
+// service.
+std::string runOperation(const CallContext& call, const Operation& operation, const RawFields& fields);
+
+// Parses the body, picks the first matching operation and runs it; a malformed body or an
+// unknown operation gives the refusal "no*".
+std::string dispatch(const CallContext& call, std::span<const Operation> operations, std::string_view body);
 
 // Field presence tests for the tables.
-inline bool Has(const RawFields& fields, std::string_view name)
+inline bool has(const RawFields& fields, std::string_view name)
 {
     return fields.find(name) != fields.end();
 }

@@ -24,23 +24,23 @@ public:
     HashSlot& operator=(const HashSlot&) = delete;
 };
 
-const std::string& UnmatchableHash()
+const std::string& unmatchableHash()
 {
-    static const std::string hash = HashPassword("no member has this password");
+    static const std::string hash = hashPassword("no member has this password");
     return hash;
 }
 
 } // namespace
 
-bool InitPasswords()
+bool initPasswords()
 {
     if (sodium_init() < 0)
         return false;
-    UnmatchableHash();
+    unmatchableHash();
     return true;
 }
 
-std::string HashPassword(std::string_view password)
+std::string hashPassword(std::string_view password)
 {
     char hash[crypto_pwhash_STRBYTES];
     HashSlot slot;
@@ -49,16 +49,16 @@ std::string HashPassword(std::string_view password)
     return hash;
 }
 
-bool VerifyPassword(std::string_view hash, std::string_view password)
+bool verifyPassword(std::string_view hash, std::string_view password)
 {
     const std::string terminated(hash);
     HashSlot slot;
     return crypto_pwhash_str_verify(terminated.c_str(), password.data(), password.size()) == 0;
 }
 
-void SpendVerificationTime(std::string_view password)
+void spendVerificationTime(std::string_view password)
 {
-    VerifyPassword(UnmatchableHash(), password);
+    verifyPassword(unmatchableHash(), password);
 }
 
 } // namespace MoxService

@@ -6,16 +6,16 @@
 namespace MoxService {
 
 // Initialises libsodium; false when it cannot run on this machine.
-bool InitPasswords();
+bool initPasswords();
 
 // A self-describing Argon2id hash with a fresh salt. Throws std::runtime_error when out of memory.
-std::string HashPassword(std::string_view password);
+std::string hashPassword(std::string_view password);
 
 // True when the password matches the stored hash.
-bool VerifyPassword(std::string_view hash, std::string_view password);
+bool verifyPassword(std::string_view hash, std::string_view password);
 
 // Spends the time of one verification, so that an unknown nick answers as slowly as a wrong
 // password.
-void SpendVerificationTime(std::string_view password);
+void spendVerificationTime(std::string_view password);
 
 } // namespace MoxService

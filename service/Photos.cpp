@@ -3,25 +3,45 @@
 #include "online/Cp1251.h"
 #include "service/TextRules.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace MoxService {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view Extension = ".jpg";
+constexpr std::string_view JpegStart = "\xFF\xD8\xFF";
+
+std::optional<std::string> readSmallFile(const fs::path& file)
+{
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error || size > LargestPhoto)
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
 
 } // namespace
 
-std::optional<std::string> NickOfPhotoName(std::string_view requestName)
+std::optional<std::string> nickOfPhotoName(std::string_view requestName)
 {
     if (requestName.size() <= Extension.size() || !requestName.ends_with(Extension))
         return std::nullopt;
-    const std::string_view bytes = requestName.substr(0, requestName.size() - Extension.size());
-    std::string nick = MoxOnline::Utf8ToCp1251(bytes).value_or(std::string(bytes));
-    if (!IsNick(nick))
+    auto nick = MoxOnline::Utf8ToCp1251(requestName.substr(0, requestName.size() - Extension.size()));
+    if (!nick || !isNick(*nick))
         return std::nullopt;
     return nick;
 }
 
-std::string PhotoFileName(std::string_view nick)
+std::string uploadFileName(std::string_view nick)
 {
     static constexpr char Hex[] = "0123456789abcdef";
     std::string name;
@@ -33,18 +53,57 @@ std::string PhotoFileName(std::string_view nick)
     return name + std::string(Extension);
 }
 
-std::optional<std::filesystem::path> FindPhoto(const std::filesystem::path& folder, std::string_view requestName)
+PhotoStore::PhotoStore(fs::path photoFolder, fs::path uploadFolder, std::chrono::seconds uploadLifetime)
+    : photoFolder_(std::move(photoFolder)), uploadFolder_(std::move(uploadFolder)), uploadLifetime_(uploadLifetime)
 {
-    const auto nick = NickOfPhotoName(requestName);
-    if (!nick)
-        return std::nullopt;
-    for (const std::string& name : {PhotoFileName(*nick), MoxOnline::Cp1251ToUtf8(*nick) + std::string(Extension)}) {
-        const auto path = folder / name;
-        std::error_code error;
-        if (std::filesystem::is_regular_file(path, error))
-            return path;
+}
+
+bool PhotoStore::expired(const fs::path& upload) const
+{
+    std::error_code error;
+    const auto written = fs::last_write_time(upload, error);
+    return error || fs::file_time_type::clock::now() - written > uploadLifetime_;
+}
+
+bool PhotoStore::confirm(std::string_view nick, std::int64_t member) const
+{
+    removeExpiredUploads();
+    const fs::path upload = uploadFolder_ / uploadFileName(nick);
+    const auto bytes = readSmallFile(upload);
+    if (!bytes || !bytes->starts_with(JpegStart))
+        return false;
+    // Written whole under a temporary name, then put in place: a reader sees the old photo or the new one.
+    const fs::path photo = photoFolder_ / (std::to_string(member) + std::string(Extension));
+    const fs::path temporary = photoFolder_ / (".confirm-" + std::to_string(member) + ".part");
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(bytes->data(), std::streamsize(bytes->size()));
+        if (!out.flush())
+            return false;
     }
-    return std::nullopt;
+    std::error_code error;
+    fs::rename(temporary, photo, error);
+    if (error) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    fs::remove(upload, error);
+    return true;
+}
+
+std::optional<std::string> PhotoStore::photoOf(std::int64_t member) const
+{
+    return readSmallFile(photoFolder_ / (std::to_string(member) + std::string(Extension)));
+}
+
+void PhotoStore::removeExpiredUploads() const
+{
+    std::error_code error;
+    for (fs::directory_iterator it(uploadFolder_, error), end; !error && it != end; it.increment(error)) {
+        std::error_code ignored;
+        if (it->is_regular_file(ignored) && expired(it->path()))
+            fs::remove(it->path(), ignored);
+    }
 }
 
 } // namespace MoxService

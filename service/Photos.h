@@ -1,8 +1,13 @@
 #pragma once
-// Members' photos in the photo folder. A photo's file name is made from the member's nick
-// alone, never from a path that came from outside: the hexadecimal digits of the nick's
-// Windows-1251 bytes and ".jpg" (photo_ftp.py stores uploads under that name). A photo a
-// plain FTP server stored under the nick itself (UTF-8) is found too.
+// Members' photos. An upload (photo_ftp.py, or any FTP server that can only store files)
+// lands in the upload folder under a name made from the nick alone: the hexadecimal digits
+// of its Windows-1251 bytes and ".jpg". It is nobody's photo yet: it becomes the member's
+// photo only when the member confirms it with the password (PhotoConfirm), and an upload not
+// confirmed in time is thrown away. A confirmed photo is kept in the photo folder under the
+// member's id ("<id>.jpg") and found through the member's record, never through a second
+// spelling of a file name.
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,14 +15,40 @@
 
 namespace MoxService {
 
-// The nick a request names as "<nick>.jpg", its bytes in UTF-8 or in Windows-1251; nothing
-// unless it is a valid nick.
-std::optional<std::string> NickOfPhotoName(std::string_view requestName);
+// The largest photo kept or served.
+constexpr std::uintmax_t LargestPhoto = 1024 * 1024;
 
-// "<hex>.jpg" for a nick in Windows-1251.
-std::string PhotoFileName(std::string_view nick);
+// The nick a request names as "<nick>.jpg" with the nick in UTF-8, in Windows-1251; nothing
+// unless the name is UTF-8 of a valid nick.
+std::optional<std::string> nickOfPhotoName(std::string_view requestName);
 
-// The existing photo file of the requested name, if any.
-std::optional<std::filesystem::path> FindPhoto(const std::filesystem::path& folder, std::string_view requestName);
+// "<hex>.jpg": the upload's name for a nick in Windows-1251.
+std::string uploadFileName(std::string_view nick);
+
+class PhotoStore {
+public:
+    PhotoStore(std::filesystem::path photoFolder, std::filesystem::path uploadFolder,
+               std::chrono::seconds uploadLifetime);
+
+    // Makes the nick's waiting upload the member's photo; false when there is none, when it
+    // waited too long or when it is not a JPEG file of at most LargestPhoto bytes.
+    bool confirm(std::string_view nick, std::int64_t member) const;
+
+    // The bytes of the member's photo, if there is one.
+    std::optional<std::string> photoOf(std::int64_t member) const;
+
+    // Removes the uploads that waited longer than their lifetime.
+    void removeExpiredUploads() const;
+
+    const std::filesystem::path& photoFolder() const { return photoFolder_; }
+    const std::filesystem::path& uploadFolder() const { return uploadFolder_; }
+
+private:
+    bool expired(const std::filesystem::path& upload) const;
+
+    std::filesystem::path photoFolder_;
+    std::filesystem::path uploadFolder_;
+    std::chrono::seconds uploadLifetime_;
+};
 
 } // namespace MoxService

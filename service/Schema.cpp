@@ -2,6 +2,8 @@
 
 #include "service/Database.h"
 
+#include <string>
+
 namespace MoxService {
 namespace {
 
@@ -17,7 +19,8 @@ CREATE TABLE IF NOT EXISTS results (
   sex TEXT NOT NULL,
   version TEXT NOT NULL,
   board INTEGER NOT NULL,
-  sent_at TEXT NOT NULL DEFAULT (datetime('now')));
+  sent_at TEXT NOT NULL DEFAULT (datetime('now')),
+  rewarded_member INTEGER);
 CREATE INDEX IF NOT EXISTS results_by_rank ON results (gid, score DESC, id);
 )";
 
@@ -71,6 +74,10 @@ CREATE TABLE IF NOT EXISTS game_records (
   kon_last INTEGER NOT NULL DEFAULT 0,
   result_kon INTEGER NOT NULL DEFAULT 0,
   reward_kon INTEGER NOT NULL DEFAULT 0,
+  started_at_ms INTEGER NOT NULL DEFAULT 0,
+  result_score INTEGER NOT NULL DEFAULT -1,
+  result_board INTEGER NOT NULL DEFAULT 0,
+  result_mark INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (member_id, prefix));
 CREATE INDEX IF NOT EXISTS game_records_by_rating ON game_records (prefix, rating DESC, member_id);
 CREATE TABLE IF NOT EXISTS zor_moves (
@@ -80,15 +87,46 @@ CREATE TABLE IF NOT EXISTS zor_moves (
   to_member INTEGER REFERENCES members (id),
   amount INTEGER NOT NULL,
   made_at TEXT NOT NULL DEFAULT (datetime('now')));
+CREATE INDEX IF NOT EXISTS zor_moves_by_recipient ON zor_moves (to_member, kind, made_at);
 )";
+
+// Columns added since the first stores: a store made before gets them when it opens.
+struct AddedColumn {
+    const char* table;
+    const char* column;
+    const char* definition;
+};
+constexpr AddedColumn AddedColumns[] = {
+    {"results", "rewarded_member", "INTEGER"},
+    {"game_records", "started_at_ms", "INTEGER NOT NULL DEFAULT 0"},
+    {"game_records", "result_score", "INTEGER NOT NULL DEFAULT -1"},
+    {"game_records", "result_board", "INTEGER NOT NULL DEFAULT 0"},
+    {"game_records", "result_mark", "INTEGER NOT NULL DEFAULT 0"},
+};
+
+void addMissingColumns(Connection& connection)
+{
+    for (const AddedColumn& added : AddedColumns) {
+        bool present = false;
+        {
+            Query column(connection, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+            column.bindText(added.table).bindText(added.column);
+            present = column.next();
+        }
+        if (!present)
+            connection.execute((std::string("ALTER TABLE ") + added.table + " ADD COLUMN " + added.column + " "
+                                + added.definition).c_str());
+    }
+}
 
 } // namespace
 
-void CreateTables(Connection& connection)
+void createTables(Connection& connection)
 {
-    connection.Execute(ResultsTable);
-    connection.Execute(StatisticsTable);
-    connection.Execute(ClubTables);
+    connection.execute(ResultsTable);
+    connection.execute(StatisticsTable);
+    connection.execute(ClubTables);
+    addMissingColumns(connection);
 }
 
 } // namespace MoxService

@@ -4,6 +4,6 @@ namespace MoxService {
 
 class Connection;
 
-void CreateTables(Connection& connection);
+void createTables(Connection& connection);
 
 } // namespace MoxService

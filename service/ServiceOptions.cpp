@@ -8,7 +8,7 @@
 namespace MoxService {
 namespace {
 
-std::optional<int> Number(const std::string& text, int low, int high)
+std::optional<int> numberIn(const std::string& text, int low, int high)
 {
     const auto value = MoxOnline::TokenToInt(text);
     if (!value || *value < low || *value > high)
@@ -18,47 +18,52 @@ std::optional<int> Number(const std::string& text, int low, int high)
 
 using Setter = std::function<bool(ServiceOptions&, const std::string&)>;
 
-bool SetDirectoryText(std::string& target, const std::string& value)
+bool setDirectoryText(std::string& target, const std::string& value)
 {
     target = value;
-    return IsDirectoryValue(value);
+    return isDirectoryValue(value);
 }
 
-const std::map<std::string, Setter>& ValueOptions()
+const std::map<std::string, Setter>& valueOptions()
 {
     static const std::map<std::string, Setter> options = {
         {"--address", [](ServiceOptions& o, const std::string& v) { o.address = v; return !v.empty(); }},
         {"--port", [](ServiceOptions& o, const std::string& v) {
-             const auto port = Number(v, 0, 65535);
+             const auto port = numberIn(v, 0, 65535);
              o.port = port.value_or(0);
              return port.has_value();
          }},
         {"--data", [](ServiceOptions& o, const std::string& v) { o.dataFolder = v; return !v.empty(); }},
         {"--public-url", [](ServiceOptions& o, const std::string& v) {
-             return SetDirectoryText(o.publicUrl, v) && !v.empty();
+             return setDirectoryText(o.publicUrl, v) && !v.empty();
          }},
         {"--threads", [](ServiceOptions& o, const std::string& v) {
-             const auto threads = Number(v, 1, 1024);
+             const auto threads = numberIn(v, 1, 1024);
              o.threads = threads.value_or(1);
              return threads.has_value();
          }},
-        {"--news-headline", [](ServiceOptions& o, const std::string& v) { return SetDirectoryText(o.directory.newsHeadline, v); }},
-        {"--news-line", [](ServiceOptions& o, const std::string& v) { return SetDirectoryText(o.directory.newsLine, v); }},
-        {"--news-link", [](ServiceOptions& o, const std::string& v) { return SetDirectoryText(o.directory.newsLink, v); }},
+        {"--move-time", [](ServiceOptions& o, const std::string& v) {
+             const auto ms = numberIn(v, 0, 10000);
+             o.rules.shortestMove = std::chrono::milliseconds(ms.value_or(0));
+             return ms.has_value();
+         }},
+        {"--news-headline", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.newsHeadline, v); }},
+        {"--news-line", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.newsLine, v); }},
+        {"--news-link", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.newsLink, v); }},
         {"--news-number", [](ServiceOptions& o, const std::string& v) {
-             const auto number = Number(v, -2147483647, 2147483647);
+             const auto number = numberIn(v, -2147483647, 2147483647);
              o.directory.newsNumber = number.value_or(0);
              return number.has_value();
          }},
-        {"--download-link", [](ServiceOptions& o, const std::string& v) { return SetDirectoryText(o.directory.downloadLink, v); }},
-        {"--store-link", [](ServiceOptions& o, const std::string& v) { return SetDirectoryText(o.directory.storeLink, v); }},
+        {"--download-link", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.downloadLink, v); }},
+        {"--store-link", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.storeLink, v); }},
     };
     return options;
 }
 
 } // namespace
 
-std::variant<ServiceOptions, std::string> ParseOptions(const std::vector<std::string>& args,
+std::variant<ServiceOptions, std::string> parseOptions(const std::vector<std::string>& args,
                                                        const std::filesystem::path& defaultDataFolder)
 {
     ServiceOptions options;
@@ -72,12 +77,12 @@ std::variant<ServiceOptions, std::string> ParseOptions(const std::vector<std::st
         } else if (arg == "--refill") {
             if (i + 2 >= args.size())
                 return std::string("--refill needs a nick and an amount");
-            const auto amount = Number(args[i + 2], 1, 2147483647);
+            const auto amount = numberIn(args[i + 2], 1, 2147483647);
             if (!amount)
                 return "--refill: not an amount: " + args[i + 2];
             options.refill = RefillOrder{args[i + 1], *amount};
             i += 2;
-        } else if (const auto found = ValueOptions().find(arg); found != ValueOptions().end()) {
+        } else if (const auto found = valueOptions().find(arg); found != valueOptions().end()) {
             if (i + 1 >= args.size())
                 return arg + " needs a value";
             if (!found->second(options, args[++i]))
@@ -89,17 +94,19 @@ std::variant<ServiceOptions, std::string> ParseOptions(const std::vector<std::st
     return options;
 }
 
-std::string UsageText()
+std::string usageText()
 {
     return R"(moxaline-service: the Moxaline web service (tournament, statistics, club).
 
   --address ADDR         listen address (default 127.0.0.1)
   --port N               port (default 8610; 0 picks a free one)
-  --data DIR             data folder: the store and photos/ (default: service-data
-                         beside the program's folder)
+  --data DIR             data folder: the store, photos/ and photo-uploads/ (default:
+                         service-data beside the program's folder)
   --public-url URL       address the game reaches the service by, written into the
                          directory (default http://ADDR:PORT)
-  --threads N            request threads (default 32)
+  --threads N            workers for calls that check a password or write (default 16)
+  --move-time MS         the shortest time a move of the game takes (default 40): a rated
+                         game's result comes no sooner than its fewest moves take
   --pause-tournament     the directory pauses the Darad Aru Vad
   --news-headline TEXT   news shown once at the game's start (with the three below)
   --news-line TEXT

@@ -1,5 +1,6 @@
 #pragma once
 // The service's command line.
+#include "service/ClubRules.h"
 #include "service/Directory.h"
 
 #include <cstdint>
@@ -24,16 +25,17 @@ struct ServiceOptions {
     int port = DefaultPort; // 0: any free port
     std::filesystem::path dataFolder;
     std::string publicUrl; // empty: http://<address>:<port>
-    int threads = 32;
+    int threads = 16; // workers for the calls that check a password or write
     DirectorySettings directory;
+    ClubRules rules;
     std::optional<RefillOrder> refill;
     bool help = false;
 };
 
 // Reads the arguments after the program name; an error text for anything it cannot use.
-std::variant<ServiceOptions, std::string> ParseOptions(const std::vector<std::string>& args,
+std::variant<ServiceOptions, std::string> parseOptions(const std::vector<std::string>& args,
                                                        const std::filesystem::path& defaultDataFolder);
 
-std::string UsageText();
+std::string usageText();
 
 } // namespace MoxService

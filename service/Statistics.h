@@ -7,6 +7,6 @@
 
 namespace MoxService {
 
-std::span<const Operation> StatisticsOperations();
+std::span<const Operation> statisticsOperations();
 
 } // namespace MoxService

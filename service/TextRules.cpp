@@ -8,76 +8,76 @@
 namespace MoxService {
 namespace {
 
-bool IsPrintable(unsigned char c)
+bool isPrintable(unsigned char c)
 {
     return c >= 0x20 && c != 0x7F && c != 0x98;
 }
 
-bool AllPrintable(std::string_view text)
+bool allPrintable(std::string_view text)
 {
     for (const char c : text)
-        if (!IsPrintable(static_cast<unsigned char>(c)))
+        if (!isPrintable(static_cast<unsigned char>(c)))
             return false;
     return true;
 }
 
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
 } // namespace
 
-bool IsNick(std::string_view text)
+bool isNick(std::string_view text)
 {
     return MoxOnline::CheckText(text, MoxOnline::CheckNick) >= 2;
 }
 
-bool IsTown(std::string_view text)
+bool isTown(std::string_view text)
 {
     return MoxOnline::CheckText(text, MoxOnline::CheckTown) >= 2;
 }
 
-bool IsCountryCode(std::string_view text)
+bool isCountryCode(std::string_view text)
 {
-    return text.size() == 5 && text[0] >= '1' && text[0] <= '6' && text[1] == '-' && IsDigit(text[2])
-        && IsDigit(text[3]) && IsDigit(text[4]);
+    return text.size() == 5 && text[0] >= '1' && text[0] <= '6' && text[1] == '-' && isDigit(text[2])
+        && isDigit(text[3]) && isDigit(text[4]);
 }
 
-bool IsSexLetter(std::string_view text)
+bool isSexLetter(std::string_view text)
 {
     return text == "M" || text == "W";
 }
 
-bool IsPassword(std::string_view text)
+bool isPassword(std::string_view text)
 {
-    return text.size() >= 4 && text.size() <= 64 && AllPrintable(text);
+    return text.size() >= 4 && text.size() <= 64 && allPrintable(text);
 }
 
-bool IsEmail(std::string_view text)
+bool isEmail(std::string_view text)
 {
     const std::size_t at = text.find('@');
     return text.size() <= 30 && MoxOnline::CheckText(text, MoxOnline::CheckCharacter) == 3
         && at != std::string_view::npos && at >= 1 && at + 1 < text.size();
 }
 
-bool IsTokenText(std::string_view text, std::size_t maxLength)
+bool isTokenText(std::string_view text, std::size_t maxLength)
 {
-    return !text.empty() && text.size() <= maxLength && AllPrintable(text)
+    return !text.empty() && text.size() <= maxLength && allPrintable(text)
         && text.find_first_of(" $*~#") == std::string_view::npos;
 }
 
-bool IsReservedText(std::string_view text)
+bool isReservedText(std::string_view text)
 {
-    return text == "#" || IsTokenText(text, 20);
+    return text == "#" || isTokenText(text, 20);
 }
 
-bool IsProfileText(std::string_view text, std::size_t maxLength)
+bool isProfileText(std::string_view text, std::size_t maxLength)
 {
-    return text.size() <= maxLength && AllPrintable(text) && text.find_first_of("$~") == std::string_view::npos;
+    return text.size() <= maxLength && allPrintable(text) && text.find_first_of("$~") == std::string_view::npos;
 }
 
-std::optional<std::int64_t> ParseInteger(std::string_view text, std::int64_t low, std::int64_t high)
+std::optional<std::int64_t> parseInteger(std::string_view text, std::int64_t low, std::int64_t high)
 {
     const auto value = MoxOnline::TokenToInt(text);
     if (!value || *value < low || *value > high)
@@ -85,7 +85,7 @@ std::optional<std::int64_t> ParseInteger(std::string_view text, std::int64_t low
     return *value;
 }
 
-std::optional<double> ParseRating(std::string_view text)
+std::optional<double> parseRating(std::string_view text)
 {
     if (text.empty())
         return std::nullopt;

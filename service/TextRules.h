@@ -12,27 +12,27 @@ namespace MoxService {
 constexpr std::int64_t MaxScore = 2800;
 
 // A nick of the club or the tournament: 2 to 12 Latin or Russian letters, digits, ! ( ) , - . ? @ _
-bool IsNick(std::string_view text);
+bool isNick(std::string_view text);
 // A town: the nick's characters, 2 to 15 of them.
-bool IsTown(std::string_view text);
+bool isTown(std::string_view text);
 // A country code: continent digit 1..6, "-", three digits.
-bool IsCountryCode(std::string_view text);
+bool isCountryCode(std::string_view text);
 // "M" or "W".
-bool IsSexLetter(std::string_view text);
+bool isSexLetter(std::string_view text);
 // 4 to 64 printable characters (kept only as a hash, never sent back).
-bool IsPassword(std::string_view text);
+bool isPassword(std::string_view text);
 // An e-mail address: up to 30 Latin letters, digits and marks with "@" neither first nor last.
-bool IsEmail(std::string_view text);
+bool isEmail(std::string_view text);
 // 1 to maxLength printable characters, none of them a space, "$", "*", "~" or "#".
-bool IsTokenText(std::string_view text, std::size_t maxLength);
+bool isTokenText(std::string_view text, std::size_t maxLength);
 // A reserved text the game carries back unread: "#" (its default) or a token text of up to 20.
-bool IsReservedText(std::string_view text);
+bool isReservedText(std::string_view text);
 // 0 to maxLength printable characters, spaces allowed, no "$" or "~".
-bool IsProfileText(std::string_view text, std::size_t maxLength);
+bool isProfileText(std::string_view text, std::size_t maxLength);
 
 // A decimal integer (optional sign) between low and high.
-std::optional<std::int64_t> ParseInteger(std::string_view text, std::int64_t low, std::int64_t high);
+std::optional<std::int64_t> parseInteger(std::string_view text, std::int64_t low, std::int64_t high);
 // A rating as the game writes it (a point or a comma as separator), from 0 to 1e9.
-std::optional<double> ParseRating(std::string_view text);
+std::optional<double> parseRating(std::string_view text);
 
 } // namespace MoxService

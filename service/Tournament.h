@@ -8,6 +8,6 @@
 
 namespace MoxService {
 
-std::span<const Operation> TournamentOperations();
+std::span<const Operation> tournamentOperations();
 
 } // namespace MoxService

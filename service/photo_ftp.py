@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Photo upload server of the Moxaline service, built on pyftpdlib.
 
-The game uploads a member's photo as "<nick>.jpg" into the root of this server. The photo
-is stored in the service's photo folder under a name made only from the nick: the hexadecimal
-digits of its Windows-1251 bytes and ".jpg", the name the service looks up for
-GET /photos/<nick>.jpg. The nick may arrive as UTF-8 or as Windows-1251 bytes.
+The game uploads a member's photo as "<nick>.jpg" into the root of this server. The upload
+is stored in the service's upload folder under a name made only from the nick: the hexadecimal
+digits of its Windows-1251 bytes and ".jpg". The nick may arrive as UTF-8 or as Windows-1251
+bytes. An upload is nobody's photo yet: the service makes it the member's photo only when the
+member confirms it with the password (the club call PhotoConfirm), and throws it away when it
+is not confirmed within ten minutes.
 
 The account may only store files: no listing, reading, deleting, renaming or folders.
 An upload is written to a temporary file and replaces the photo only once it is complete,
@@ -108,7 +110,7 @@ def main():
     parser.add_argument("--address", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=8621)
     parser.add_argument("--user", default="moxaline")
-    parser.add_argument("--folder", required=True, help="the service's photo folder")
+    parser.add_argument("--folder", required=True, help="the service's upload folder (<data>/photo-uploads)")
     args = parser.parse_args()
     # The account's password comes from the environment, never from the command line,
     # where every user of the machine could read it.

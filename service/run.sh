@@ -17,7 +17,7 @@ if [ ! -x "$program" ]; then
   echo "run.sh: $program is missing; build it first (make build)" >&2
   exit 1
 fi
-mkdir -p "$data/photos"
+mkdir -p "$data/photos" "$data/photo-uploads"
 
 python=""
 for candidate in /usr/bin/python3 python3; do
@@ -34,7 +34,7 @@ hidden=$(sed -n '/^\[Photos\]/,/^\[/s/^[[:space:]]*Password[[:space:]]*=[[:space
 if [ -n "$python" ] && [ -n "$hidden" ]; then
   MOXALINE_FTP_PASSWORD=$(printf '%s\n' "$hidden" | "$build/tools/hidetext/hidetext" reveal password)
   export MOXALINE_FTP_PASSWORD
-  "$python" "$here/photo_ftp.py" --address 127.0.0.1 --port 8621 --user moxaline --folder "$data/photos" &
+  "$python" "$here/photo_ftp.py" --address 127.0.0.1 --port 8621 --user moxaline --folder "$data/photo-uploads" &
   ftp_pid=$!
   trap 'kill "$ftp_pid" 2>/dev/null || true' EXIT
 elif [ -z "$hidden" ]; then

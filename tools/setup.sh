@@ -7,7 +7,7 @@ PACKAGES=(
   qt6-base-dev qt6-multimedia-dev libqt6multimedia6 qt6-image-formats-plugins
   libcurl4-openssl-dev libpng-dev zlib1g-dev libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
-  libcpp-httplib-dev libsqlite3-dev libsodium-dev python3-pyftpdlib
+  libcpp-httplib-dev libmicrohttpd-dev libsqlite3-dev libsodium-dev python3-pyftpdlib
   fonts-comic-neue fonts-comfortaa fonts-dejavu-core fonts-liberation2 fonts-noto-core
   xvfb xauth
 )

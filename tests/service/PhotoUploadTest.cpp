@@ -1,5 +1,6 @@
 // A photo's whole road: uploaded by FTP through the service's upload server as "<nick>.jpg"
-// (the way the profile editor stores it), then fetched from the photo folder by HTTP.
+// (the way the profile editor stores it), confirmed by its owner with the password, then
+// fetched by HTTP.
 #include "ServiceFixture.h"
 
 #include <curl/curl.h>
@@ -10,13 +11,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <cstring>
 #include <iostream>
 
 namespace {
 
-int FreeLoopbackPort()
+int freeLoopbackPort()
 {
     const int s = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -32,10 +35,10 @@ int FreeLoopbackPort()
 // photo_ftp.py on a free loopback port, serving the given photo folder.
 class UploadServer {
 public:
-    explicit UploadServer(const std::filesystem::path& photos) : port_(FreeLoopbackPort())
+    explicit UploadServer(const std::filesystem::path& photos) : port_(freeLoopbackPort())
     {
         setenv("MOXALINE_FTP_PASSWORD", "zorfoto", 1);
-        const SpawnedProgram program = SpawnWithOutput(
+        const SpawnedProgram program = spawnWithOutput(
             {"/usr/bin/python3", MOXALINE_PHOTO_FTP_SCRIPT, "--port", std::to_string(port_), "--folder", photos.string()});
         pid_ = program.pid;
         output_ = program.output; // kept open: the server may still be writing its line
@@ -50,8 +53,8 @@ public:
         waitpid(pid_, nullptr, 0);
         close(output_);
     }
-    bool Ready() const { return ready_; }
-    int Port() const { return port_; }
+    bool ready() const { return ready_; }
+    int port() const { return port_; }
 
 private:
     int port_;
@@ -60,7 +63,7 @@ private:
     bool ready_ = false;
 };
 
-size_t ReadFrom(char* buffer, size_t size, size_t count, void* source)
+size_t readFrom(char* buffer, size_t size, size_t count, void* source)
 {
     auto* text = static_cast<std::string*>(source);
     const size_t n = std::min(size * count, text->size());
@@ -70,7 +73,7 @@ size_t ReadFrom(char* buffer, size_t size, size_t count, void* source)
 }
 
 // Stores bytes as remoteName (raw bytes, percent-encoded in the URL) with the game's account.
-bool Upload(int port, const std::string& remoteName, std::string bytes, const char* password = "zorfoto")
+bool upload(int port, const std::string& remoteName, std::string bytes, const char* password = "zorfoto")
 {
     CURL* curl = curl_easy_init();
     char* escaped = curl_easy_escape(curl, remoteName.data(), int(remoteName.size()));
@@ -80,7 +83,7 @@ bool Upload(int port, const std::string& remoteName, std::string bytes, const ch
     curl_easy_setopt(curl, CURLOPT_USERNAME, "moxaline");
     curl_easy_setopt(curl, CURLOPT_PASSWORD, password);
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, ReadFrom);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readFrom);
     curl_easy_setopt(curl, CURLOPT_READDATA, &bytes);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 20L);
     const CURLcode rc = curl_easy_perform(curl);
@@ -91,7 +94,7 @@ bool Upload(int port, const std::string& remoteName, std::string bytes, const ch
 }
 
 // Sends one raw command on the upload account's control connection; true when accepted.
-bool FtpCommand(int port, const char* command)
+bool ftpCommand(int port, const char* command)
 {
     CURL* curl = curl_easy_init();
     const std::string url = "ftp://127.0.0.1:" + std::to_string(port) + "/";
@@ -112,43 +115,74 @@ bool FtpCommand(int port, const char* command)
 
 TEST_F(ServiceTest, UploadAccountCannotStoreUnderANameOfTheServersChoosing)
 {
-    UploadServer ftp(folder.Path() / "photos");
-    ASSERT_TRUE(ftp.Ready());
+    UploadServer ftp(folder.path() / "photo-uploads");
+    ASSERT_TRUE(ftp.ready());
     for (const char* command : {"STOU", "STOU Vasya.jpg"})
-        EXPECT_FALSE(FtpCommand(ftp.Port(), command)) << command;
-    EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "photos"));
+        EXPECT_FALSE(ftpCommand(ftp.port(), command)) << command;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "photo-uploads"));
 }
 
-TEST_F(ServiceTest, UploadedPhotoIsServedUnderItsNick)
+TEST_F(ServiceTest, UploadedPhotoIsServedOnlyOnceItsOwnerConfirmsIt)
 {
-    UploadServer ftp(folder.Path() / "photos");
-    ASSERT_TRUE(ftp.Ready());
+    UploadServer ftp(folder.path() / "photo-uploads");
+    ASSERT_TRUE(ftp.ready());
+    const ServiceClient client = serviceClient();
+    const Account vasya{.nick = ansi("Вася"), .pw = "secret1"};
+    createMember(client, vasya);
     const std::string photo = "\xFF\xD8\xFF\xE0 two hundred by two hundred fifty \xFF\xD9";
-    // The nick as UTF-8 and as Windows-1251 bytes: one member, one photo.
-    ASSERT_TRUE(Upload(ftp.Port(), "Вася.jpg", "\xFF\xD8\xFF old"));
-    ASSERT_TRUE(Upload(ftp.Port(), Ansi("Вася") + ".jpg", photo));
-    EXPECT_FALSE(Upload(ftp.Port(), "Vasya.jpg", photo, "wrong"));
-    EXPECT_FALSE(Upload(ftp.Port(), "notes.txt", photo));
-    ASSERT_TRUE(Upload(ftp.Port(), "Anna.jpg", "GIF89a not a jpeg")); // taken, then thrown away
+    const char* photoPath = "/photos/%D0%92%D0%B0%D1%81%D1%8F.jpg";
+    // The nick as UTF-8 and as Windows-1251 bytes: one member, one upload.
+    ASSERT_TRUE(upload(ftp.port(), "Вася.jpg", "\xFF\xD8\xFF old"));
+    ASSERT_TRUE(upload(ftp.port(), ansi("Вася") + ".jpg", photo));
+    EXPECT_FALSE(upload(ftp.port(), "Vasya.jpg", photo, "wrong"));
+    EXPECT_FALSE(upload(ftp.port(), "notes.txt", photo));
+    EXPECT_EQ(client.get(photoPath)->status, 404); // nobody confirmed it
 
-    const ServiceClient client = Client();
-    const auto answer = client.Get("/photos/%D0%92%D0%B0%D1%81%D1%8F.jpg");
+    Account wrong = vasya;
+    wrong.pw = "wrong1";
+    EXPECT_EQ(EncodePreparedBody(GameRequests::confirmPhoto(vasya)),
+              "nick=%C2%E0%F1%FF&pw=secret1&labelphotoconfirm=0");
+    EXPECT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(wrong)), "no*");
+    EXPECT_EQ(client.get(photoPath)->status, 404);
+    EXPECT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(vasya)), "ok*");
+    const auto answer = client.get(photoPath);
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->contentType, "image/jpeg");
     EXPECT_EQ(answer->body, photo);
-    EXPECT_EQ(client.Get("/photos/Anna.jpg")->status, 404);
-    EXPECT_EQ(client.Get("/photos/Vasya.jpg")->status, 404);
+    EXPECT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(vasya)), "no*"); // nothing waits now
+
+    // A later upload for the nick changes nothing until it is confirmed.
+    ASSERT_TRUE(upload(ftp.port(), "Вася.jpg", "\xFF\xD8\xFF someone else"));
+    EXPECT_EQ(client.get(photoPath)->body, photo);
+}
+
+TEST_F(ServiceTest, UploadThatIsNotAJpegOrWaitedTooLongIsNotConfirmed)
+{
+    const ServiceClient client = serviceClient();
+    const Account anna{.nick = "Anna", .pw = "secret1"}, boris{.nick = "Boris", .pw = "secret2"};
+    createMember(client, anna);
+    createMember(client, boris);
+    const auto uploads = folder.path() / "photo-uploads";
+    std::ofstream(uploads / "416e6e61.jpg", std::ios::binary) << "GIF89a not a jpeg"; // Anna
+    std::ofstream(uploads / "426f726973.jpg", std::ios::binary) << "\xFF\xD8\xFF old"; // Boris
+    std::filesystem::last_write_time(uploads / "426f726973.jpg",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::minutes(11));
+    EXPECT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(anna)), "no*");
+    EXPECT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(boris)), "no*");
+    EXPECT_FALSE(std::filesystem::exists(uploads / "426f726973.jpg")); // thrown away
+    EXPECT_EQ(client.get("/photos/Anna.jpg")->status, 404);
+    EXPECT_EQ(client.get("/photos/Boris.jpg")->status, 404);
 }
 
 TEST_F(ServiceTest, UploadPastOneMegabyteIsCutOffAndLeavesNothing)
 {
-    UploadServer ftp(folder.Path() / "photos");
-    ASSERT_TRUE(ftp.Ready());
-    EXPECT_FALSE(Upload(ftp.Port(), "Vasya.jpg", "\xFF\xD8\xFF" + std::string(8 * 1024 * 1024, 'x')));
-    EXPECT_EQ(Client().Get("/photos/Vasya.jpg")->status, 404);
+    UploadServer ftp(folder.path() / "photo-uploads");
+    ASSERT_TRUE(ftp.ready());
+    EXPECT_FALSE(upload(ftp.port(), "Vasya.jpg", "\xFF\xD8\xFF" + std::string(8 * 1024 * 1024, 'x')));
     // The server answers before it removes the partial file.
-    const auto photos = folder.Path() / "photos";
-    for (int i = 0; i < 50 && !std::filesystem::is_empty(photos); ++i)
+    const auto uploads = folder.path() / "photo-uploads";
+    for (int i = 0; i < 50 && !std::filesystem::is_empty(uploads); ++i)
         usleep(20000);
-    EXPECT_TRUE(std::filesystem::is_empty(photos));
+    EXPECT_TRUE(std::filesystem::is_empty(uploads));
 }

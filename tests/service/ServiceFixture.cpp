@@ -7,14 +7,14 @@
 
 namespace GameRequests {
 
-Fields CreateAccount(const Account& a, const std::string& balance)
+Fields createAccount(const Account& a, const std::string& balance)
 {
     return {{"nick", a.nick}, {"pw", a.pw},         {"city", a.city},       {"country1", a.country1},
             {"country2", a.country2}, {"sex", a.sex}, {"email", a.email}, {"dater", "15.12.2026"},
             {"R01", "xxx"}, {"R02", "xxx"}, {"R03", "xxx"}, {"R04", balance}, {"R05", "0"}, {"R06", "0"}};
 }
 
-Fields WriteResult(int gid, const std::string& nick, const std::string& city, const std::string& country,
+Fields writeResult(int gid, const std::string& nick, const std::string& city, const std::string& country,
                    int score, const std::string& sex, int board)
 {
     return {{"gid", std::to_string(gid)}, {"nick", nick}, {"city", city}, {"country", country},
@@ -22,7 +22,7 @@ Fields WriteResult(int gid, const std::string& nick, const std::string& city, co
             {"R10", "#"}};
 }
 
-Fields SaveGame(const Account& a, int kon, const std::vector<int>& bests, const std::string& rating,
+Fields saveGame(const Account& a, int kon, const std::vector<int>& bests, const std::string& rating,
                 const std::string& r1, const std::string& r2)
 {
     Fields f{{"nick", a.nick}, {"pw", a.pw}, {"anymxkon", std::to_string(kon)}};
@@ -35,7 +35,7 @@ Fields SaveGame(const Account& a, int kon, const std::vector<int>& bests, const 
     return f;
 }
 
-Fields SaveInfo(const Account& a, const std::vector<std::string>& texts)
+Fields saveInfo(const Account& a, const std::vector<std::string>& texts)
 {
     const char* names[] = {"namei", "name2", "about", "telephone", "emailo", "website", "skype",
                            "ok",    "vk",    "telegram", "facebook", "twitter", "instagramm", "youtube"};
@@ -45,55 +45,60 @@ Fields SaveInfo(const Account& a, const std::vector<std::string>& texts)
     return f;
 }
 
-Fields SaveZors(const Account& a, int amount)
+Fields saveZors(const Account& a, int amount)
 {
     return {{"nick", a.nick}, {"pw", a.pw}, {"labelzorsave", "0"}, {"R04", std::to_string(amount)}};
 }
 
-Fields TransferZors(const Account& from, const std::string& to, int amount)
+Fields transferZors(const Account& from, const std::string& to, int amount)
 {
     return {{"nick", from.nick}, {"pw", from.pw}, {"labelzortransfer", "0"}, {"tonick", to},
             {"R04", std::to_string(amount)}};
 }
 
-Fields Login(const Account& a)
+Fields confirmPhoto(const Account& a)
+{
+    return {{"nick", a.nick}, {"pw", a.pw}, {"labelphotoconfirm", "0"}};
+}
+
+Fields login(const Account& a)
 {
     return {{"nick", a.nick}, {"pw", a.pw}, {"label0", "0"}};
 }
 
-Fields ReadGame(const Account& a)
+Fields readGame(const Account& a)
 {
     return {{"nick", a.nick}, {"pw", a.pw}, {"anymxbest4", "0"}};
 }
 
-Fields ReadGameBest(const Account& a)
+Fields readGameBest(const Account& a)
 {
     return {{"nick", a.nick}, {"pw", a.pw}, {"anymxbest", "0"}};
 }
 
-Fields ReadZors(const Account& a)
+Fields readZors(const Account& a)
 {
     return {{"nick", a.nick}, {"pw", a.pw}, {"labelzorread", "0"}};
 }
 
-Fields ReadInfo(const std::string& nick)
+Fields readInfo(const std::string& nick)
 {
     return {{"nick", nick}, {"labelinforead", "0"}};
 }
 
 } // namespace GameRequests
 
-void CreateMember(const ServiceClient& client, const Account& account)
+void createMember(const ServiceClient& client, const Account& account)
 {
-    const std::string answer = client.PostPrepared("/club", GameRequests::CreateAccount(account));
+    const std::string answer = client.postPrepared("/club", GameRequests::createAccount(account));
     ASSERT_TRUE(MoxOnline::HasWord(answer, "ok")) << answer;
 }
 
-int RunServiceCommand(const std::filesystem::path& dataFolder, const std::vector<std::string>& args)
+int runServiceCommand(const std::filesystem::path& dataFolder, const std::vector<std::string>& args)
 {
     std::vector<std::string> all = {MOXALINE_SERVICE_PROGRAM, "--data", dataFolder.string()};
     all.insert(all.end(), args.begin(), args.end());
-    const SpawnedProgram program = SpawnWithOutput(all);
+    const SpawnedProgram program = spawnWithOutput(all);
     char buffer[512];
     while (read(program.output, buffer, sizeof buffer) > 0) {
     }

@@ -10,19 +10,20 @@
 using Fields = std::vector<MoxOnline::FormField>;
 
 // Windows-1251 bytes of a UTF-8 literal.
-inline std::string Ansi(std::string_view utf8)
+inline std::string ansi(std::string_view utf8)
 {
     return MoxOnline::Utf8ToCp1251(utf8).value();
 }
 
 class ServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override { service.Start(); }
+    void SetUp() override { service.start(); }
 
-    ServiceClient Client() const { return ServiceClient(service.Port()); }
+    ServiceClient serviceClient() const { return ServiceClient(service.port()); }
 
     TempFolder folder;
-    ServiceProcess service{folder.Path()};
+    // Rated games here are played at once: no move takes time.
+    ServiceProcess service{folder.path(), {"--move-time", "0"}};
 };
 
 struct Account {
@@ -38,26 +39,27 @@ struct Account {
 namespace GameRequests {
 
 // Prepared bodies.
-Fields CreateAccount(const Account& a, const std::string& balance = "0");
-Fields WriteResult(int gid, const std::string& nick, const std::string& city, const std::string& country,
+Fields createAccount(const Account& a, const std::string& balance = "0");
+Fields writeResult(int gid, const std::string& nick, const std::string& city, const std::string& country,
                    int score, const std::string& sex, int board);
-Fields SaveGame(const Account& a, int kon, const std::vector<int>& bests, const std::string& rating,
+Fields saveGame(const Account& a, int kon, const std::vector<int>& bests, const std::string& rating,
                 const std::string& r1 = "0", const std::string& r2 = "#");
-Fields SaveInfo(const Account& a, const std::vector<std::string>& texts);
-Fields SaveZors(const Account& a, int amount);
-Fields TransferZors(const Account& from, const std::string& to, int amount);
+Fields saveInfo(const Account& a, const std::vector<std::string>& texts);
+Fields saveZors(const Account& a, int amount);
+Fields transferZors(const Account& from, const std::string& to, int amount);
+Fields confirmPhoto(const Account& a);
 
 // Field lists.
-Fields Login(const Account& a);
-Fields ReadGame(const Account& a);
-Fields ReadGameBest(const Account& a);
-Fields ReadZors(const Account& a);
-Fields ReadInfo(const std::string& nick);
+Fields login(const Account& a);
+Fields readGame(const Account& a);
+Fields readGameBest(const Account& a);
+Fields readZors(const Account& a);
+Fields readInfo(const std::string& nick);
 
 } // namespace GameRequests
 
 // Creates the account and expects the service to accept it.
-void CreateMember(const ServiceClient& client, const Account& account);
+void createMember(const ServiceClient& client, const Account& account);
 
 // Runs moxaline-service once with the data folder and extra arguments; its exit code.
-int RunServiceCommand(const std::filesystem::path& dataFolder, const std::vector<std::string>& args);
+int runServiceCommand(const std::filesystem::path& dataFolder, const std::vector<std::string>& args);

@@ -15,23 +15,23 @@ using namespace MoxOnline;
 
 namespace {
 
-void WriteSomething(const ServiceClient& client, const Account& a)
+void writeSomething(const ServiceClient& client, const Account& a)
 {
-    CreateMember(client, a);
-    ASSERT_EQ(client.PostPrepared("/wt", GameRequests::WriteResult(90, a.nick, "Moscow", "1-001", 777, "M", 6), "*"),
+    createMember(client, a);
+    ASSERT_EQ(client.postPrepared("/wt", GameRequests::writeResult(90, a.nick, "Moscow", "1-001", 777, "M", 6), "*"),
               "$1*");
-    ASSERT_TRUE(ReadStatAck(client.PostPrepared("/stat", {{"gid", "72"}, {"stat1", "1"}, {"stat2", "1"}})));
-    ASSERT_EQ(client.PostPrepared("/club", GameRequests::SaveGame(a, 1, {0, 0, 0, 0, 0}, "1")), "ok*");
+    ASSERT_TRUE(ReadStatAck(client.postPrepared("/stat", {{"gid", "72"}, {"stat1", "1"}, {"stat2", "1"}})));
+    ASSERT_EQ(client.postPrepared("/club", GameRequests::saveGame(a, 1, {0, 0, 0, 0, 0}, "1")), "ok*");
 }
 
-void ExpectSomething(const ServiceClient& client, const Account& a)
+void expectSomething(const ServiceClient& client, const Account& a)
 {
-    EXPECT_TRUE(ReadSingleRecord(client.PostList("/club", GameRequests::Login(a))).has_value());
-    EXPECT_EQ(ReadNumberAnswer(client.PostList("/wt", {{"rgid", "90"}})), 1);
-    const auto stat = ReadRecordList(client.PostList("/stat", {{"gid", "72"}}), 1);
+    EXPECT_TRUE(ReadSingleRecord(client.postList("/club", GameRequests::login(a))).has_value());
+    EXPECT_EQ(ReadNumberAnswer(client.postList("/wt", {{"rgid", "90"}})), 1);
+    const auto stat = ReadRecordList(client.postList("/stat", {{"gid", "72"}}), 1);
     ASSERT_EQ(stat.size(), 1u);
     EXPECT_EQ(SplitTokens(stat[0], ' ')[1], "1");
-    const auto game = ReadSingleRecord(client.PostList("/club", GameRequests::ReadGame(a)));
+    const auto game = ReadSingleRecord(client.postList("/club", GameRequests::readGame(a)));
     ASSERT_TRUE(game);
     EXPECT_EQ(SplitTokens(*game, ' ')[1], "1");
 }
@@ -40,25 +40,25 @@ void ExpectSomething(const ServiceClient& client, const Account& a)
 
 TEST_F(ServiceTest, DataSurvivesARestart)
 {
-    const Account a{.nick = Ansi("Петя")};
-    WriteSomething(Client(), a);
-    service.Stop();
-    service.Start();
-    ExpectSomething(Client(), a);
+    const Account a{.nick = ansi("Петя")};
+    writeSomething(serviceClient(), a);
+    service.stop();
+    service.start();
+    expectSomething(serviceClient(), a);
 }
 
 TEST_F(ServiceTest, AcknowledgedWritesSurviveKillMinus9)
 {
     const Account a{.nick = "Durable"};
-    WriteSomething(Client(), a);
-    service.Kill(); // no clean shutdown, no checkpoint
-    service.Start();
-    ExpectSomething(Client(), a);
+    writeSomething(serviceClient(), a);
+    service.kill(); // no clean shutdown, no checkpoint
+    service.start();
+    expectSomething(serviceClient(), a);
 }
 
 TEST_F(ServiceTest, MalformedRequestsGetNoAndTheServiceGoesOn)
 {
-    const ServiceClient client = Client();
+    const ServiceClient client = serviceClient();
     const struct {
         const char* path;
         std::string body;
@@ -78,20 +78,20 @@ TEST_F(ServiceTest, MalformedRequestsGetNoAndTheServiceGoesOn)
         {"/club", std::string(8 * 1024, 'a')}, // the largest body read
     };
     for (const auto& c : cases) {
-        const auto answer = client.PostRaw(c.path, c.body);
+        const auto answer = client.postRaw(c.path, c.body);
         ASSERT_TRUE(answer) << c.body.substr(0, 40);
         EXPECT_EQ(answer->status, 200);
         EXPECT_EQ(answer->body, "no*") << c.body.substr(0, 40);
     }
-    const auto tooLarge = client.PostRaw("/club", std::string(8 * 1024 + 1, 'a'));
+    const auto tooLarge = client.postRaw("/club", std::string(8 * 1024 + 1, 'a'));
     ASSERT_TRUE(tooLarge);
     EXPECT_EQ(tooLarge->status, 413);
-    EXPECT_EQ(client.PostList("/wt", {{"gid", "72"}}), "*");
+    EXPECT_EQ(client.postList("/wt", {{"gid", "72"}}), "*");
 }
 
 TEST_F(ServiceTest, RandomBodiesNeverEndTheService)
 {
-    const ServiceClient client = Client();
+    const ServiceClient client = serviceClient();
     std::mt19937 random(8610);
     const std::vector<std::string> pieces = {
         "gid", "rgid", "nick", "pw", "score", "stat1", "stat3", "R1", "label0", "label1", "labelzorread",
@@ -103,31 +103,31 @@ TEST_F(ServiceTest, RandomBodiesNeverEndTheService)
         std::string body;
         for (unsigned n = random() % 12; n > 0; --n)
             body += pieces[random() % pieces.size()];
-        const auto answer = client.PostRaw(paths[round % 3], body);
+        const auto answer = client.postRaw(paths[round % 3], body);
         ASSERT_TRUE(answer) << body;
         EXPECT_EQ(answer->status, 200) << body;
         EXPECT_FALSE(answer->body.empty()) << body;
     }
-    EXPECT_EQ(client.PostList("/wt", {{"gid", "72"}}), "*");
+    EXPECT_EQ(client.postList("/wt", {{"gid", "72"}}), "*");
 }
 
 TEST_F(ServiceTest, TwoClientsAtOnceKeepTheDataConsistent)
 {
     const Account a{.nick = "Alice", .pw = "alice1"};
     const Account b{.nick = "Bob", .pw = "bobby1"};
-    CreateMember(Client(), a);
-    CreateMember(Client(), b);
-    ASSERT_EQ(RunServiceCommand(folder.Path(), {"--refill", "Alice", "20"}), 0);
-    ASSERT_EQ(RunServiceCommand(folder.Path(), {"--refill", "Bob", "20"}), 0);
+    createMember(serviceClient(), a);
+    createMember(serviceClient(), b);
+    ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Alice", "20"}), 0);
+    ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Bob", "20"}), 0);
 
     constexpr int Rounds = 8;
     std::vector<int> places[2];
     const auto play = [&](int who, const Account& from, const Account& to) {
-        const ServiceClient client(service.Port());
+        const ServiceClient client(service.port());
         for (int i = 0; i < Rounds; ++i) {
-            EXPECT_EQ(client.PostPrepared("/club", GameRequests::TransferZors(from, to.nick, 3)), "ok*");
-            const auto place = ReadNumberAnswer(client.PostPrepared(
-                "/wt", GameRequests::WriteResult(91, from.nick, "Town", "1-001", 500, "M", 7), "*"));
+            EXPECT_EQ(client.postPrepared("/club", GameRequests::transferZors(from, to.nick, 3)), "ok*");
+            const auto place = ReadNumberAnswer(client.postPrepared(
+                "/wt", GameRequests::writeResult(91, from.nick, "Town", "1-001", 500, "M", 7), "*"));
             places[who].push_back(place.value_or(-1));
         }
     };
@@ -136,20 +136,20 @@ TEST_F(ServiceTest, TwoClientsAtOnceKeepTheDataConsistent)
     first.join();
     second.join();
 
-    const ServiceClient client = Client();
+    const ServiceClient client = serviceClient();
     for (const Account& m : {a, b})
-        EXPECT_EQ(ReadSingleValue(client.PostList("/club", GameRequests::ReadZors(m))), 20);
+        EXPECT_EQ(ReadSingleValue(client.postList("/club", GameRequests::readZors(m))), 20);
     std::set<int> all(places[0].begin(), places[0].end());
     all.insert(places[1].begin(), places[1].end());
     EXPECT_EQ(all.size(), std::size_t(2 * Rounds)); // every result got a place of its own
     EXPECT_EQ(*all.begin(), 1);
     EXPECT_EQ(*all.rbegin(), 2 * Rounds);
-    EXPECT_EQ(ReadNumberAnswer(client.PostList("/wt", {{"rgid", "91"}})), 2 * Rounds);
+    EXPECT_EQ(ReadNumberAnswer(client.postList("/wt", {{"rgid", "91"}})), 2 * Rounds);
 }
 
 TEST_F(ServiceTest, DirectoryNamesTheThreeAddressesInHiddenForm)
 {
-    const auto answer = Client().Get("/directory.txt");
+    const auto answer = serviceClient().get("/directory.txt");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->contentType, "text/plain; charset=utf-8");
     const auto value = [&](const std::string& key) {
@@ -158,9 +158,9 @@ TEST_F(ServiceTest, DirectoryNamesTheThreeAddressesInHiddenForm)
         const auto start = at + key.size() + 1;
         return answer->body.substr(start, answer->body.find('#', start) - start);
     };
-    EXPECT_EQ(UGames::RevealString(value("WTGamesPatt"), UGames::PathKey), service.BaseUrl() + "/wt");
-    EXPECT_EQ(UGames::RevealString(value("StatPath"), UGames::PathKey), service.BaseUrl() + "/stat");
-    EXPECT_EQ(UGames::RevealString(value("AccPath"), UGames::PasswordKey), service.BaseUrl() + "/club");
+    EXPECT_EQ(UGames::RevealString(value("WTGamesPatt"), UGames::PathKey), service.baseUrl() + "/wt");
+    EXPECT_EQ(UGames::RevealString(value("StatPath"), UGames::PathKey), service.baseUrl() + "/stat");
+    EXPECT_EQ(UGames::RevealString(value("AccPath"), UGames::PasswordKey), service.baseUrl() + "/club");
     EXPECT_EQ(answer->body.find("WTGamesPause"), std::string::npos);
     EXPECT_EQ(answer->body.find("NewsMoxaline1.4"), std::string::npos);
 }
@@ -168,12 +168,12 @@ TEST_F(ServiceTest, DirectoryNamesTheThreeAddressesInHiddenForm)
 TEST(ServiceDirectory, CarriesNewsLinksAndThePause)
 {
     TempFolder folder;
-    ServiceProcess service(folder.Path(), {"--pause-tournament", "--news-headline", "Новая версия",
+    ServiceProcess service(folder.path(), {"--pause-tournament", "--news-headline", "Новая версия",
                                            "--news-line", "Second line", "--news-link", "http://x.example/n",
                                            "--news-number", "7", "--download-link", "http://x.example/m.apk",
                                            "--store-link", "http://x.example/store"});
-    service.Start();
-    const auto answer = ServiceClient(service.Port()).Get("/directory.txt");
+    service.start();
+    const auto answer = ServiceClient(service.port()).get("/directory.txt");
     ASSERT_TRUE(answer);
     const std::string& text = answer->body;
     EXPECT_NE(text.find("WTGamesPause"), std::string::npos);
@@ -185,28 +185,29 @@ TEST(ServiceDirectory, CarriesNewsLinksAndThePause)
 TEST(ServiceOptions, RefusesADirectoryValueWithAHash)
 {
     TempFolder folder;
-    EXPECT_EQ(RunServiceCommand(folder.Path(), {"--news-headline", "a#b"}), 2);
-    EXPECT_EQ(RunServiceCommand(folder.Path(), {"--port", "70000"}), 2);
+    EXPECT_EQ(runServiceCommand(folder.path(), {"--news-headline", "a#b"}), 2);
+    EXPECT_EQ(runServiceCommand(folder.path(), {"--port", "70000"}), 2);
 }
 
-TEST_F(ServiceTest, PhotosAreServedByNickOnly)
+TEST_F(ServiceTest, PhotosAreServedByTheNickInUtf8Only)
 {
     const std::string jpeg = "\xFF\xD8\xFF\xE0 a photo \xFF\xD9";
-    // The stored name of the nick Вася: its Windows-1251 bytes in hexadecimal.
-    std::ofstream(folder.Path() / "photos" / "c2e0f1ff.jpg", std::ios::binary) << jpeg;
-    std::ofstream(folder.Path() / "secret.jpg", std::ios::binary) << "not a photo";
-    const ServiceClient client = Client();
-    for (const char* path : {"/photos/%D0%92%D0%B0%D1%81%D1%8F.jpg", "/photos/%C2%E0%F1%FF.jpg"}) {
-        const auto answer = client.Get(path);
-        ASSERT_TRUE(answer) << path;
-        EXPECT_EQ(answer->status, 200) << path;
-        EXPECT_EQ(answer->body, jpeg);
-        EXPECT_EQ(answer->contentType, "image/jpeg");
-    }
-    for (const char* path : {"/photos/Nobody.jpg", "/photos/..%2Fsecret.jpg", "/photos/%2E%2E%2Fsecret.jpg",
-                             "/photos/../secret.jpg", "/photos/c2e0f1ff.jpg.jpg", "/photos/Vasya",
-                             "/photos/a%00b.jpg"}) {
-        const auto answer = client.Get(path);
+    const ServiceClient client = serviceClient();
+    const Account vasya{.nick = ansi("Вася")};
+    createMember(client, vasya);
+    // The upload's name for the nick Вася: its Windows-1251 bytes in hexadecimal.
+    std::ofstream(folder.path() / "photo-uploads" / "c2e0f1ff.jpg", std::ios::binary) << jpeg;
+    ASSERT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(vasya)), "ok*");
+    std::ofstream(folder.path() / "secret.jpg", std::ios::binary) << "not a photo";
+    const auto answer = client.get("/photos/%D0%92%D0%B0%D1%81%D1%8F.jpg");
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 200);
+    EXPECT_EQ(answer->body, jpeg);
+    EXPECT_EQ(answer->contentType, "image/jpeg");
+    for (const char* path : {"/photos/%C2%E0%F1%FF.jpg", "/photos/c2e0f1ff.jpg", "/photos/1.jpg", "/photos/Nobody.jpg",
+                             "/photos/..%2Fsecret.jpg", "/photos/%2E%2E%2Fsecret.jpg", "/photos/../secret.jpg",
+                             "/photos/c2e0f1ff.jpg.jpg", "/photos/Vasya", "/photos/a%00b.jpg"}) {
+        const auto answer = client.get(path);
         ASSERT_TRUE(answer) << path;
         EXPECT_EQ(answer->status, 404) << path;
     }

@@ -30,7 +30,7 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(path_, ignored);
 }
 
-SpawnedProgram SpawnWithOutput(std::vector<std::string> args)
+SpawnedProgram spawnWithOutput(std::vector<std::string> args)
 {
     std::vector<char*> argv;
     for (auto& a : args)
@@ -63,13 +63,13 @@ ServiceProcess::ServiceProcess(std::filesystem::path dataFolder, std::vector<std
 ServiceProcess::~ServiceProcess()
 {
     if (pid_ > 0)
-        Kill();
+        kill();
 }
 
 namespace {
 
 // Reads the program's standard output until its listening line names the port.
-int WaitForPort(int fd)
+int waitForPort(int fd)
 {
     const std::regex listening(R"(listening on http://127\.0\.0\.1:(\d+))");
     std::string seen;
@@ -92,49 +92,49 @@ int WaitForPort(int fd)
 
 } // namespace
 
-void ServiceProcess::Start()
+void ServiceProcess::start()
 {
     std::vector<std::string> args = {MOXALINE_SERVICE_PROGRAM, "--address", "127.0.0.1", "--port", "0",
                                      "--data", dataFolder_.string(), "--threads", "8"};
     args.insert(args.end(), extraArgs_.begin(), extraArgs_.end());
-    const SpawnedProgram program = SpawnWithOutput(args);
+    const SpawnedProgram program = spawnWithOutput(args);
     pid_ = program.pid;
     try {
-        port_ = WaitForPort(program.output);
+        port_ = waitForPort(program.output);
     } catch (...) {
         close(program.output);
-        Kill();
+        kill();
         throw;
     }
     close(program.output);
 }
 
-void ServiceProcess::EndWith(int signal)
+void ServiceProcess::endWith(int signal)
 {
     if (pid_ <= 0)
         return;
-    kill(pid_, signal);
+    ::kill(pid_, signal);
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;
 }
 
-void ServiceProcess::Stop()
+void ServiceProcess::stop()
 {
-    EndWith(SIGTERM);
+    endWith(SIGTERM);
 }
 
-void ServiceProcess::Kill()
+void ServiceProcess::kill()
 {
-    EndWith(SIGKILL);
+    endWith(SIGKILL);
 }
 
-std::string ServiceProcess::BaseUrl() const
+std::string ServiceProcess::baseUrl() const
 {
     return "http://127.0.0.1:" + std::to_string(port_);
 }
 
-std::optional<ServiceAnswer> ServiceClient::PostRaw(const std::string& path, const std::string& body) const
+std::optional<ServiceAnswer> ServiceClient::postRaw(const std::string& path, const std::string& body) const
 {
     httplib::Client client("127.0.0.1", port_);
     client.set_read_timeout(30);
@@ -149,20 +149,20 @@ std::optional<ServiceAnswer> ServiceClient::PostRaw(const std::string& path, con
     return ServiceAnswer{result->status, result->body, result->get_header_value("Content-Type")};
 }
 
-std::string ServiceClient::PostList(const std::string& path, const std::vector<MoxOnline::FormField>& fields) const
+std::string ServiceClient::postList(const std::string& path, const std::vector<MoxOnline::FormField>& fields) const
 {
-    const auto answer = PostRaw(path, MoxOnline::EncodeFieldList(fields));
+    const auto answer = postRaw(path, MoxOnline::EncodeFieldList(fields));
     return answer ? answer->body : std::string("<no answer>");
 }
 
-std::string ServiceClient::PostPrepared(const std::string& path, const std::vector<MoxOnline::FormField>& fields,
+std::string ServiceClient::postPrepared(const std::string& path, const std::vector<MoxOnline::FormField>& fields,
                                         const std::string& suffix) const
 {
-    const auto answer = PostRaw(path, MoxOnline::EncodePreparedBody(fields) + suffix);
+    const auto answer = postRaw(path, MoxOnline::EncodePreparedBody(fields) + suffix);
     return answer ? answer->body : std::string("<no answer>");
 }
 
-std::optional<ServiceAnswer> ServiceClient::Get(const std::string& path) const
+std::optional<ServiceAnswer> ServiceClient::get(const std::string& path) const
 {
     httplib::Client client("127.0.0.1", port_);
     const auto result = client.Get(path.c_str());

@@ -15,14 +15,14 @@ struct SpawnedProgram {
     pid_t pid = -1;
     int output = -1;
 };
-SpawnedProgram SpawnWithOutput(std::vector<std::string> args);
+SpawnedProgram spawnWithOutput(std::vector<std::string> args);
 
 // A fresh folder under the system's temporary folder, removed with the object.
 class TempFolder {
 public:
     TempFolder();
     ~TempFolder();
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path& path() const { return path_; }
 
 private:
     std::filesystem::path path_;
@@ -34,16 +34,16 @@ public:
     ~ServiceProcess();
 
     // Starts the program and waits for its listening line; the port is a new free one.
-    void Start();
+    void start();
     // Ends it with SIGTERM, or with SIGKILL (no chance to clean up), and waits.
-    void Stop();
-    void Kill();
+    void stop();
+    void kill();
 
-    int Port() const { return port_; }
-    std::string BaseUrl() const;
+    int port() const { return port_; }
+    std::string baseUrl() const;
 
 private:
-    void EndWith(int signal);
+    void endWith(int signal);
 
     std::filesystem::path dataFolder_;
     std::vector<std::string> extraArgs_;
@@ -63,12 +63,12 @@ public:
     explicit ServiceClient(int port) : port_(port) {}
 
     // A raw body as it goes on the wire.
-    std::optional<ServiceAnswer> PostRaw(const std::string& path, const std::string& body) const;
+    std::optional<ServiceAnswer> postRaw(const std::string& path, const std::string& body) const;
     // The body of a field list (UTF-8, "&&" between fields) or of a prepared body (Windows-1251).
-    std::string PostList(const std::string& path, const std::vector<MoxOnline::FormField>& fields) const;
-    std::string PostPrepared(const std::string& path, const std::vector<MoxOnline::FormField>& fields,
+    std::string postList(const std::string& path, const std::vector<MoxOnline::FormField>& fields) const;
+    std::string postPrepared(const std::string& path, const std::vector<MoxOnline::FormField>& fields,
                              const std::string& suffix = "") const;
-    std::optional<ServiceAnswer> Get(const std::string& path) const;
+    std::optional<ServiceAnswer> get(const std::string& path) const;
 
 private:
     int port_;

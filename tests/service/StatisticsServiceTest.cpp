@@ -8,13 +8,13 @@ using namespace MoxOnline;
 
 namespace {
 
-std::vector<std::string> ReadStatTokens(const ServiceClient& client)
+std::vector<std::string> readStatTokens(const ServiceClient& client)
 {
-    const auto records = ReadRecordList(client.PostList("/stat", {{"gid", "72"}}), 1);
+    const auto records = ReadRecordList(client.postList("/stat", {{"gid", "72"}}), 1);
     return records.empty() ? std::vector<std::string>{} : SplitTokens(records.front(), ' ');
 }
 
-Fields GameStart()
+Fields gameStart()
 {
     Fields f{{"gid", "72"}, {"R1", "1"}};
     for (int i = 2; i <= 12; ++i)
@@ -26,7 +26,7 @@ Fields GameStart()
 
 TEST_F(ServiceTest, StatisticsStartAtZero)
 {
-    const auto t = ReadStatTokens(Client());
+    const auto t = readStatTokens(serviceClient());
     ASSERT_EQ(t.size(), 19u);
     EXPECT_EQ(t[1], "0");
     EXPECT_EQ(t[4], ""); // no like yet
@@ -35,28 +35,28 @@ TEST_F(ServiceTest, StatisticsStartAtZero)
 
 TEST_F(ServiceTest, StartsLikesAndDealtGamesAreCounted)
 {
-    const ServiceClient client = Client();
+    const ServiceClient client = serviceClient();
     EXPECT_EQ(EncodePreparedBody({{"gid", "72"}, {"stat1", "1"}, {"stat2", "1"}}), "gid=72&stat1=1&stat2=1");
-    EXPECT_TRUE(ReadStatAck(client.PostPrepared("/stat", {{"gid", "72"}, {"stat1", "1"}, {"stat2", "1"}})));
-    EXPECT_TRUE(ReadStatAck(client.PostPrepared("/stat", {{"gid", "72"}, {"stat1", "1"}, {"stat2", "0"}})));
-    EXPECT_TRUE(ReadStatAck(client.PostPrepared("/stat", {{"gid", "72"}, {"stat3", "1"}, {"stat4", Ansi("Вася")}})));
-    EXPECT_EQ(EncodePreparedBody(GameStart()), "gid=72&R1=1&R2=0&R3=0&R4=0&R5=0&R6=0&R7=0&R8=0&R9=0&R10=0&R11=0&R12=0");
+    EXPECT_TRUE(ReadStatAck(client.postPrepared("/stat", {{"gid", "72"}, {"stat1", "1"}, {"stat2", "1"}})));
+    EXPECT_TRUE(ReadStatAck(client.postPrepared("/stat", {{"gid", "72"}, {"stat1", "1"}, {"stat2", "0"}})));
+    EXPECT_TRUE(ReadStatAck(client.postPrepared("/stat", {{"gid", "72"}, {"stat3", "1"}, {"stat4", ansi("Вася")}})));
+    EXPECT_EQ(EncodePreparedBody(gameStart()), "gid=72&R1=1&R2=0&R3=0&R4=0&R5=0&R6=0&R7=0&R8=0&R9=0&R10=0&R11=0&R12=0");
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(ReadStatAck(client.PostPrepared("/stat", GameStart())));
+        EXPECT_TRUE(ReadStatAck(client.postPrepared("/stat", gameStart())));
 
-    const auto t = ReadStatTokens(client);
+    const auto t = readStatTokens(client);
     ASSERT_EQ(t.size(), 19u);
     EXPECT_EQ(t[1], "2");              // starts
     EXPECT_EQ(t[2], "1");              // unique starts
     EXPECT_EQ(t[3], "1");              // likes
-    EXPECT_EQ(t[4], Ansi("Вася"));     // last like, in Windows-1251
+    EXPECT_EQ(t[4], ansi("Вася"));     // last like, in Windows-1251
     EXPECT_EQ(t[5], "3");              // dealt games
     EXPECT_EQ(t[6], "0");
 }
 
 TEST_F(ServiceTest, BadStatisticsReportsAreNotAcknowledged)
 {
-    const ServiceClient client = Client();
+    const ServiceClient client = serviceClient();
     const Fields refused[] = {
         {{"gid", "73"}, {"stat1", "1"}, {"stat2", "0"}},
         {{"gid", "72"}, {"stat1", "5"}, {"stat2", "0"}},
@@ -66,8 +66,8 @@ TEST_F(ServiceTest, BadStatisticsReportsAreNotAcknowledged)
         {{"gid", "72"}, {"R1", "1"}},
     };
     for (const auto& fields : refused)
-        EXPECT_FALSE(ReadStatAck(client.PostPrepared("/stat", fields))) << EncodePreparedBody(fields);
-    const auto t = ReadStatTokens(client);
+        EXPECT_FALSE(ReadStatAck(client.postPrepared("/stat", fields))) << EncodePreparedBody(fields);
+    const auto t = readStatTokens(client);
     ASSERT_EQ(t.size(), 19u);
     EXPECT_EQ(t[1], "0");
     EXPECT_EQ(t[3], "0");

@@ -65,9 +65,9 @@ constexpr Exchange Transcript[] = {
 
 TEST_F(ServiceTest, EveryCallGetsItsExactAnswer)
 {
-    const ServiceClient client = Client();
+    const ServiceClient client = serviceClient();
     for (const Exchange& e : Transcript) {
-        const auto answer = client.PostRaw(e.path, e.body);
+        const auto answer = client.postRaw(e.path, e.body);
         ASSERT_TRUE(answer) << e.body;
         EXPECT_EQ(answer->status, 200) << e.body;
         EXPECT_EQ(answer->body, e.answer) << e.path << " " << e.body;

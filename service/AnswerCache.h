@@ -1,0 +1,29 @@
+#pragma once
+// The answers of the quick reads (the tables, the counts, the profiles), kept until the store
+// changes. Every call that may write ends a generation; an answer is reused only within the
+// generation it was read in. Each event thread keeps its own small map, so a reuse takes no
+// lock.
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace MoxService {
+
+class AnswerCache {
+public:
+    // The generation to read in: take it before reading the store.
+    std::uint64_t generation() const { return generation_.load(std::memory_order_acquire); }
+    // After a call that may have written: every answer kept so far is stale.
+    void storeChanged() const { generation_.fetch_add(1, std::memory_order_acq_rel); }
+
+    // The answer kept for the request in that generation, if any.
+    std::optional<std::string> find(std::string_view path, std::string_view body, std::uint64_t generation) const;
+    void keep(std::string_view path, std::string_view body, std::uint64_t generation, const std::string& answer) const;
+
+private:
+    mutable std::atomic<std::uint64_t> generation_{0};
+};
+
+} // namespace MoxService

@@ -1,0 +1,63 @@
+#pragma once
+// The service's HTTP/1.1 server, on libmicrohttpd: a few event threads (epoll) carry every
+// connection, so slow and idle sockets cost a little memory and no thread; work that waits
+// for a password check or the disk runs on a worker pool while its connection is suspended.
+// Every request is held to the limits below before any of the service's code sees it.
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace MoxService {
+
+struct HttpLimits {
+    std::size_t largestBody = 8 * 1024;       // larger: 413
+    std::size_t headerMemory = 16 * 1024;     // request line and headers; larger: 431
+    unsigned largestHeaderCount = 64;         // more header lines: 431
+    std::chrono::milliseconds requestTime{5000}; // headers and body, and the wait for the next request
+    unsigned requestsPerConnection = 1000;    // the last answer closes the connection
+    unsigned connectionLimit = 4000;          // more are refused at accept
+    unsigned eventThreads = 2;
+    unsigned workerThreads = 16;
+};
+
+struct HttpRequest {
+    std::string method;
+    std::string path;
+    std::string body;
+    std::string clientAddress; // the peer's IP address as text
+};
+
+struct HttpAnswer {
+    int status = 200;
+    std::string contentType;
+    std::string body;
+};
+
+// What a route gives back: an answer at once, or work to run on the worker pool.
+struct HttpReply {
+    HttpAnswer answer;
+    std::function<HttpAnswer()> later;
+};
+
+using HttpRouter = std::function<HttpReply(const HttpRequest& request)>;
+
+class HttpServer {
+public:
+    HttpServer(HttpRouter router, HttpLimits limits);
+    ~HttpServer(); // stops serving: the calls in progress are answered first
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    // Listens on address (IPv4 or IPv6 text) and port (0: any free port) and starts serving;
+    // the port, or -1 when it cannot listen.
+    int start(const std::string& address, int port);
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+};
+
+} // namespace MoxService
