@@ -15,9 +15,9 @@ std::string entry(std::string_view key, std::string_view value)
 std::string directoryText(const DirectorySettings& s)
 {
     std::string text;
-    text += entry("WTGamesPatt", UGames::HideString(s.publicUrl + "/wt", UGames::PathKey));
-    text += entry("StatPath", UGames::HideString(s.publicUrl + "/stat", UGames::PathKey));
-    text += entry("AccPath", UGames::HideString(s.publicUrl + "/club", UGames::PasswordKey));
+    text += entry("WTGamesPatt", Hidden::HideString(s.publicUrl + "/wt", Hidden::PathKey));
+    text += entry("StatPath", Hidden::HideString(s.publicUrl + "/stat", Hidden::PathKey));
+    text += entry("AccPath", Hidden::HideString(s.publicUrl + "/club", Hidden::PasswordKey));
     if (s.tournamentPaused)
         text += "WTGamesPause#\n";
     if (!s.newsHeadline.empty())

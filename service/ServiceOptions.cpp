@@ -10,7 +10,7 @@ namespace {
 
 std::optional<int> numberIn(const std::string& text, int low, int high)
 {
-    const auto value = MoxOnline::TokenToInt(text);
+    const auto value = MoxOnline::tokenToInt(text);
     if (!value || *value < low || *value > high)
         return std::nullopt;
     return *value;

@@ -79,7 +79,7 @@ bool isProfileText(std::string_view text, std::size_t maxLength)
 
 std::optional<std::int64_t> parseInteger(std::string_view text, std::int64_t low, std::int64_t high)
 {
-    const auto value = MoxOnline::TokenToInt(text);
+    const auto value = MoxOnline::tokenToInt(text);
     if (!value || *value < low || *value > high)
         return std::nullopt;
     return *value;

@@ -14,7 +14,7 @@ std::optional<int> tableId(const Fields& fields, std::string_view name)
 {
     const auto value = fieldValue(fields, name);
     const auto gid = value ? parseInteger(*value, 1, 1000) : std::nullopt;
-    if (!gid || !MoxOnline::BoardSizeOfTable(int(*gid)))
+    if (!gid || !MoxOnline::boardSizeOfTable(int(*gid)))
         return std::nullopt;
     return int(*gid);
 }
@@ -72,11 +72,11 @@ std::optional<Result> readResult(const Fields& fields)
     const auto board = fieldValue(fields, "R9");
     if (!gid || !nick || !city || !country || !score || !sex || !version || !board)
         return std::nullopt;
-    const bool android = MoxOnline::IsAndroidTable(*gid);
+    const bool android = MoxOnline::isAndroidTable(*gid);
     const auto scoreValue = parseInteger(*score, 0, MaxScore);
     const auto boardValue = parseInteger(*board, 4, 8);
     if (!isNick(*nick) || !isTown(*city) || !isSexLetter(*sex) || !isTokenText(*version, 10) || !scoreValue
-        || boardValue != MoxOnline::BoardSizeOfTable(*gid))
+        || boardValue != MoxOnline::boardSizeOfTable(*gid))
         return std::nullopt;
     if (android ? !isTokenText(*country, 15) : !isCountryCode(*country))
         return std::nullopt;

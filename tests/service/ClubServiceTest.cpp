@@ -10,8 +10,8 @@ namespace {
 
 std::vector<std::string> singleRecordTokens(const std::string& answer, char separator = ' ')
 {
-    const auto record = ReadSingleRecord(answer);
-    return record ? SplitTokens(*record, separator) : std::vector<std::string>{};
+    const auto record = readSingleRecord(answer);
+    return record ? splitTokens(*record, separator) : std::vector<std::string>{};
 }
 
 std::optional<std::int32_t> balance(const ServiceClient& client, const Account& a)
@@ -19,7 +19,7 @@ std::optional<std::int32_t> balance(const ServiceClient& client, const Account& 
     const std::string answer = client.postList("/club", GameRequests::readZors(a));
     if (IsRefusal(answer))
         return std::nullopt;
-    return ReadSingleValue(answer);
+    return readSingleValue(answer);
 }
 
 // Plays one rated game on the 4x4 board through the service as the game does: registration
@@ -32,9 +32,9 @@ void playRatedGame(const ServiceClient& client, const Account& a, int kon, const
     std::vector<int> bests;
     for (int i = 2; i <= 6; ++i)
         bests.push_back(std::stoi(stored[std::size_t(i)]));
-    ASSERT_TRUE(HasWord(client.postPrepared("/club", GameRequests::saveGame(a, kon, bests, startRating)), "ok"));
+    ASSERT_TRUE(hasWord(client.postPrepared("/club", GameRequests::saveGame(a, kon, bests, startRating)), "ok"));
     bests[0] = std::max(bests[0], score);
-    ASSERT_TRUE(HasWord(client.postPrepared("/club", GameRequests::saveGame(a, kon, bests, endRating)), "ok"));
+    ASSERT_TRUE(hasWord(client.postPrepared("/club", GameRequests::saveGame(a, kon, bests, endRating)), "ok"));
 }
 
 } // namespace
@@ -45,12 +45,12 @@ TEST_F(ServiceTest, RussianNickCreatedInWindows1251LogsInAsUtf8)
     Account vasya;
     vasya.nick = ansi("Вася");
     vasya.city = ansi("Тверь");
-    EXPECT_EQ(EncodePreparedBody(GameRequests::createAccount(vasya)),
+    EXPECT_EQ(encodePreparedBody(GameRequests::createAccount(vasya)),
               "nick=%C2%E0%F1%FF&pw=secret1&city=%D2%E2%E5%F0%FC&country1=Russia&country2=1-001&sex=M"
               "&email=vasya%40mail.ru&dater=15.12.2026&R01=xxx&R02=xxx&R03=xxx&R04=0&R05=0&R06=0");
     EXPECT_EQ(client.postPrepared("/club", GameRequests::createAccount(vasya)), "ok*");
 
-    EXPECT_EQ(EncodeFieldList(GameRequests::login(vasya)), "nick=%D0%92%D0%B0%D1%81%D1%8F&&pw=secret1&&label0=0");
+    EXPECT_EQ(encodeFieldList(GameRequests::login(vasya)), "nick=%D0%92%D0%B0%D1%81%D1%8F&&pw=secret1&&label0=0");
     const std::string answer = client.postList("/club", GameRequests::login(vasya));
     EXPECT_FALSE(IsRefusal(answer)) << answer;
     const auto t = singleRecordTokens(answer);
@@ -66,7 +66,7 @@ TEST_F(ServiceTest, RussianNickCreatedInWindows1251LogsInAsUtf8)
 
     // The same member, whichever way the nick is sent.
     EXPECT_EQ(client.postPrepared("/club", GameRequests::createAccount(vasya)), "is*");
-    EXPECT_EQ(ReadNumberAnswer(client.postPrepared("/club", {{"label1", "0"}})), 1);
+    EXPECT_EQ(readNumberAnswer(client.postPrepared("/club", {{"label1", "0"}})), 1);
 }
 
 TEST_F(ServiceTest, WrongPasswordOrUnknownNickIsRefused)
@@ -128,9 +128,9 @@ TEST_F(ServiceTest, InvalidAccountsAreNotCreated)
     refused[5].country1 = "Costa Rica";
     for (const auto& a : refused) {
         const std::string answer = client.postPrepared("/club", GameRequests::createAccount(a));
-        EXPECT_FALSE(HasWord(answer, "ok") || HasWord(answer, "is")) << answer;
+        EXPECT_FALSE(hasWord(answer, "ok") || hasWord(answer, "is")) << answer;
     }
-    EXPECT_EQ(ReadNumberAnswer(client.postPrepared("/club", {{"label1", "0"}})), 0);
+    EXPECT_EQ(readNumberAnswer(client.postPrepared("/club", {{"label1", "0"}})), 0);
 }
 
 TEST_F(ServiceTest, NewAccountStartsWithNoZorsWhateverItSends)
@@ -146,11 +146,11 @@ TEST_F(ServiceTest, RatingRecordFollowsRatedGames)
     const ServiceClient client = serviceClient();
     const Account a;
     createMember(client, a);
-    EXPECT_EQ(EncodeFieldList(GameRequests::readGame(a)), "nick=Vasya&&pw=secret1&&anymxbest4=0");
+    EXPECT_EQ(encodeFieldList(GameRequests::readGame(a)), "nick=Vasya&&pw=secret1&&anymxbest4=0");
     auto t = singleRecordTokens(client.postList("/club", GameRequests::readGame(a)));
     EXPECT_EQ(t, (std::vector<std::string>{"", "0", "0", "0", "0", "0", "0", "0", "0", "#"}));
 
-    EXPECT_EQ(EncodePreparedBody(GameRequests::saveGame(a, 1, {0, 0, 0, 0, 0}, "1")),
+    EXPECT_EQ(encodePreparedBody(GameRequests::saveGame(a, 1, {0, 0, 0, 0, 0}, "1")),
               "nick=Vasya&pw=secret1&anymxkon=1&anymxbest4=0&anymxbest5=0&anymxbest6=0&anymxbest7=0"
               "&anymxbest8=0&anymxrating=1&anymxR1=0&anymxR2=%23");
     playRatedGame(client, a, 1, "1", "1151", 1150);
@@ -188,20 +188,20 @@ TEST_F(ServiceTest, TopTenAndPlacesRankByRating)
     playRatedGame(client, low, 1, "1", "501", 500);
     playRatedGame(client, high, 1, "1", "901", 900);
 
-    EXPECT_EQ(EncodeFieldList({{"anymxkon", "0"}}), "anymxkon=0");
-    const auto rows = ReadRecordList(client.postList("/club", {{"anymxkon", "0"}}), 10);
+    EXPECT_EQ(encodeFieldList({{"anymxkon", "0"}}), "anymxkon=0");
+    const auto rows = readRecordList(client.postList("/club", {{"anymxkon", "0"}}), 10);
     ASSERT_EQ(rows.size(), 2u); // a member without a rated game is not ranked
-    const auto first = SplitTokens(rows[0], ' ');
+    const auto first = splitTokens(rows[0], ' ');
     ASSERT_EQ(first.size(), 8u);
     EXPECT_EQ(first[2], "High");
     EXPECT_EQ(first[3], "Moscow");
     EXPECT_EQ(first[5], "1-026"); // the fifth token wins over the fourth
     EXPECT_EQ(first[6], "W");
     EXPECT_EQ(TextToReal(first[7]), 901.0);
-    EXPECT_EQ(SplitTokens(rows[1], ' ')[2], "Low");
+    EXPECT_EQ(splitTokens(rows[1], ' ')[2], "Low");
 
     const auto place = [&](const std::string& rating) {
-        return ReadNumberAnswer(client.postPrepared("/club", {{"anymxrating", rating}}));
+        return readNumberAnswer(client.postPrepared("/club", {{"anymxrating", rating}}));
     };
     EXPECT_EQ(place("901"), 1);
     EXPECT_EQ(place("900.999999999999"), 2);
@@ -209,7 +209,7 @@ TEST_F(ServiceTest, TopTenAndPlacesRankByRating)
     EXPECT_EQ(place("600"), 2);
     EXPECT_EQ(place("0"), 3);
     EXPECT_EQ(place("abc"), std::nullopt);
-    EXPECT_EQ(ReadNumberAnswer(client.postPrepared("/club", {{"label1", "0"}})), 3);
+    EXPECT_EQ(readNumberAnswer(client.postPrepared("/club", {{"label1", "0"}})), 3);
 }
 
 TEST_F(ServiceTest, ProfileIsSavedWithThePasswordAndReadByAnyone)
@@ -222,7 +222,7 @@ TEST_F(ServiceTest, ProfileIsSavedWithThePasswordAndReadByAnyone)
     std::vector<std::string> texts = {ansi("Василий"), "Pupkin", "I like puzzles, 100%", "+7 900", "v@p.ru",
                                       "vasya.example", "vasya.skype", "ok.ru/v", "vk.com/v", "@vasya", "fb/v",
                                       "tw/v", "ig/v", "yt/v"};
-    EXPECT_EQ(EncodePreparedBody(GameRequests::saveInfo(a, texts)).substr(0, 86),
+    EXPECT_EQ(encodePreparedBody(GameRequests::saveInfo(a, texts)).substr(0, 86),
               "nick=Vasya&pw=secret1&labelinfosave=0&namei=%C2%E0%F1%E8%EB%E8%E9&name2=Pupkin&about=I");
     EXPECT_EQ(client.postPrepared("/club", GameRequests::saveInfo(a, texts)), "ok*");
     const auto t = singleRecordTokens(client.postList("/club", GameRequests::readInfo("Vasya")), '~');
@@ -268,10 +268,10 @@ TEST_F(ServiceTest, RewardIsPaidOncePerRatedGameForItsTournamentPlace)
     createMember(client, a);
     const auto reward = [&](int amount) { return client.postPrepared("/club", GameRequests::saveZors(a, amount)); };
     const auto tournamentResult = [&](int score) {
-        return ReadNumberAnswer(
+        return readNumberAnswer(
             client.postPrepared("/wt", GameRequests::writeResult(72, "Incognito", "Moscow", "1-001", score, "M", 4), "*"));
     };
-    EXPECT_EQ(EncodePreparedBody(GameRequests::saveZors(a, 25)), "nick=Vasya&pw=secret1&labelzorsave=0&R04=25");
+    EXPECT_EQ(encodePreparedBody(GameRequests::saveZors(a, 25)), "nick=Vasya&pw=secret1&labelzorsave=0&R04=25");
     EXPECT_EQ(reward(25), "no*"); // no rated game yet
 
     ASSERT_EQ(client.postPrepared("/club", GameRequests::saveGame(a, 1, {0, 0, 0, 0, 0}, "1")), "ok*");
@@ -305,7 +305,7 @@ TEST_F(ServiceTest, TransferMovesAllOrNothing)
     EXPECT_EQ(runServiceCommand(folder.path(), {"--refill", "Nobody", "30"}), 1);
     EXPECT_EQ(balance(client, a), 30);
 
-    EXPECT_EQ(EncodePreparedBody(GameRequests::transferZors(a, b.nick, 5)),
+    EXPECT_EQ(encodePreparedBody(GameRequests::transferZors(a, b.nick, 5)),
               "nick=Alice&pw=alice1&labelzortransfer=0&tonick=%C1%EE%F0%E8%F1&R04=5");
     const struct {
         Fields request;
@@ -320,8 +320,8 @@ TEST_F(ServiceTest, TransferMovesAllOrNothing)
     };
     for (const auto& c : refused) {
         const std::string answer = client.postPrepared("/club", c.request);
-        EXPECT_EQ(answer, c.answer) << EncodePreparedBody(c.request);
-        EXPECT_FALSE(HasWord(answer, "ok"));
+        EXPECT_EQ(answer, c.answer) << encodePreparedBody(c.request);
+        EXPECT_FALSE(hasWord(answer, "ok"));
     }
     EXPECT_EQ(balance(client, a), 30);
     EXPECT_EQ(balance(client, b), 0);

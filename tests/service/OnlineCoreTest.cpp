@@ -23,43 +23,43 @@ TEST(AnswerShapes, NumberAnswerReadsTheDigitsAfterTheLastDollar)
         {"$7$", 7},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ReadNumberAnswer(c.answer), c.number) << c.answer;
+        EXPECT_EQ(readNumberAnswer(c.answer), c.number) << c.answer;
 }
 
 TEST(AnswerShapes, RecordListStopsAtTheCountAndRescansRecords)
 {
-    EXPECT_EQ(ReadRecordList("$a b*$c d*", 10), (std::vector<std::string>{"a b", "c d"}));
+    EXPECT_EQ(readRecordList("$a b*$c d*", 10), (std::vector<std::string>{"a b", "c d"}));
     std::string twelve;
     for (int i = 0; i < 12; ++i)
         twelve += "$" + std::to_string(i) + "*";
-    EXPECT_EQ(ReadRecordList(twelve, 10).size(), 10u);
-    EXPECT_TRUE(ReadRecordList("*", 10).empty());
-    EXPECT_TRUE(ReadRecordList("$", 10).empty());
-    EXPECT_EQ(ReadRecordList("$a $b*", 10), (std::vector<std::string>{"a $b", "b"}));
-    EXPECT_EQ(ReadRecordList("$ab", 10), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(readRecordList(twelve, 10).size(), 10u);
+    EXPECT_TRUE(readRecordList("*", 10).empty());
+    EXPECT_TRUE(readRecordList("$", 10).empty());
+    EXPECT_EQ(readRecordList("$a $b*", 10), (std::vector<std::string>{"a $b", "b"}));
+    EXPECT_EQ(readRecordList("$ab", 10), (std::vector<std::string>{"a"}));
 }
 
 TEST(AnswerShapes, SingleRecordTokensStartWithAnEmptyToken)
 {
-    EXPECT_EQ(SplitTokens(ReadSingleRecord("$5 7$").value(), ' '), (std::vector<std::string>{"", "5", "7"}));
-    EXPECT_EQ(SplitTokens(ReadSingleRecord("$5  7$").value(), ' '),
+    EXPECT_EQ(splitTokens(readSingleRecord("$5 7$").value(), ' '), (std::vector<std::string>{"", "5", "7"}));
+    EXPECT_EQ(splitTokens(readSingleRecord("$5  7$").value(), ' '),
               (std::vector<std::string>{"", "5", "", "7"}));
-    EXPECT_EQ(SplitTokens(ReadSingleRecord("$ 5 7$").value(), ' '),
+    EXPECT_EQ(splitTokens(readSingleRecord("$ 5 7$").value(), ' '),
               (std::vector<std::string>{"", "", "5", "7"}));
-    EXPECT_EQ(ReadSingleRecord("no*"), std::nullopt);
-    EXPECT_EQ(ReadSingleValue("$125$"), 125);
-    EXPECT_EQ(ReadSingleValue("$12x$"), std::nullopt);
+    EXPECT_EQ(readSingleRecord("no*"), std::nullopt);
+    EXPECT_EQ(readSingleValue("$125$"), 125);
+    EXPECT_EQ(readSingleValue("$12x$"), std::nullopt);
 }
 
 TEST(AnswerShapes, WordsAndTheStatisticsAcknowledgement)
 {
-    EXPECT_TRUE(HasWord("ok*", "ok"));
-    EXPECT_FALSE(HasWord("OK*", "ok"));
-    EXPECT_TRUE(HasWord("I know", "no"));
-    EXPECT_TRUE(ReadStatAck("$ ok#"));
-    EXPECT_FALSE(ReadStatAck("$ok#"));
-    EXPECT_FALSE(ReadStatAck("no*"));
-    EXPECT_TRUE(ReadStatAck("$1$ ok"));
+    EXPECT_TRUE(hasWord("ok*", "ok"));
+    EXPECT_FALSE(hasWord("OK*", "ok"));
+    EXPECT_TRUE(hasWord("I know", "no"));
+    EXPECT_TRUE(readStatAck("$ ok#"));
+    EXPECT_FALSE(readStatAck("$ok#"));
+    EXPECT_FALSE(readStatAck("no*"));
+    EXPECT_TRUE(readStatAck("$1$ ok"));
 }
 
 TEST(AnswerShapes, RefusalIsTheWordNoOutsideTheRecord)
@@ -85,10 +85,10 @@ TEST(AnswerShapes, RefusalIsTheWordNoOutsideTheRecord)
 
 TEST(AnswerShapes, IntegerTokens)
 {
-    EXPECT_EQ(TokenToInt("-5"), -5);
-    EXPECT_EQ(TokenToInt("+5"), 5);
+    EXPECT_EQ(tokenToInt("-5"), -5);
+    EXPECT_EQ(tokenToInt("+5"), 5);
     for (const char* bad : {"", "-", "+-5", "5x", " 5", "2147483648"})
-        EXPECT_EQ(TokenToInt(bad), std::nullopt) << bad;
+        EXPECT_EQ(tokenToInt(bad), std::nullopt) << bad;
 }
 
 TEST(RealText, ReadsEitherSeparator)
@@ -114,18 +114,18 @@ TEST(RealText, WritesWithAPointAndNoExponent)
 
 TEST(FormEncoding, FieldListPutsAnEmptyFieldBetweenPairs)
 {
-    EXPECT_EQ(EncodeFieldList({{"a", "1"}, {"b", "2"}, {"c", "3"}}), "a=1&&b=2&&c=3");
-    EXPECT_EQ(EncodeFieldList({{"gid", "72"}}), "gid=72");
+    EXPECT_EQ(encodeFieldList({{"a", "1"}, {"b", "2"}, {"c", "3"}}), "a=1&&b=2&&c=3");
+    EXPECT_EQ(encodeFieldList({{"gid", "72"}}), "gid=72");
     // A Russian nick goes out as UTF-8 in a field list ...
-    EXPECT_EQ(EncodeFieldList({{"nick", "\xC2\xE0\xF1\xFF"}, {"label0", "0"}}),
+    EXPECT_EQ(encodeFieldList({{"nick", "\xC2\xE0\xF1\xFF"}, {"label0", "0"}}),
               "nick=%D0%92%D0%B0%D1%81%D1%8F&&label0=0");
 }
 
 TEST(FormEncoding, PreparedBodyEncodesWindows1251Values)
 {
     // ... and as Windows-1251 in a prepared body.
-    EXPECT_EQ(EncodePreparedBody({{"nick", "\xC2\xE0\xF1\xFF"}, {"score", "950"}}), "nick=%C2%E0%F1%FF&score=950");
-    EXPECT_EQ(EncodePreparedBody({{"about", "a b&c=d*_-.~"}}), "about=a+b%26c%3Dd*_-.%7E");
+    EXPECT_EQ(encodePreparedBody({{"nick", "\xC2\xE0\xF1\xFF"}, {"score", "950"}}), "nick=%C2%E0%F1%FF&score=950");
+    EXPECT_EQ(encodePreparedBody({{"about", "a b&c=d*_-.~"}}), "about=a+b%26c%3Dd*_-.%7E");
 }
 
 TEST(Cp1251, RoundTripsEveryAssignedByte)
@@ -165,20 +165,20 @@ TEST(AnswerShapes, AnyTextGivesAResultOrAFailure)
         std::string answer(random() % 24, ' ');
         for (char& c : answer)
             c = alphabet[random() % alphabet.size()];
-        const auto number = ReadNumberAnswer(answer);
-        const auto records = ReadRecordList(answer, 10);
-        const auto record = ReadSingleRecord(answer);
+        const auto number = readNumberAnswer(answer);
+        const auto records = readRecordList(answer, 10);
+        const auto record = readSingleRecord(answer);
         EXPECT_LE(records.size(), 10u);
         for (const auto& r : records)
-            EXPECT_GE(SplitTokens(r, ' ').size(), 2u);
+            EXPECT_GE(splitTokens(r, ' ').size(), 2u);
         if (number) {
             EXPECT_NE(answer.find('$'), std::string::npos);
         }
         if (record) {
             EXPECT_LE(record->size(), answer.size());
         }
-        ReadSingleValue(answer);
-        ReadStatAck(answer);
+        readSingleValue(answer);
+        readStatAck(answer);
         TextToReal(answer);
     }
 }

@@ -140,7 +140,7 @@ TEST_F(ServiceTest, UploadedPhotoIsServedOnlyOnceItsOwnerConfirmsIt)
 
     Account wrong = vasya;
     wrong.pw = "wrong1";
-    EXPECT_EQ(EncodePreparedBody(GameRequests::confirmPhoto(vasya)),
+    EXPECT_EQ(encodePreparedBody(GameRequests::confirmPhoto(vasya)),
               "nick=%C2%E0%F1%FF&pw=secret1&labelphotoconfirm=0");
     EXPECT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(wrong)), "no*");
     EXPECT_EQ(client.get(photoPath)->status, 404);

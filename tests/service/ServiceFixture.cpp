@@ -91,7 +91,7 @@ Fields readInfo(const std::string& nick)
 void createMember(const ServiceClient& client, const Account& account)
 {
     const std::string answer = client.postPrepared("/club", GameRequests::createAccount(account));
-    ASSERT_TRUE(MoxOnline::HasWord(answer, "ok")) << answer;
+    ASSERT_TRUE(MoxOnline::hasWord(answer, "ok")) << answer;
 }
 
 int runServiceCommand(const std::filesystem::path& dataFolder, const std::vector<std::string>& args)

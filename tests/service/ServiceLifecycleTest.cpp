@@ -20,20 +20,20 @@ void writeSomething(const ServiceClient& client, const Account& a)
     createMember(client, a);
     ASSERT_EQ(client.postPrepared("/wt", GameRequests::writeResult(90, a.nick, "Moscow", "1-001", 777, "M", 6), "*"),
               "$1*");
-    ASSERT_TRUE(ReadStatAck(client.postPrepared("/stat", {{"gid", "72"}, {"stat1", "1"}, {"stat2", "1"}})));
+    ASSERT_TRUE(readStatAck(client.postPrepared("/stat", {{"gid", "72"}, {"stat1", "1"}, {"stat2", "1"}})));
     ASSERT_EQ(client.postPrepared("/club", GameRequests::saveGame(a, 1, {0, 0, 0, 0, 0}, "1")), "ok*");
 }
 
 void expectSomething(const ServiceClient& client, const Account& a)
 {
-    EXPECT_TRUE(ReadSingleRecord(client.postList("/club", GameRequests::login(a))).has_value());
-    EXPECT_EQ(ReadNumberAnswer(client.postList("/wt", {{"rgid", "90"}})), 1);
-    const auto stat = ReadRecordList(client.postList("/stat", {{"gid", "72"}}), 1);
+    EXPECT_TRUE(readSingleRecord(client.postList("/club", GameRequests::login(a))).has_value());
+    EXPECT_EQ(readNumberAnswer(client.postList("/wt", {{"rgid", "90"}})), 1);
+    const auto stat = readRecordList(client.postList("/stat", {{"gid", "72"}}), 1);
     ASSERT_EQ(stat.size(), 1u);
-    EXPECT_EQ(SplitTokens(stat[0], ' ')[1], "1");
-    const auto game = ReadSingleRecord(client.postList("/club", GameRequests::readGame(a)));
+    EXPECT_EQ(splitTokens(stat[0], ' ')[1], "1");
+    const auto game = readSingleRecord(client.postList("/club", GameRequests::readGame(a)));
     ASSERT_TRUE(game);
-    EXPECT_EQ(SplitTokens(*game, ' ')[1], "1");
+    EXPECT_EQ(splitTokens(*game, ' ')[1], "1");
 }
 
 } // namespace
@@ -126,7 +126,7 @@ TEST_F(ServiceTest, TwoClientsAtOnceKeepTheDataConsistent)
         const ServiceClient client(service.port());
         for (int i = 0; i < Rounds; ++i) {
             EXPECT_EQ(client.postPrepared("/club", GameRequests::transferZors(from, to.nick, 3)), "ok*");
-            const auto place = ReadNumberAnswer(client.postPrepared(
+            const auto place = readNumberAnswer(client.postPrepared(
                 "/wt", GameRequests::writeResult(91, from.nick, "Town", "1-001", 500, "M", 7), "*"));
             places[who].push_back(place.value_or(-1));
         }
@@ -138,13 +138,13 @@ TEST_F(ServiceTest, TwoClientsAtOnceKeepTheDataConsistent)
 
     const ServiceClient client = serviceClient();
     for (const Account& m : {a, b})
-        EXPECT_EQ(ReadSingleValue(client.postList("/club", GameRequests::readZors(m))), 20);
+        EXPECT_EQ(readSingleValue(client.postList("/club", GameRequests::readZors(m))), 20);
     std::set<int> all(places[0].begin(), places[0].end());
     all.insert(places[1].begin(), places[1].end());
     EXPECT_EQ(all.size(), std::size_t(2 * Rounds)); // every result got a place of its own
     EXPECT_EQ(*all.begin(), 1);
     EXPECT_EQ(*all.rbegin(), 2 * Rounds);
-    EXPECT_EQ(ReadNumberAnswer(client.postList("/wt", {{"rgid", "91"}})), 2 * Rounds);
+    EXPECT_EQ(readNumberAnswer(client.postList("/wt", {{"rgid", "91"}})), 2 * Rounds);
 }
 
 TEST_F(ServiceTest, DirectoryNamesTheThreeAddressesInHiddenForm)
@@ -158,9 +158,9 @@ TEST_F(ServiceTest, DirectoryNamesTheThreeAddressesInHiddenForm)
         const auto start = at + key.size() + 1;
         return answer->body.substr(start, answer->body.find('#', start) - start);
     };
-    EXPECT_EQ(UGames::RevealString(value("WTGamesPatt"), UGames::PathKey), service.baseUrl() + "/wt");
-    EXPECT_EQ(UGames::RevealString(value("StatPath"), UGames::PathKey), service.baseUrl() + "/stat");
-    EXPECT_EQ(UGames::RevealString(value("AccPath"), UGames::PasswordKey), service.baseUrl() + "/club");
+    EXPECT_EQ(Hidden::RevealString(value("WTGamesPatt"), Hidden::PathKey), service.baseUrl() + "/wt");
+    EXPECT_EQ(Hidden::RevealString(value("StatPath"), Hidden::PathKey), service.baseUrl() + "/stat");
+    EXPECT_EQ(Hidden::RevealString(value("AccPath"), Hidden::PasswordKey), service.baseUrl() + "/club");
     EXPECT_EQ(answer->body.find("WTGamesPause"), std::string::npos);
     EXPECT_EQ(answer->body.find("NewsMoxaline1.4"), std::string::npos);
 }

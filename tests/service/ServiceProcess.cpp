@@ -151,14 +151,14 @@ std::optional<ServiceAnswer> ServiceClient::postRaw(const std::string& path, con
 
 std::string ServiceClient::postList(const std::string& path, const std::vector<MoxOnline::FormField>& fields) const
 {
-    const auto answer = postRaw(path, MoxOnline::EncodeFieldList(fields));
+    const auto answer = postRaw(path, MoxOnline::encodeFieldList(fields));
     return answer ? answer->body : std::string("<no answer>");
 }
 
 std::string ServiceClient::postPrepared(const std::string& path, const std::vector<MoxOnline::FormField>& fields,
                                         const std::string& suffix) const
 {
-    const auto answer = postRaw(path, MoxOnline::EncodePreparedBody(fields) + suffix);
+    const auto answer = postRaw(path, MoxOnline::encodePreparedBody(fields) + suffix);
     return answer ? answer->body : std::string("<no answer>");
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 std::vector<std::string> readStatTokens(const ServiceClient& client)
 {
-    const auto records = ReadRecordList(client.postList("/stat", {{"gid", "72"}}), 1);
-    return records.empty() ? std::vector<std::string>{} : SplitTokens(records.front(), ' ');
+    const auto records = readRecordList(client.postList("/stat", {{"gid", "72"}}), 1);
+    return records.empty() ? std::vector<std::string>{} : splitTokens(records.front(), ' ');
 }
 
 Fields gameStart()
@@ -36,13 +36,13 @@ TEST_F(ServiceTest, StatisticsStartAtZero)
 TEST_F(ServiceTest, StartsLikesAndDealtGamesAreCounted)
 {
     const ServiceClient client = serviceClient();
-    EXPECT_EQ(EncodePreparedBody({{"gid", "72"}, {"stat1", "1"}, {"stat2", "1"}}), "gid=72&stat1=1&stat2=1");
-    EXPECT_TRUE(ReadStatAck(client.postPrepared("/stat", {{"gid", "72"}, {"stat1", "1"}, {"stat2", "1"}})));
-    EXPECT_TRUE(ReadStatAck(client.postPrepared("/stat", {{"gid", "72"}, {"stat1", "1"}, {"stat2", "0"}})));
-    EXPECT_TRUE(ReadStatAck(client.postPrepared("/stat", {{"gid", "72"}, {"stat3", "1"}, {"stat4", ansi("Вася")}})));
-    EXPECT_EQ(EncodePreparedBody(gameStart()), "gid=72&R1=1&R2=0&R3=0&R4=0&R5=0&R6=0&R7=0&R8=0&R9=0&R10=0&R11=0&R12=0");
+    EXPECT_EQ(encodePreparedBody({{"gid", "72"}, {"stat1", "1"}, {"stat2", "1"}}), "gid=72&stat1=1&stat2=1");
+    EXPECT_TRUE(readStatAck(client.postPrepared("/stat", {{"gid", "72"}, {"stat1", "1"}, {"stat2", "1"}})));
+    EXPECT_TRUE(readStatAck(client.postPrepared("/stat", {{"gid", "72"}, {"stat1", "1"}, {"stat2", "0"}})));
+    EXPECT_TRUE(readStatAck(client.postPrepared("/stat", {{"gid", "72"}, {"stat3", "1"}, {"stat4", ansi("Вася")}})));
+    EXPECT_EQ(encodePreparedBody(gameStart()), "gid=72&R1=1&R2=0&R3=0&R4=0&R5=0&R6=0&R7=0&R8=0&R9=0&R10=0&R11=0&R12=0");
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(ReadStatAck(client.postPrepared("/stat", gameStart())));
+        EXPECT_TRUE(readStatAck(client.postPrepared("/stat", gameStart())));
 
     const auto t = readStatTokens(client);
     ASSERT_EQ(t.size(), 19u);
@@ -66,7 +66,7 @@ TEST_F(ServiceTest, BadStatisticsReportsAreNotAcknowledged)
         {{"gid", "72"}, {"R1", "1"}},
     };
     for (const auto& fields : refused)
-        EXPECT_FALSE(ReadStatAck(client.postPrepared("/stat", fields))) << EncodePreparedBody(fields);
+        EXPECT_FALSE(readStatAck(client.postPrepared("/stat", fields))) << encodePreparedBody(fields);
     const auto t = readStatTokens(client);
     ASSERT_EQ(t.size(), 19u);
     EXPECT_EQ(t[1], "0");

@@ -17,19 +17,19 @@ struct Row {
 std::vector<Row> readTable(const ServiceClient& client, int gid)
 {
     std::vector<Row> rows;
-    for (const auto& record : ReadRecordList(client.postList("/wt", {{"gid", std::to_string(gid)}}), 10)) {
-        const auto t = SplitTokens(record, ' ');
+    for (const auto& record : readRecordList(client.postList("/wt", {{"gid", std::to_string(gid)}}), 10)) {
+        const auto t = splitTokens(record, ' ');
         EXPECT_EQ(t.size(), 11u) << record;
         if (t.size() < 11)
             continue;
-        rows.push_back({TokenToInt(t[1]).value(), TokenToInt(t[3]).value(), t[4], t[5], t[6], t[7], t[9]});
+        rows.push_back({tokenToInt(t[1]).value(), tokenToInt(t[3]).value(), t[4], t[5], t[6], t[7], t[9]});
     }
     return rows;
 }
 
 std::optional<std::int32_t> submit(const ServiceClient& client, const Fields& fields)
 {
-    return ReadNumberAnswer(client.postPrepared("/wt", fields, "*"));
+    return readNumberAnswer(client.postPrepared("/wt", fields, "*"));
 }
 
 } // namespace
@@ -37,9 +37,9 @@ std::optional<std::int32_t> submit(const ServiceClient& client, const Fields& fi
 TEST_F(ServiceTest, ResultBodyIsPreparedWindows1251EndedByAStar)
 {
     const Fields fields = GameRequests::writeResult(72, ansi("Вася"), "Moscow", "1-001", 950, "M", 4);
-    EXPECT_EQ(EncodePreparedBody(fields) + "*",
+    EXPECT_EQ(encodePreparedBody(fields) + "*",
               "gid=72&nick=%C2%E0%F1%FF&city=Moscow&country=1-001&score=950&R7=M&R8=1.5&R9=4&R10=%23*");
-    const auto answer = serviceClient().postRaw("/wt", EncodePreparedBody(fields) + "*");
+    const auto answer = serviceClient().postRaw("/wt", encodePreparedBody(fields) + "*");
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->body, "$1*");
     EXPECT_EQ(answer->contentType, "text/plain; charset=windows-1251");
@@ -50,7 +50,7 @@ TEST_F(ServiceTest, EmptyTableHasNoRowsAndNoGames)
     const ServiceClient client = serviceClient();
     EXPECT_EQ(client.postList("/wt", {{"gid", "72"}}), "*");
     EXPECT_TRUE(readTable(client, 72).empty());
-    EXPECT_EQ(ReadNumberAnswer(client.postList("/wt", {{"rgid", "72"}})), 0);
+    EXPECT_EQ(readNumberAnswer(client.postList("/wt", {{"rgid", "72"}})), 0);
 }
 
 TEST_F(ServiceTest, TableRanksByScoreAndEqualScoresByArrival)
@@ -74,8 +74,8 @@ TEST_F(ServiceTest, TableRanksByScoreAndEqualScoresByArrival)
     EXPECT_EQ(rows[2].sex, "W");
     EXPECT_EQ(rows[2].country, "1-026");
     EXPECT_EQ(rows[2].board, "5");
-    EXPECT_EQ(ReadNumberAnswer(client.postList("/wt", {{"rgid", "89"}})), 4);
-    EXPECT_EQ(ReadNumberAnswer(client.postList("/wt", {{"rgid", "72"}})), 0);
+    EXPECT_EQ(readNumberAnswer(client.postList("/wt", {{"rgid", "89"}})), 4);
+    EXPECT_EQ(readNumberAnswer(client.postList("/wt", {{"rgid", "72"}})), 0);
 }
 
 TEST_F(ServiceTest, TableShowsTheTenBestOfMore)
@@ -89,7 +89,7 @@ TEST_F(ServiceTest, TableShowsTheTenBestOfMore)
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(rows.front().score, 111);
     EXPECT_EQ(rows.back().score, 102);
-    EXPECT_EQ(ReadNumberAnswer(client.postList("/wt", {{"rgid", "92"}})), 12);
+    EXPECT_EQ(readNumberAnswer(client.postList("/wt", {{"rgid", "92"}})), 12);
     EXPECT_EQ(submit(client, GameRequests::writeResult(92, "Late", "Town", "2-010", 50, "M", 8)), 13);
 }
 
@@ -123,9 +123,9 @@ TEST_F(ServiceTest, InvalidResultsAreRefusedAndNotStored)
     };
     for (const auto& fields : refused) {
         const std::string answer = client.postPrepared("/wt", fields, "*");
-        EXPECT_EQ(answer, "no*") << EncodePreparedBody(fields);
-        EXPECT_EQ(ReadNumberAnswer(answer), std::nullopt);
+        EXPECT_EQ(answer, "no*") << encodePreparedBody(fields);
+        EXPECT_EQ(readNumberAnswer(answer), std::nullopt);
     }
-    EXPECT_EQ(ReadNumberAnswer(client.postList("/wt", {{"rgid", "72"}})), 0);
-    EXPECT_EQ(ReadNumberAnswer(client.postList("/wt", {{"rgid", "172"}})), 0);
+    EXPECT_EQ(readNumberAnswer(client.postList("/wt", {{"rgid", "72"}})), 0);
+    EXPECT_EQ(readNumberAnswer(client.postList("/wt", {{"rgid", "172"}})), 0);
 }
