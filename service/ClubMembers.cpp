@@ -16,35 +16,50 @@ std::optional<std::int64_t> memberId(Connection& connection, std::string_view ni
     return member.integer(0);
 }
 
-std::optional<std::int64_t> authenticatedMember(const CallContext& call, const Fields& fields)
+namespace {
+
+// The member behind a nick and password, checked against the stored hash.
+std::optional<std::int64_t> checkPassword(Database& database, std::string_view nick, std::string_view password)
 {
-    const auto nick = fieldValue(fields, "nick");
-    const auto password = fieldValue(fields, "pw");
-    if (!nick || !password || !isNick(*nick) || !isPassword(*password))
-        return std::nullopt;
-    if (!call.logins.mayTry(*nick, call.clientAddress))
-        return std::nullopt;
     std::optional<std::int64_t> id;
     std::string hash;
     {
-        auto lease = call.database.acquire();
+        auto lease = database.acquire();
         Query member(*lease, "SELECT id, password_hash FROM members WHERE nick = ?");
-        member.bindText(*nick);
+        member.bindText(nick);
         if (member.next()) {
             id = member.integer(0);
             hash = member.text(1);
         }
     }
     if (!id) {
-        spendVerificationTime(*password);
-        call.logins.failed(*nick, call.clientAddress);
+        spendVerificationTime(password);
         return std::nullopt;
     }
-    if (!verifyPassword(hash, *password)) {
-        call.logins.failed(*nick, call.clientAddress);
+    return verifyPassword(hash, password) ? id : std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::int64_t> authenticatedMember(const CallContext& call, const Fields& fields)
+{
+    const auto nick = fieldValue(fields, "nick");
+    const auto password = fieldValue(fields, "pw");
+    if (!nick || !password || !isNick(*nick) || !isPassword(*password))
         return std::nullopt;
+    if (!call.logins.begin(*nick, call.clientAddress))
+        return std::nullopt;
+    std::optional<std::int64_t> id;
+    try {
+        id = checkPassword(call.database, *nick, *password);
+    } catch (...) {
+        call.logins.abandoned(call.clientAddress);
+        throw;
     }
-    call.logins.succeeded(*nick);
+    if (id)
+        call.logins.succeeded(*nick, call.clientAddress);
+    else
+        call.logins.failed(*nick, call.clientAddress);
     return id;
 }
 
