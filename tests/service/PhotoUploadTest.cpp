@@ -233,3 +233,13 @@ TEST_F(ServiceTest, PhotoNameSpellingsAnswerTheirOwnMembersOnly)
         EXPECT_EQ(answer->body, "\xFF\xD8\xFF " + m.path);
     }
 }
+
+TEST_F(ServiceTest, UploadThatAPlainFtpServerStoredUnderTheNickIsConfirmedToo)
+{
+    const ServiceClient client = serviceClient();
+    const Account vasya{.nick = ansi("Вася")};
+    createMember(client, vasya);
+    std::ofstream(folder.path() / "photo-uploads" / "Вася.jpg", std::ios::binary) << "\xFF\xD8\xFF plain";
+    ASSERT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(vasya)), "ok*");
+    EXPECT_EQ(client.get("/photos/%D0%92%D0%B0%D1%81%D1%8F.jpg")->body, "\xFF\xD8\xFF plain");
+}
