@@ -32,10 +32,10 @@ std::optional<std::int64_t> checkPassword(Database& database, std::string_view n
             hash = member.text(1);
         }
     }
-    if (!id) {
-        spendVerificationTime(password);
+    // An unknown nick spends no hash: who is a member is public anyway (ReadInfo, the top ten,
+    // CreateAccount's "is"), and a flood of made-up nicks must cost the service nothing.
+    if (!id)
         return std::nullopt;
-    }
     return verifyPassword(hash, password) ? id : std::nullopt;
 }
 

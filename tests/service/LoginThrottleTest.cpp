@@ -7,6 +7,7 @@
 #include "online/AnswerShapes.h"
 #include "service/LoginThrottle.h"
 
+#include <algorithm>
 #include <thread>
 
 using MoxService::LoginThrottle;
@@ -74,12 +75,26 @@ TEST(LoginThrottle, AnAddressRunsTwoChecksAtOnce)
     EXPECT_TRUE(throttle.begin("Casper", "10.0.0.1"));
 }
 
-TEST_F(ServiceTest, LoginFloodFromOneAddressLeavesARealLoginUnderOneSecond)
+TEST_F(ServiceTest, LoginFloodFromOneAddressLeavesARealLoginFast)
 {
     const ServiceClient client = serviceClient();
     const Account anna{.nick = "Anna", .pw = "secret1"};
     createMember(client, anna);
-    // Six clients at 127.0.0.2 log in as made-up nicks as fast as they can, for at most 4 s.
+    createMember(client, Account{.nick = "Boris", .pw = "secret2"});
+    const auto timedLogin = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string answer = client.postList("/club", GameRequests::login(anna));
+        EXPECT_FALSE(IsRefusal(answer)) << answer;
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    // One password hash takes its time on this machine; a machine busy with other work may
+    // need more than a second for it, flood or not.
+    std::vector<double> alone{timedLogin(), timedLogin(), timedLogin()};
+    std::sort(alone.begin(), alone.end());
+    const double bound = std::max(1000.0, 3 * alone[1]);
+    // Six clients at 127.0.0.2 log in as fast as they can, for at most 4 s: three as made-up
+    // nicks, three as Boris with guessed passwords. A real login stays under a second (or, on
+    // a machine too busy for one hash a second, within three times its time alone).
     std::atomic<bool> flooding{true};
     std::atomic<int> floodAnswers{0};
     std::vector<std::thread> flood;
@@ -88,8 +103,8 @@ TEST_F(ServiceTest, LoginFloodFromOneAddressLeavesARealLoginUnderOneSecond)
             const auto end = std::chrono::steady_clock::now() + 4s;
             RawConnection connection(service.port(), "127.0.0.2");
             for (int i = 0; i < 2000 && flooding && std::chrono::steady_clock::now() < end; ++i) {
-                const std::string body = "nick=Ghost" + std::to_string(t) + "x" + std::to_string(i)
-                    + "&&pw=guess" + std::to_string(i) + "&&label0=0";
+                const std::string nick = t % 2 ? "Ghost" + std::to_string(t) + "x" + std::to_string(i) : "Boris";
+                const std::string body = "nick=" + nick + "&&pw=guess" + std::to_string(i) + "&&label0=0";
                 if (!connection.send(postRequest("/club", body)) || !connection.readAnswer(5s))
                     connection = RawConnection(service.port(), "127.0.0.2");
                 else
@@ -98,17 +113,13 @@ TEST_F(ServiceTest, LoginFloodFromOneAddressLeavesARealLoginUnderOneSecond)
         });
     std::this_thread::sleep_for(500ms);
     for (int i = 0; i < 10; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        const std::string answer = client.postList("/club", GameRequests::login(anna));
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_FALSE(IsRefusal(answer)) << answer;
-        EXPECT_LT(ms, 1000.0) << "login " << i;
+        EXPECT_LT(timedLogin(), bound) << "login " << i << "; alone it took " << alone[1] << " ms";
         std::this_thread::sleep_for(200ms);
     }
     flooding = false;
     for (auto& t : flood)
         t.join();
-    // Beyond its two checks at once, and once throttled, the flood was answered at once
-    // instead of queueing for password hashes.
+    // Made-up nicks spend no hash, and a throttled address none either: the flood was answered
+    // at once instead of queueing for password hashes.
     EXPECT_GT(floodAnswers.load(), 200);
 }
