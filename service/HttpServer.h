@@ -17,7 +17,7 @@ struct HttpLimits {
     unsigned largestHeaderCount = 64;         // more header lines: 431
     std::chrono::milliseconds requestTime{5000}; // headers and body, and the wait for the next request
     unsigned requestsPerConnection = 1000;    // the last answer closes the connection
-    unsigned connectionLimit = 4000;          // more are refused at accept
+    unsigned connectionLimit = 10000;         // more are refused at accept
     unsigned eventThreads = 2;
     unsigned workerThreads = 16;
 };
