@@ -6,6 +6,7 @@
 #include "app/ChampionsWindow.h"
 #include "app/GameState.h"
 #include "app/Splash.h"
+#include "app/StartNetwork.h"
 #include "countries/FlagImageLists.h"
 #include "platform/JpegPicture.h"
 
@@ -83,6 +84,7 @@ public:
     void onCreate();
     void onPaint();
     void onFirstPaint();
+    void finishStart();
     void onCloseQuery();
     void onClose();
     void onSplashTimer();
@@ -125,6 +127,10 @@ private:
     void onLanguageChanged();
 
     GameState game_;
+    // The start's network work (the directory now), running while the splash animates.
+    StartNetwork startNetwork_;
+    bool firstPaintDone_ = false;  // the splash is up and the champion tables passed
+    bool startFinished_ = false;   // finishStart has run
     SplashAnimation splashAnimation_;
     JpegPicture background_;
 };
