@@ -271,7 +271,7 @@ void MainWindow::onFirstPaint()
     splash->raise();
     splashTimer->start();
     for (int n = MinBoardSize; n <= MaxBoardSize; ++n)
-        if (!CheckChampionFile(Champions::championFileName(n), true, this))
+        if (!CheckChampionFile(Champions::championFileName(n), true, this, championFolder))
             return; // reported; the main window is closed and the program ends
     ApplyLanguage(*this);
     firstPaintDone_ = true;
@@ -530,15 +530,15 @@ void MainWindow::endOfGame()
 {
     updateRatingAfterWin();
     const QString fileName = Champions::championFileName(game_.boardSize);
-    if (!CheckChampionFile(fileName, true, this))
+    if (!CheckChampionFile(fileName, true, this, championFolder))
         return; // reported; the program ends
-    if (game_.score >= TenthChampionScore(fileName) && winnerNameDialog) {
+    if (game_.score >= TenthChampionScore(fileName, championFolder) && winnerNameDialog) {
         winnerNameDialog->clearName();
         showModal(winnerNameDialog);
-        if (!CheckChampionFile(fileName, true, this))
+        if (!CheckChampionFile(fileName, true, this, championFolder))
             return;
         if (winnerNameDialog->nameEntered())
-            AddChampion(winnerNameDialog->winnerName(), game_.score, fileName, this);
+            AddChampion(winnerNameDialog->winnerName(), game_.score, fileName, this, championFolder);
     }
     offerResultSubmission(game_.score);
     rewardAndCloseRatedGame();

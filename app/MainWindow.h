@@ -8,6 +8,7 @@
 #include "app/Splash.h"
 #include "app/StartNetwork.h"
 #include "countries/FlagImageLists.h"
+#include "platform/ExeFolder.h"
 #include "platform/JpegPicture.h"
 
 #include <QImage>
@@ -71,6 +72,7 @@ public:
     QTimer* splashTimer = nullptr;           // 10 ms, drives the splash animation
     FlagImageLists flagLists;          // ilEuro .. ilAfri: the country flags by continent
     std::unique_ptr<HttpClient> http; // the one HTTP client of the service calls
+    QString championFolder = exeFolderPath(); // where the champion tables lie: the program's folder
 
     // The game on the board.
     void dealNewGame();

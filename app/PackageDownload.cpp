@@ -3,6 +3,7 @@
 #include "common/Texts.h"
 #include "platform/Http.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 #include <QSaveFile>
 
@@ -11,7 +12,7 @@ PackageDownload downloadPackage(const QString& address, const QString& target, Q
     PackageDownload report;
     // QSaveFile writes beside target and renames over it only on commit.
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         report.error = file.errorString();
         return report;
     }
@@ -21,18 +22,18 @@ PackageDownload downloadPackage(const QString& address, const QString& target, Q
     progress.setMinimumDuration(0);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
-    progress.setValue(0);
+    progress.show();
     const auto showProgress = [&progress](qint64 received, qint64 total) {
         // Kilobytes keep the numbers inside the dialog's int range.
         if (total > 0)
             progress.setMaximum(int(total / 1024) + 1);
         progress.setValue(int(received / 1024));
-        return !progress.wasCanceled(); // setValue lets the dialog take the click
+        QCoreApplication::processEvents(); // the dialog is modal: only it takes clicks
+        return !progress.wasCanceled();
     };
     HttpClient client;
     const HttpResult result = client.download(address, file, maxBytes, showProgress);
-    progress.close();
-    if (result.cancelled || progress.wasCanceled()) {
+    if (result.cancelled) {
         file.cancelWriting();
         report.outcome = PackageDownload::Cancelled;
         return report;
@@ -42,7 +43,7 @@ PackageDownload downloadPackage(const QString& address, const QString& target, Q
         report.error = result.error;
         return report;
     }
-    if (!file.commit()) {
+    if (file.error() != QFileDevice::NoError || !file.commit()) {
         report.error = file.errorString();
         return report;
     }

@@ -47,10 +47,11 @@ bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& l
     const bool hadFile = ::stat(target.constData(), &before) == 0;
     // QSaveFile writes beside the file with its permissions, syncs, and renames over it only
     // when everything was written.
+    // Unbuffered, so a short write (a full disk) shows in what write() returns.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    if (file.write(data) != data.size() || !file.commit())
+    if (file.write(data) != data.size() || file.error() != QFileDevice::NoError || !file.commit())
         return false; // the temporary file is removed, the old file stays whole
     // The new file is the writer's: give it back to the old file's owner where the system allows.
     if (hadFile) {
