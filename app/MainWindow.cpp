@@ -270,6 +270,8 @@ void MainWindow::onFirstPaint()
                {Tx(tp::ReleaseDate), Tx(tp::SplashCredit), QString::fromUtf8(tl::Version)}, splashAnimation_);
     splash->raise();
     splashTimer->start();
+    // The splash shows now, before the tables are tested and the language applied.
+    splash->repaint();
     for (int n = MinBoardSize; n <= MaxBoardSize; ++n)
         if (!CheckChampionFile(Champions::championFileName(n), true, this, championFolder))
             return; // reported; the main window is closed and the program ends
