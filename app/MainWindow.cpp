@@ -6,6 +6,7 @@
 #include "app/OptionsDialog.h"
 #include "app/GamePictures.h"
 #include "app/Language.h"
+#include "app/PackageDownload.h"
 #include "app/Panels.h"
 #include "app/ProgramConfig.h"
 #include "app/ServiceDirectory.h"
@@ -25,7 +26,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QPainter>
 #include <QTimer>
 
@@ -233,9 +233,12 @@ void MainWindow::onCreate()
     game_.mainViewShown = false;
     showGameControls(false);
     game_.firstPaintPending = true;
-    ReadNewsAndLinks();
+    // The directory is fetched off this thread while the splash animates; the news, the links
+    // and the service addresses are taken from it when the start finishes (finishStart).
+    connect(&startNetwork_, &StartNetwork::workFinished, this, &MainWindow::finishStart);
+    startNetwork_.begin({programConfig().directoryAddress});
     setWindowTitle(Tx(tp::Moxaline));
-    LoadSettings(game_.boardSize);
+    LoadSettings(game_.boardSize, exeFolderPath(), DirectoryAddresses::Later);
     resetOnlineStateAtCreate();
     game_.gameUnderWay = false;
     createClubPhotos();
@@ -262,15 +265,32 @@ void MainWindow::onPaint()
 
 void MainWindow::onFirstPaint()
 {
-    LoadSettings(game_.boardSize);
+    LoadSettings(game_.boardSize, exeFolderPath(), DirectoryAddresses::Later);
     DrawSplash(*splash, QSize(ClientWidth, ClientHeight),
                {Tx(tp::ReleaseDate), Tx(tp::SplashCredit), QString::fromUtf8(tl::Version)}, splashAnimation_);
     splash->raise();
     splashTimer->start();
+    // The splash shows now, before the tables are tested and the language applied.
+    splash->repaint();
     for (int n = MinBoardSize; n <= MaxBoardSize; ++n)
-        if (!CheckChampionFile(Champions::championFileName(n), true, this))
+        if (!CheckChampionFile(Champions::championFileName(n), true, this, championFolder))
             return; // reported; the main window is closed and the program ends
     ApplyLanguage(*this);
+    firstPaintDone_ = true;
+    if (startNetwork_.finished())
+        finishStart();
+}
+
+// The rest of the start, once the first paint is done and the start's network work has
+// finished (whichever comes last; a click on the splash waits for it).
+void MainWindow::finishStart()
+{
+    if (!firstPaintDone_ || startFinished_ || !startNetwork_.finished())
+        return;
+    startFinished_ = true;
+    ServiceDirectory::rememberDirectory(startNetwork_.join().directory);
+    ReadNewsAndLinks();
+    LoadSettings(game_.boardSize); // the file again, with the directory's service addresses
     if (ServiceDirectory::news.show)
         ShowNotice(ServiceDirectory::news.headline, ServiceDirectory::news.secondLine,
                    ServiceDirectory::news.link);
@@ -288,6 +308,9 @@ void MainWindow::onSplashTimer()
 
 void MainWindow::dismissSplash()
 {
+    // The top row shows what the directory named: the start finishes first.
+    startNetwork_.join();
+    finishStart();
     splash->hide();
     // Nothing shows the splash again: its animation stops with it.
     splashTimer->stop();
@@ -509,15 +532,15 @@ void MainWindow::endOfGame()
 {
     updateRatingAfterWin();
     const QString fileName = Champions::championFileName(game_.boardSize);
-    if (!CheckChampionFile(fileName, true, this))
+    if (!CheckChampionFile(fileName, true, this, championFolder))
         return; // reported; the program ends
-    if (game_.score >= TenthChampionScore(fileName) && winnerNameDialog) {
+    if (game_.score >= TenthChampionScore(fileName, championFolder) && winnerNameDialog) {
         winnerNameDialog->clearName();
         showModal(winnerNameDialog);
-        if (!CheckChampionFile(fileName, true, this))
+        if (!CheckChampionFile(fileName, true, this, championFolder))
             return;
         if (winnerNameDialog->nameEntered())
-            AddChampion(winnerNameDialog->winnerName(), game_.score, fileName, this);
+            AddChampion(winnerNameDialog->winnerName(), game_.score, fileName, this, championFolder);
     }
     offerResultSubmission(game_.score);
     rewardAndCloseRatedGame();
@@ -634,9 +657,7 @@ void MainWindow::onDownloadIconClick()
                                           Media::ExeFolder() + fileName);
     if (target.isEmpty())
         return;
-    HttpClient client;
-    const HttpResult result = client.get(link);
-    QFile file(target);
-    if (result.ok && file.open(QIODevice::WriteOnly))
-        file.write(result.body);
+    const PackageDownload download = downloadPackage(link, target, this);
+    if (download.outcome == PackageDownload::Failed)
+        ShowNotice(Tx(tp::DownloadFailed), download.error);
 }

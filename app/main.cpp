@@ -4,6 +4,8 @@
 #include "common/Texts.h"
 #include "app/MainWindow.h"
 #include "platform/Fonts.h"
+#include "platform/GameApplication.h"
+#include "platform/Shell.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,10 +27,10 @@ int main(int /*argc*/, char** argv)
     // The game takes nothing from its command line: Qt sees only the program's name.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
+    GameApplication app(qtArgc, qtArgv);
     installFontSubstitutions();
     app.setWindowIcon(QIcon(QPixmap::fromImage(resourcePicture(QStringLiteral("Icon48")))));
-    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(tp::Moxaline[0]));
+    setApplicationTitle(QString::fromUtf8(tp::Moxaline[0]));
 
     MainWindow window;
     window.createLastingWindows();
