@@ -1,1 +1,2 @@
-set(TEST_LIBS moxtestmain moxgame)
+find_package(Qt6 REQUIRED COMPONENTS Test)
+set(TEST_LIBS moxtestmain moxgame Qt6::Test)
