@@ -1,5 +1,7 @@
 #include "platform/JpegPicture.h"
 
+#include "platform/PictureLimits.h"
+
 #include <QFile>
 
 #include <csetjmp>
@@ -64,25 +66,56 @@ bool JpegPicture::loadFromBytes(const QByteArray& bytes, QString* error)
     jpeg_mem_src(&d->cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&d->cinfo, TRUE);
-    d->cinfo.out_color_space = JCS_RGB;
+    // Refuse a claimed size before libjpeg allocates anything for it, and bound what it may take.
+    if (d->cinfo.image_width == 0 || d->cinfo.image_height == 0 || d->cinfo.image_width > JDIMENSION(MaxPictureSide) ||
+        d->cinfo.image_height > JDIMENSION(MaxPictureSide)) {
+        jpeg_destroy_decompress(&d->cinfo);
+        if (error)
+            *error = QStringLiteral("JPEG picture too large: %1 x %2")
+                         .arg(d->cinfo.image_width)
+                         .arg(d->cinfo.image_height);
+        return false;
+    }
+    d->cinfo.mem->max_memory_to_use = MaxJpegDecoderMemory;
+    // CMYK pictures (Adobe's inverted form) are converted here; everything else by libjpeg.
+    const bool cmyk = d->cinfo.jpeg_color_space == JCS_CMYK || d->cinfo.jpeg_color_space == JCS_YCCK;
+    d->cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&d->cinfo);
     const int w = int(d->cinfo.output_width), h = int(d->cinfo.output_height);
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384 || d->cinfo.output_components != 3) {
+    const int components = cmyk ? 4 : 3;
+    if (w <= 0 || h <= 0 || w > MaxPictureSide || h > MaxPictureSide ||
+        d->cinfo.output_components != components) {
         jpeg_destroy_decompress(&d->cinfo);
         if (error)
             *error = QStringLiteral("Unsupported JPEG picture");
         return false;
     }
     d->image = QImage(w, h, QImage::Format_RGB32);
-    d->row.resize(std::size_t(w) * 3);
+    if (d->image.isNull()) {
+        jpeg_destroy_decompress(&d->cinfo);
+        if (error)
+            *error = QStringLiteral("Not enough memory for a %1 x %2 picture").arg(w).arg(h);
+        return false;
+    }
+    const bool inverted = cmyk && d->cinfo.saw_Adobe_marker;
+    d->row.resize(std::size_t(w) * std::size_t(components));
     while (d->cinfo.output_scanline < d->cinfo.output_height) {
         const int y = int(d->cinfo.output_scanline);
         JSAMPROW rows[1] = {d->row.data()};
-        jpeg_read_scanlines(&d->cinfo, rows, 1);
+        if (jpeg_read_scanlines(&d->cinfo, rows, 1) != 1)
+            break; // nothing more to read: finishing reports the short picture
         QRgb* line = reinterpret_cast<QRgb*>(d->image.scanLine(y));
         const unsigned char* src = d->row.data();
-        for (int x = 0; x < w; ++x, src += 3)
-            line[x] = qRgb(src[0], src[1], src[2]);
+        if (!cmyk) {
+            for (int x = 0; x < w; ++x, src += 3)
+                line[x] = qRgb(src[0], src[1], src[2]);
+            continue;
+        }
+        for (int x = 0; x < w; ++x, src += 4) {
+            const int c = inverted ? src[0] : 255 - src[0], m = inverted ? src[1] : 255 - src[1];
+            const int yl = inverted ? src[2] : 255 - src[2], k = inverted ? src[3] : 255 - src[3];
+            line[x] = qRgb(c * k / 255, m * k / 255, yl * k / 255);
+        }
     }
     jpeg_finish_decompress(&d->cinfo);
     jpeg_destroy_decompress(&d->cinfo);
