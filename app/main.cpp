@@ -3,9 +3,11 @@
 #include "app/GamePictures.h"
 #include "common/Texts.h"
 #include "app/MainWindow.h"
+#include "platform/ExeFolder.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
@@ -26,6 +28,10 @@ int main(int /*argc*/, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
+#ifdef MOXALINE_INSTALLED
+    // The installed game: its launcher made the player's own program folder the working folder.
+    useProgramFolder(QDir::currentPath());
+#endif
     installFontSubstitutions();
     app.setWindowIcon(QIcon(QPixmap::fromImage(resourcePicture(QStringLiteral("Icon48")))));
     QGuiApplication::setApplicationDisplayName(QString::fromUtf8(tp::Moxaline[0]));
