@@ -182,3 +182,29 @@ MoveDirection moveFigure(Board& board, int n, int column, int row)
     board(column, row) = EmptyCell;
     return direction;
 }
+
+CellIndex cellForArrowKey(const Board& board, int n, MoveDirection key)
+{
+    int emptyColumn = 0, emptyRow = 0, empties = 0;
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r)
+            if (board(c, r) == EmptyCell) {
+                emptyColumn = c;
+                emptyRow = r;
+                ++empties;
+            }
+    if (empties != 1)
+        return {};
+    // The figure comes from the opposite side of the key's direction.
+    int column = emptyColumn, row = emptyRow;
+    switch (key) {
+    case MoveDirection::Left: ++column; break;
+    case MoveDirection::Right: --column; break;
+    case MoveDirection::Up: ++row; break;
+    case MoveDirection::Down: --row; break;
+    case MoveDirection::None: return {};
+    }
+    if (column < 1 || column > n || row < 1 || row > n)
+        return {};
+    return {std::uint8_t(column), std::uint8_t(row)};
+}

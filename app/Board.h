@@ -72,3 +72,9 @@ MoveDirection moveFigure(Board& board, int n, int column, int row);
 
 // The cell one step from (column, row) in the direction.
 void stepCell(MoveDirection direction, int& column, int& row);
+
+// The cell whose figure an arrow key slides into the empty cell: the empty cell's neighbour
+// on the side the key points away from (Left takes the one right of the empty cell, Up the
+// one below it). Column and row 0 when that neighbour lies outside the board or there is no
+// single empty cell; whatever stands in the cell, the move rules decide if it moves.
+CellIndex cellForArrowKey(const Board& board, int n, MoveDirection key);

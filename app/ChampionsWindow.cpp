@@ -36,6 +36,8 @@ constexpr RulesLine RulesBody[] = {
            "Однако, если все фигурки одного цвета собрались в блок, их больше нельзя перемещать."}},
     {240, {"The aim of the game is to build blocks of all figures.",
            "Цель игры заключается в том, чтобы выстроить блоки из всех фигурок."}},
+    {260, {"Arrow keys slide a figure into the empty cell; Ctrl+N or F2 starts a new game.",
+           "Стрелки сдвигают фигурку в пустую клетку; Ctrl+N или F2 начинают новую игру."}},
     {280, {"Score is determined by the formula", "Счёт определяется формулой"}},
     {300, {"1000-MOVES+200*BLOCKS,", "1000-MOVES+200*BLOCKS,"}},
     {320, {"where MOVES - number of moves, BLOCKS - number of units collected.",

@@ -5,6 +5,7 @@
 #include "app/WinnerNameDialog.h"
 #include "app/OptionsDialog.h"
 #include "app/GamePictures.h"
+#include "app/KeyboardPlay.h"
 #include "app/Language.h"
 #include "app/PackageDownload.h"
 #include "app/Panels.h"
@@ -204,6 +205,7 @@ void MainWindow::connectHandlers()
     connect(helpIcon, &ImageBox::clicked, this, &MainWindow::onHelpIconClick);
     connect(storeIcon, &ImageBox::clicked, this, &MainWindow::onStoreIconClick);
     connect(downloadIcon, &ImageBox::clicked, this, &MainWindow::onDownloadIconClick);
+    installKeyboardPlay(*this);
 }
 
 // ----- Creation, first paint, splash, closing -----
@@ -436,10 +438,28 @@ void MainWindow::boardHovered(int x, int y)
 // next one starts, and Moves and Score count each move once.
 void MainWindow::boardClicked(Qt::MouseButton /*button*/, int x, int y)
 {
+    moveFigureAt(hitCell(x, y, BoardOrigin(game_.boardSize)));
+}
+
+// An arrow key acts as a click on the figure it slides into the empty cell.
+void MainWindow::arrowKeyPressed(MoveDirection key)
+{
+    if (game_.mainViewShown)
+        moveFigureAt(cellForArrowKey(game_.board, game_.boardSize, key));
+}
+
+// Ctrl+N and F2 act as a click on New Game, while that button can be clicked.
+void MainWindow::newGameKeyPressed()
+{
+    if (game_.mainViewShown && newGameButton->isVisible() && newGameButton->isEnabled())
+        onNewGameClick();
+}
+
+void MainWindow::moveFigureAt(CellIndex cell)
+{
     if (game_.moveInProgress)
         return;
     const int n = game_.boardSize;
-    const CellIndex cell = hitCell(x, y, BoardOrigin(n));
     if (!isOnBoard(cell, n) || !isFreeFigure(game_.board(cell.column, cell.row)))
         return;
     game_.moveInProgress = true;

@@ -104,6 +104,10 @@ public:
     void onStoreIconClick();
     void onDownloadIconClick();
     void boardClicked(Qt::MouseButton button, int x, int y);
+    // Keyboard play (KeyboardPlay.h): an arrow key slides the figure it points at, as a click
+    // on it would; Ctrl+N and F2 are New Game.
+    void arrowKeyPressed(MoveDirection key);
+    void newGameKeyPressed();
     void boardHovered(int x, int y);
 
 protected:
@@ -121,6 +125,8 @@ private:
     void styleButtons();
     void loadStillPictures();
     void paintTopRowIcons();
+    // The road of a click on a cell: move, slide, locks, sounds, panels, end of game.
+    void moveFigureAt(CellIndex cell);
     void slideFigure(int fromColumn, int fromRow, MoveDirection direction);
     void repaintLockedColour(int colour);
     void repaintCell(int column, int row, int code);

@@ -3,11 +3,13 @@
 #include "app/GamePictures.h"
 #include "common/Texts.h"
 #include "app/MainWindow.h"
+#include "platform/ExeFolder.h"
 #include "platform/Fonts.h"
 #include "platform/GameApplication.h"
 #include "platform/Shell.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
@@ -28,6 +30,10 @@ int main(int /*argc*/, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     GameApplication app(qtArgc, qtArgv);
+#ifdef MOXALINE_INSTALLED
+    // The installed game: its launcher made the player's own program folder the working folder.
+    useProgramFolder(QDir::currentPath());
+#endif
     installFontSubstitutions();
     app.setWindowIcon(QIcon(QPixmap::fromImage(resourcePicture(QStringLiteral("Icon48")))));
     setApplicationTitle(QString::fromUtf8(tp::Moxaline[0]));

@@ -4,8 +4,24 @@
 #include <climits>
 #include <unistd.h>
 
+namespace {
+// Set once at start by the installed game; empty: the program file's own folder.
+QString& programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+void useProgramFolder(const QString& folder)
+{
+    programFolderOverride() = folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
 QString exeFolderPath()
 {
+    if (!programFolderOverride().isEmpty())
+        return programFolderOverride();
     char buf[PATH_MAX + 1];
     const ssize_t n = readlink("/proc/self/exe", buf, PATH_MAX);
     QString path;

@@ -10,6 +10,8 @@ PACKAGES=(
   libcpp-httplib-dev libmicrohttpd-dev libsqlite3-dev libsodium-dev python3-pyftpdlib
   fonts-comic-neue fonts-comfortaa fonts-dejavu-core fonts-liberation2 fonts-noto-core
   xvfb xauth
+  clang libclang-rt-14-dev
+  file lintian desktop-file-utils appstream libjpeg-turbo-progs
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

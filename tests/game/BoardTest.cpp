@@ -269,3 +269,24 @@ TEST(MoveFigureTest, TheBoardEdgeIsNotAnEmptyNeighbour)
     EXPECT_EQ(emptyNeighbour(b, 4, 1, 4), MoveDirection::None);
     EXPECT_EQ(emptyNeighbour(b, 4, 3, 4), MoveDirection::Right);
 }
+
+TEST(ArrowKeyTest, PicksTheEmptyCellsNeighbourOnTheFarSideOfTheKey)
+{
+    const Board middle = fromRows({"1234", "51.3", "4512", "3452"}); // empty at column 3, row 2
+    const Board corner = fromRows({".234", "5113", "4512", "3452"}); // empty at column 1, row 1
+    struct Case { const Board* board; MoveDirection key; int column, row; };
+    for (const Case k : {Case{&middle, MoveDirection::Left, 4, 2}, Case{&middle, MoveDirection::Right, 2, 2},
+                         Case{&middle, MoveDirection::Up, 3, 3}, Case{&middle, MoveDirection::Down, 3, 1},
+                         Case{&corner, MoveDirection::Left, 2, 1}, Case{&corner, MoveDirection::Up, 1, 2},
+                         Case{&corner, MoveDirection::Right, 0, 0}, Case{&corner, MoveDirection::Down, 0, 0},
+                         Case{&middle, MoveDirection::None, 0, 0}}) {
+        const CellIndex cell = cellForArrowKey(*k.board, 4, k.key);
+        EXPECT_EQ(cell.column, k.column) << int(k.key);
+        EXPECT_EQ(cell.row, k.row) << int(k.key);
+    }
+    // The empty cell on the last column of a smaller board: nothing beyond column N moves.
+    const Board edge = fromRows({"1234", "5113", "4512", "345."});
+    EXPECT_EQ(cellForArrowKey(edge, 4, MoveDirection::Left).column, 0);
+    // A board with no single empty cell (the cleared board before the first deal) gives nothing.
+    EXPECT_EQ(cellForArrowKey(Board{}, 4, MoveDirection::Left).column, 0);
+}

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QLabel>
 #include <QTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -363,6 +364,8 @@ TEST_F(MainWindowTest, ClicksDuringASlideAreIgnored)
         clickCell(1, 1);       // a figure next to the cell the slide is leaving
         clickCell(2, 2);       // the sliding figure, already in its new cell on the board
         form->onNewGameClick();  // New Game, enabled at the start of the slide
+        form->arrowKeyPressed(MoveDirection::Left); // keys are held back like clicks
+        form->newGameKeyPressed();
     });
     clickCell(2, 1);
     EXPECT_EQ(handledDuringSlide, 1);
@@ -376,6 +379,86 @@ TEST_F(MainWindowTest, ClicksDuringASlideAreIgnored)
     clickCell(1, 1);
     EXPECT_EQ(form->game().moves, 2);
     EXPECT_TRUE(paintedBoardAgrees());
+}
+
+namespace {
+// What a move left behind, to compare a key with a click.
+struct MoveOutcome {
+    Board board;
+    int moves, score;
+    std::vector<QString> sounds;
+    bool operator==(const MoveOutcome&) const = default;
+};
+} // namespace
+
+// An arrow key is a click on the figure beside the empty cell on the far side of the key: the
+// same board, count, score, sounds and painting. The keys reach the window whichever control
+// has the focus.
+TEST_F(MainWindowTest, ArrowKeysMoveTheFigureAClickWouldMove)
+{
+    form->game().firstPaintPending = false; // no start sequence: no champion tables lie here
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    showMainView();
+    const Board start = fromRows({"1123", "4.52", "3452", "4315"});
+    struct Case { Qt::Key key; int column, row; };
+    for (const Case k : {Case{Qt::Key_Left, 3, 2}, Case{Qt::Key_Right, 1, 2}, Case{Qt::Key_Up, 2, 3},
+                         Case{Qt::Key_Down, 2, 1}}) {
+        const auto outcome = [&] {
+            return MoveOutcome{form->game().board, form->game().moves, form->game().score, form->sounds};
+        };
+        putBoard(4, start, 3);
+        form->sounds.clear();
+        clickCell(k.column, k.row);
+        const MoveOutcome byClick = outcome();
+        putBoard(4, start, 3);
+        form->sounds.clear();
+        form->exitButton->setFocus();
+        QTest::keyClick(form->exitButton, k.key);
+        EXPECT_EQ(outcome(), byClick) << k.key;
+        EXPECT_EQ(form->game().moves, 4) << k.key;
+        EXPECT_EQ(form->game().board(2, 2), start(k.column, k.row)) << k.key;
+        EXPECT_TRUE(paintedBoardAgrees()) << k.key;
+    }
+}
+
+TEST_F(MainWindowTest, AnArrowKeyWithNothingToMoveDoesNothing)
+{
+    showMainView();
+    // Empty cell in the top-left corner; a locked figure to its right.
+    const Board board = fromRows({".a23", "4a52", "3452", "4315"});
+    putBoard(4, board, 5);
+    for (MoveDirection key : {MoveDirection::Right, MoveDirection::Down, MoveDirection::Left}) {
+        form->arrowKeyPressed(key);
+        EXPECT_EQ(form->game().board, board) << int(key);
+        EXPECT_EQ(form->game().moves, 5) << int(key);
+        EXPECT_TRUE(form->sounds.empty()) << int(key);
+    }
+    form->arrowKeyPressed(MoveDirection::Up); // the figure below comes up
+    EXPECT_EQ(form->game().board(1, 1), 4);
+    EXPECT_EQ(form->game().moves, 6);
+}
+
+TEST_F(MainWindowTest, CtrlNAndF2StartANewGameWhenNewGameCanBeClicked)
+{
+    form->game().firstPaintPending = false; // no start sequence: no champion tables lie here
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    EXPECT_TRUE(form->sounds.empty()) << "the splash still covers the window";
+    showMainView();
+    for (const QKeyCombination keys : {QKeyCombination(Qt::CTRL, Qt::Key_N), QKeyCombination(Qt::Key_F2)}) {
+        form->newGameButton->setEnabled(true);
+        form->sounds.clear();
+        form->exitButton->setFocus();
+        QTest::keyClick(form->exitButton, keys.key(), keys.keyboardModifiers());
+        EXPECT_EQ(form->sounds, (std::vector<QString>{"WClick", "WBegin"}));
+        EXPECT_TRUE(form->game().gameUnderWay);
+        // Right after a deal New Game waits for the first move, and so do its keys.
+        form->sounds.clear();
+        QTest::keyClick(form->exitButton, keys.key(), keys.keyboardModifiers());
+        EXPECT_TRUE(form->sounds.empty());
+    }
 }
 
 TEST_F(MainWindowTest, HoverShowsAHandOverMovableFiguresOnly)

@@ -17,6 +17,18 @@ TEST(ExeFolder, IsTheFolderOfTheRunningProgramWithOneTrailingSlash)
     EXPECT_EQ(folder, QCoreApplication::applicationDirPath() + '/');
 }
 
+// The installed game keeps its files in the player's own folder, not beside its program file.
+TEST(ExeFolder, TheInstalledGameUsesTheFolderItWasGivenUntilItIsCleared)
+{
+    const QString own = exeFolderPath();
+    useProgramFolder("/home/player/.local/share/moxaline");
+    EXPECT_EQ(exeFolderPath(), "/home/player/.local/share/moxaline/");
+    useProgramFolder("/srv/games/moxaline/");
+    EXPECT_EQ(exeFolderPath(), "/srv/games/moxaline/");
+    useProgramFolder(QString());
+    EXPECT_EQ(exeFolderPath(), own);
+}
+
 TEST(ExeFolder, FolderOfAProgramInTheRootIsTheRootWithOneSlash)
 {
     const std::pair<QString, QString> cases[] = {

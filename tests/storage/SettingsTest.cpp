@@ -3,6 +3,7 @@
 #include "DirectoryServer.h"
 #include "StorageTestHelpers.h"
 
+#include "app/ProgramConfig.h"
 #include "app/Settings.h"
 #include "common/Texts.h"
 #include "app/MainWindow.h"
@@ -312,4 +313,32 @@ TEST_F(SettingsFile, DamagedFileSkipsTheDirectory)
     EXPECT_TRUE(Settings::clubServerPath.isEmpty());
     EXPECT_EQ(Settings::wtNick, "VeraV") << "values before the failing check stay";
     EXPECT_EQ(Settings::wtCity, "Moscow");
+}
+
+// The settings file a new installation starts with (dist/Moxaline.ini, copied beside the program
+// by the build and into each player's folder by the installed launcher): the file the game itself
+// writes for the built-in addresses before any first start was reported or any like sent, and
+// one it reads to the end, so the first start asks the service directory.
+TEST(settingsLines, TheNewInstallationFileIsTheGamesOwnForAFreshStart)
+{
+    SettingsValues fresh;
+    fresh.uniqueStartSent = false;
+    fresh.liked = false;
+    fresh.wtServerPath = QString::fromStdString(defaultProgramConfig().tournamentAddress);
+    fresh.statServerPath = QString::fromStdString(defaultProgramConfig().statisticsAddress);
+    std::string expected;
+    for (const QString& line : settingsLines(fresh))
+        expected += toAnsi(line) + "\r\n";
+    QFile shipped(QStringLiteral(MOXALINE_SOURCE_DIR "/dist/Moxaline.ini"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray bytes = shipped.readAll();
+    EXPECT_EQ(bytes.toStdString(), expected);
+
+    QStringList lines = fromAnsi(bytes.toStdString()).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    SettingsValues read;
+    EXPECT_TRUE(readSettingsLines(lines, read));
+    EXPECT_FALSE(read.uniqueStartSent);
+    EXPECT_FALSE(read.liked);
+    EXPECT_EQ(read.wtServerPlain, "http://127.0.0.1:8610/wt");
 }

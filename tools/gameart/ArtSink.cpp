@@ -9,9 +9,10 @@
 ArtSink::ArtSink(const QString &resourceRoot, const QString &previewDir)
     : m_rcdata(resourceRoot + QStringLiteral("/rcdata"))
     , m_jpeg(resourceRoot + QStringLiteral("/jpeg"))
+    , m_icons(resourceRoot + QStringLiteral("/icons"))
     , m_preview(previewDir)
 {
-    for (QDir *dir : {&m_rcdata, &m_jpeg, &m_preview}) {
+    for (QDir *dir : {&m_rcdata, &m_jpeg, &m_icons, &m_preview}) {
         if (!dir->mkpath(QStringLiteral(".")))
             fail(QStringLiteral("cannot create ") + dir->path());
     }
@@ -25,10 +26,20 @@ void ArtSink::fail(const QString &what) const
 
 void ArtSink::png(const QString &name, const QImage &image, QSize size)
 {
+    writePng(m_rcdata, name, image, size);
+}
+
+void ArtSink::icon(const QString &name, const QImage &image, QSize size)
+{
+    writePng(m_icons, name, image, size);
+}
+
+void ArtSink::writePng(const QDir &folder, const QString &name, const QImage &image, QSize size)
+{
     if (image.size() != size)
         fail(QStringLiteral("%1 is %2x%3, expected %4x%5").arg(name).arg(image.width()).arg(image.height())
                  .arg(size.width()).arg(size.height()));
-    const QString path = m_rcdata.filePath(name + QStringLiteral(".png"));
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
     QImageWriter writer(path, "png");
     writer.setCompression(9);
     // ARGB32 (not premultiplied) is written as 8-bit RGBA, colour type 6.

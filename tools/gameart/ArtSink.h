@@ -1,5 +1,5 @@
 // Where the generator's pictures and sounds go: the resource folders of the source tree
-// (rcdata/ for PNG and WAVE, jpeg/ for the JPEG backgrounds) and the preview folder for
+// (rcdata/ for PNG and WAVE, jpeg/ for the JPEG backgrounds, icons/ for the installed icons) and the preview folder for
 // pictures that only serve to check the artwork by eye.
 #pragma once
 
@@ -23,6 +23,9 @@ public:
     void jpeg(const QString &name, const QImage &image, QSize size, int quality);
     // Saves 16-bit mono PCM samples as rcdata/<name>.wav.
     void wave(const QString &name, const std::vector<int16_t> &samples, int sampleRate);
+    // Saves an RGBA PNG as icons/<name>.png: a picture the package installs beside the program
+    // (the desktop menu's icon), never embedded in it.
+    void icon(const QString &name, const QImage &image, QSize size);
     // Saves a check picture under the preview folder (never a resource).
     void preview(const QString &name, const QImage &image);
 
@@ -31,9 +34,11 @@ public:
 
 private:
     void fail(const QString &what) const;
+    void writePng(const QDir &folder, const QString &name, const QImage &image, QSize size);
 
     QDir m_rcdata;
     QDir m_jpeg;
+    QDir m_icons;
     QDir m_preview;
     QStringList m_written;
 };

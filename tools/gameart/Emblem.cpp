@@ -94,6 +94,8 @@ void paint(ArtSink &sink)
 {
     sink.png(QStringLiteral("Logo"), emblem(64), {64, 64});
     sink.png(QStringLiteral("Icon48"), emblem(48), {48, 48});
+    // The desktop menu's icon at its larger size (the 48 x 48 one is Icon48).
+    sink.icon(QStringLiteral("moxaline-256"), emblem(256), {256, 256});
 }
 
 } // namespace Emblem

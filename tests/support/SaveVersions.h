@@ -1,0 +1,26 @@
+#pragma once
+// The two versions the kill test's saving program alternates between, shared by that program
+// and the test that checks what a kill left behind.
+#include "app/Settings.h"
+
+#include <QString>
+
+namespace SaveVersions {
+
+// Settings of two lengths, so a file cut short or mixed from both shows.
+inline void applySettingsVersion(bool second)
+{
+    Settings::playerName = second ? QStringLiteral("Second player, longer name") : QStringLiteral("First");
+    Settings::wtNick = second ? QStringLiteral("Nick2") : QStringLiteral("FirstNick");
+    Settings::wtCity = second ? QStringLiteral("Omsk") : QStringLiteral("Vladivosto");
+    Settings::wtSex = second ? QStringLiteral("W") : QStringLiteral("M");
+    Settings::liked = second;
+}
+constexpr int SettingsBoardSize = 6;
+
+// Results entered one after the other into the champion table of size 5, alternately.
+inline QString championName(long save) { return save % 2 == 0 ? QStringLiteral("Kill B") : QStringLiteral("Kill A"); }
+constexpr int ChampionScore = 2100; // above every shipped entry: each result enters at place 1
+inline const QString ChampionFile = QStringLiteral("Moxaline.cl5");
+
+} // namespace SaveVersions
