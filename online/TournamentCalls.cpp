@@ -1,0 +1,108 @@
+#include "online/TournamentCalls.h"
+
+#include "online/AnswerShapes.h"
+#include "online/GameIds.h"
+#include "online/PrintableText.h"
+
+namespace MoxOnline {
+namespace {
+
+// A text token as it may be shown and stored.
+std::string textToken(const std::vector<std::string>& tokens, std::size_t index, const std::string& fallback)
+{
+    return index < tokens.size() ? withoutControlCharacters(tokens[index]) : fallback;
+}
+
+// An integer token into field; a missing token leaves it, a bad one fails.
+bool numberToken(const std::vector<std::string>& tokens, std::size_t index, int& field)
+{
+    if (index >= tokens.size())
+        return true;
+    const auto value = tokenToInt(tokens[index]);
+    if (!value)
+        return false;
+    field = *value;
+    return true;
+}
+
+bool readRow(const std::string& record, TournamentRow& row)
+{
+    const auto tokens = splitTokens(record, ' ');
+    if (!numberToken(tokens, 1, row.place) || !numberToken(tokens, 3, row.score))
+        return false;
+    row.nick = textToken(tokens, 4, row.nick);
+    row.country = textToken(tokens, 5, row.country);
+    row.city = textToken(tokens, 6, row.city);
+    row.sex = textToken(tokens, 7, row.sex);
+    row.version = textToken(tokens, 8, row.version);
+    row.boardSize = textToken(tokens, 9, row.boardSize);
+    row.reserved = textToken(tokens, 10, row.reserved);
+    return true;
+}
+
+} // namespace
+
+int tableId(int boardSize, TablePlatform platform)
+{
+    const int windowsId = GameId(boardSize).value_or(0);
+    return platform == TablePlatform::Android ? windowsId + AndroidTableOffset : windowsId;
+}
+
+TopTen emptyTopTen(int boardSize)
+{
+    TopTen rows;
+    for (TournamentRow& row : rows)
+        row.gid = tableId(boardSize, TablePlatform::Windows);
+    return rows;
+}
+
+bool readTopTenAnswer(std::string_view answer, TopTen& rows)
+{
+    const auto records = readRecordList(answer, TopTenRows);
+    for (std::size_t k = 0; k < records.size(); ++k)
+        if (!readRow(records[k], rows[k]))
+            return false;
+    return true;
+}
+
+bool ReadTopTen(RequestFrame& frame, const QString& address, int boardSize, TablePlatform platform, TopTen& rows)
+{
+    rows = emptyTopTen(boardSize);
+    frame.setReadTimeout(TableReadTimeoutMs);
+    const auto answer = frame.postFieldList(address, {{"gid", std::to_string(tableId(boardSize, platform))}});
+    return answer && readTopTenAnswer(*answer, rows);
+}
+
+std::optional<int> ReadGamesCount(RequestFrame& frame, const QString& address, int boardSize, TablePlatform platform)
+{
+    const auto answer = frame.postFieldList(address, {{"rgid", std::to_string(tableId(boardSize, platform))}},
+                                            AnswerDecoding::DeclaredCharset);
+    if (!answer)
+        return std::nullopt;
+    return readNumberAnswer(*answer);
+}
+
+Fields writeResultFields(const ResultEntry& entry)
+{
+    return {
+        {"gid", std::to_string(tableId(entry.boardSize, TablePlatform::Windows))},
+        {"nick", entry.nick},
+        {"city", entry.city},
+        {"country", entry.country},
+        {"score", std::to_string(entry.score)},
+        {"R7", entry.sex},
+        {"R8", std::string(ResultVersion)},
+        {"R9", std::to_string(entry.boardSize)},
+        {"R10", "#"},
+    };
+}
+
+std::optional<int> WriteResult(RequestFrame& frame, const QString& address, const ResultEntry& entry)
+{
+    const auto answer = frame.postPreparedBody(address, writeResultFields(entry), "*");
+    if (!answer)
+        return std::nullopt;
+    return readNumberAnswer(*answer);
+}
+
+} // namespace MoxOnline
