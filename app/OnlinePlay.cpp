@@ -112,6 +112,7 @@ void openStatistics(MainWindow& window)
         SaveSettings(window.game().boardSize);
     });
     statistics.exec();
+    Settings::wtNick = statistics.nick(); // a nick given in the like box stays, sent or not
 }
 
 } // namespace OnlinePlay

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <cmath>
@@ -107,8 +108,13 @@ void StatisticsWindow::placeControls()
     totalsGrid->setGeometry(5, 50, 400 + 1, 130);
     totalsGrid->horizontalHeader()->hide();
     totalsGrid->verticalHeader()->hide();
+    // Two columns of 198 are wider than the grid beside its scroll bar: the value column ends
+    // where the grid's visible part does, so the values written against its right edge show.
+    const int visibleWidth = totalsGrid->width() - 2 * totalsGrid->frameWidth()
+                           - totalsGrid->verticalScrollBar()->sizeHint().width();
     totalsGrid->setColumnWidth(0, 198);
-    totalsGrid->setColumnWidth(1, 198);
+    totalsGrid->setColumnWidth(1, std::min(198, visibleWidth - 198));
+    totalsGrid->verticalHeader()->setDefaultSectionSize(RowHeight);
     totalsGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     totalsGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     totalsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);

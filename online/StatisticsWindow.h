@@ -41,12 +41,16 @@ class StatisticsWindow : public GameDialog {
     Q_OBJECT
 public:
     static constexpr int GridRows = 15;
+    // A row of the grid: a cell of 24 pixels and its line.
+    static constexpr int RowHeight = 25;
 
     // frame and background must outlive the window; liked: a like was sent from this
     // installation; nick: the player's Darad Aru Vad nick.
     StatisticsWindow(MoxOnline::RequestFrame& frame, const QString& address, bool liked, const QString& nick,
                      const QImage* background, QWidget* parent = nullptr);
 
+    // The player's nick, as the like box last set it.
+    const QString& nick() const { return nick_; }
     // Asks for a nick when the player is still "Incognito"; an input box unless replaced.
     std::function<QString(const QString&)> askNick;
 

@@ -313,6 +313,11 @@ TEST_F(StatisticsWindowTest, ShowsTheTotalsAndSendsOneLikeUnderAValidNick)
     EXPECT_EQ(cell(*window, 3), "Anna");
     EXPECT_EQ(cell(*window, 4), "2");
     EXPECT_TRUE(window->likeButton->isEnabled());
+    // The values stand right-aligned in the value column: all of it lies in the grid's visible part.
+    window->show();
+    QApplication::processEvents();
+    EXPECT_LE(window->totalsGrid->columnWidth(0) + window->totalsGrid->columnWidth(1),
+              window->totalsGrid->viewport()->width());
 
     QStringList answers{QStringLiteral("A"), QString(), QStringLiteral("Pe\nter")};
     int asked = 0;
