@@ -2,29 +2,12 @@
 
 #include "online/AnswerShapes.h"
 #include "online/GameIds.h"
-#include "online/PrintableText.h"
+#include "online/RecordFields.h"
 
 namespace MoxOnline {
 namespace {
 
 const std::string GidValue = std::to_string(StatGameId);
-
-bool numberToken(const std::vector<std::string>& tokens, std::size_t index, int& field)
-{
-    if (index >= tokens.size())
-        return true;
-    const auto value = tokenToInt(tokens[index]);
-    if (!value)
-        return false;
-    field = *value;
-    return true;
-}
-
-void textToken(const std::vector<std::string>& tokens, std::size_t index, std::string& field)
-{
-    if (index < tokens.size())
-        field = withoutControlCharacters(tokens[index]);
-}
 
 bool postAcknowledged(RequestFrame& frame, const QString& address, const Fields& fields)
 {
@@ -40,16 +23,16 @@ bool readStatisticsAnswer(std::string_view answer, StatisticsTotals& totals)
     if (records.empty())
         return true;
     const auto tokens = splitTokens(records.front(), ' ');
-    if (!numberToken(tokens, 1, totals.starts) || !numberToken(tokens, 2, totals.uniqueStarts)
-        || !numberToken(tokens, 3, totals.likes))
+    if (!takeNumberToken(tokens, 1, totals.starts) || !takeNumberToken(tokens, 2, totals.uniqueStarts)
+        || !takeNumberToken(tokens, 3, totals.likes))
         return false;
-    textToken(tokens, 4, totals.lastLikeNick);
+    takeTextToken(tokens, 4, totals.lastLikeNick);
     for (std::size_t i = 0; i < totals.gameCounters.size(); ++i)
-        if (!numberToken(tokens, 5 + i, totals.gameCounters[i]))
+        if (!takeNumberToken(tokens, 5 + i, totals.gameCounters[i]))
             return false;
-    if (!numberToken(tokens, 17, totals.reservedNumber))
+    if (!takeNumberToken(tokens, 17, totals.reservedNumber))
         return false;
-    textToken(tokens, 18, totals.reservedText);
+    takeTextToken(tokens, 18, totals.reservedText);
     return true;
 }
 

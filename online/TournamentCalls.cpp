@@ -2,41 +2,23 @@
 
 #include "online/AnswerShapes.h"
 #include "online/GameIds.h"
-#include "online/PrintableText.h"
+#include "online/RecordFields.h"
 
 namespace MoxOnline {
 namespace {
 
-// A text token as it may be shown and stored.
-std::string textToken(const std::vector<std::string>& tokens, std::size_t index, const std::string& fallback)
-{
-    return index < tokens.size() ? withoutControlCharacters(tokens[index]) : fallback;
-}
-
-// An integer token into field; a missing token leaves it, a bad one fails.
-bool numberToken(const std::vector<std::string>& tokens, std::size_t index, int& field)
-{
-    if (index >= tokens.size())
-        return true;
-    const auto value = tokenToInt(tokens[index]);
-    if (!value)
-        return false;
-    field = *value;
-    return true;
-}
-
 bool readRow(const std::string& record, TournamentRow& row)
 {
     const auto tokens = splitTokens(record, ' ');
-    if (!numberToken(tokens, 1, row.place) || !numberToken(tokens, 3, row.score))
+    if (!takeNumberToken(tokens, 1, row.place) || !takeNumberToken(tokens, 3, row.score))
         return false;
-    row.nick = textToken(tokens, 4, row.nick);
-    row.country = textToken(tokens, 5, row.country);
-    row.city = textToken(tokens, 6, row.city);
-    row.sex = textToken(tokens, 7, row.sex);
-    row.version = textToken(tokens, 8, row.version);
-    row.boardSize = textToken(tokens, 9, row.boardSize);
-    row.reserved = textToken(tokens, 10, row.reserved);
+    takeTextToken(tokens, 4, row.nick);
+    takeTextToken(tokens, 5, row.country);
+    takeTextToken(tokens, 6, row.city);
+    takeTextToken(tokens, 7, row.sex);
+    takeTextToken(tokens, 8, row.version);
+    takeTextToken(tokens, 9, row.boardSize);
+    takeTextToken(tokens, 10, row.reserved);
     return true;
 }
 

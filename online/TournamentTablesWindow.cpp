@@ -3,23 +3,18 @@
 #include "common/MediaHelpers.h"
 #include "common/PillButton.h"
 #include "countries/DrawFlag.h"
-#include "online/Cp1251.h"
 #include "online/OnlinePictures.h"
 #include "online/OnlineTexts.h"
 #include "platform/Canvas.h"
 #include "platform/Fonts.h"
 #include "platform/ImageBox.h"
+#include "platform/TextCodec.h"
 
 using namespace MoxOnline;
 
 namespace {
 
 constexpr int IconSize = 48;
-
-QString shown(const std::string& ansiText)
-{
-    return QString::fromStdString(Cp1251ToUtf8(ansiText));
-}
 
 bool inIcon(QPoint icon, int x, int y)
 {
@@ -122,8 +117,8 @@ void TournamentTablesWindow::drawRows(const TopTen& rows)
         if (windows)
             DrawFlag(flagLists_, row.country, 153, y + 6, canvas);
         DrawSexFace(row.sex, 173, y + 3, canvas);
-        canvas.textOut(193, y, shown(row.nick));
-        canvas.textOut(350, y, windows ? shown(row.city) : shown(row.city) + QStringLiteral(",   ") + shown(row.country));
+        canvas.textOut(193, y, fromAnsi(row.nick));
+        canvas.textOut(350, y, windows ? fromAnsi(row.city) : fromAnsi(row.city) + QStringLiteral(",   ") + fromAnsi(row.country));
         Media::TextOutRight(QString::number(row.score), windows ? 540 : 615, y, canvas);
         if (row.boardSize.size() == 1 && row.boardSize[0] >= '4' && row.boardSize[0] <= '8')
             Media::TextOutRight(QStringLiteral("(%1x%1)").arg(QChar(row.boardSize[0])), 615, y, canvas);
