@@ -10,13 +10,18 @@
 #include "app/ServiceDirectory.h"
 #include "app/Settings.h"
 #include "common/NoticeWindow.h"
+#include "common/PillButton.h"
+#include "online/ResultWindow.h"
 #include "online/StatisticsCalls.h"
+#include "online/TournamentCalls.h"
+#include "online/TournamentTablesWindow.h"
 #include "platform/Http.h"
 #include "platform/ImageBox.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFile.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -43,6 +48,9 @@ protected:
         ServiceDirectory::storeLink.clear();
         Settings::uniqueStartSent = true;
         Settings::wtOpen = false;
+        Settings::wtNick = QStringLiteral("Incognito");
+        Settings::wtCity = QStringLiteral("Moscow");
+        Settings::wtSex = QStringLiteral("M");
     }
     StatisticsTotals totals()
     {
@@ -141,4 +149,66 @@ TEST(NewInstallation, ItsSettingsFileReportsTheFirstStartAndOffersTheLike)
     EXPECT_EQ(values.statServerPath.toStdString(), defaultProgramConfig().statisticsAddress);
     // The file the game writes for the same values is the same, byte for byte.
     EXPECT_EQ(settingsLines(values), lines);
+}
+
+namespace {
+
+// Runs action on the modal window the next call opens, then closes it.
+template <typename Window, typename Action>
+void onNextModal(Action action)
+{
+    QTimer::singleShot(50, [action] {
+        if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) {
+            action(*window);
+            window->close();
+        }
+    });
+}
+
+} // namespace
+
+TEST_F(OnlinePlayTest, AWonGamesResultIsSentUnderTheSettingsIdentityAndItsPlaceKept)
+{
+    Settings::wtNick = QStringLiteral("Anna");
+    Settings::wtCity = QStringLiteral("Omsk");
+    Settings::wtCountry = QStringLiteral("1-001");
+    Settings::wtSex = QStringLiteral("W");
+    window.game().boardSize = 6;
+    onNextModal<ResultWindow>([](ResultWindow& result) {
+        result.townEdit->setText(QStringLiteral("Tomsk"));
+        result.onTownEdited();
+        result.sendButton->click();
+    });
+    OnlinePlay::offerResultSubmission(window, 1234);
+    EXPECT_EQ(window.game().tournamentScore, 1234);
+    EXPECT_EQ(window.game().tournamentPlace, 1);
+    EXPECT_EQ(Settings::wtCity, "Tomsk");
+
+    TopTen rows;
+    RequestFrame frame(*window.http, programConfig().clientTag);
+    ASSERT_TRUE(ReadTopTen(frame, Settings::wtServerPlain, 6, TablePlatform::Windows, rows));
+    EXPECT_EQ(rows[0].nick, "Anna");
+    EXPECT_EQ(rows[0].city, "Tomsk");
+    EXPECT_EQ(rows[0].score, 1234);
+    EXPECT_EQ(rows[0].boardSize, "6");
+
+    onNextModal<ResultWindow>([](ResultWindow&) {});
+    OnlinePlay::offerResultSubmission(window, 900);
+    EXPECT_EQ(window.game().tournamentPlace, -1); // closed without sending
+}
+
+TEST_F(OnlinePlayTest, TheTablesWindowOpensOnTheTableChosenLastTime)
+{
+    Settings::wtOpen = true;
+    window.game().boardSize = 5;
+    onNextModal<TournamentTablesWindow>([](TournamentTablesWindow& tables) {
+        const QPoint android = TournamentTablesWindow::AndroidIconAt + QPoint(5, 5);
+        tables.onTablePictureMouseDown(Qt::LeftButton, android.x(), android.y());
+    });
+    OnlinePlay::openTournamentTables(window);
+    EXPECT_TRUE(window.game().androidTableChosen);
+    TablePlatform shown = TablePlatform::Windows;
+    onNextModal<TournamentTablesWindow>([&shown](TournamentTablesWindow& tables) { shown = tables.platform(); });
+    OnlinePlay::openTournamentTables(window);
+    EXPECT_EQ(shown, TablePlatform::Android);
 }
