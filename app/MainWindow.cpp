@@ -7,6 +7,7 @@
 #include "app/GamePictures.h"
 #include "app/KeyboardPlay.h"
 #include "app/Language.h"
+#include "app/OnlinePlay.h"
 #include "app/PackageDownload.h"
 #include "app/Panels.h"
 #include "app/ProgramConfig.h"
@@ -20,6 +21,7 @@
 #include "common/MediaHelpers.h"
 #include "common/AboutWindow.h"
 #include "common/PillButton.h"
+#include "online/RequestFrame.h"
 #include "platform/Http.h"
 #include "platform/ImageBox.h"
 #include "platform/Shell.h"
@@ -54,28 +56,46 @@ std::mt19937 clockSeededGenerator()
 void resetOnlineStateAtCreate() {}
 // The empty photos OwnPhoto and ChairPhoto that the club windows fill. The club plugs in here.
 void createClubPhotos() {}
-// The start report to the statistics service. The statistics calls plug in here.
-void reportStart() {}
+// The start report to the statistics service.
+void reportStart(MainWindow& window)
+{
+    OnlinePlay::reportStart(window);
+}
 // The start-up login with the local user file; AccState 2 on success. The account calls plug in here.
 void startUpLogin() {}
-// Places and paints the top row of picture buttons with their hints. The rated games plug in here.
-void showOnlineIcons() {}
+// Places and paints the top row of picture buttons with their hints. The account lamp plugs in here.
+void showOnlineIcons(MainWindow& window)
+{
+    OnlinePlay::ShowOnlineIcons(window);
+}
 // The rated-game part of New Game: confirm a running rated game, open the club window with
 // RatingChoiceOpen set, register a rated game, repaint the account lamp. False when the player
 // keeps the running rated game. The rated games and the club window plug in here.
 bool ratedNewGameStep() { return true; }
-// The dealt game reported to the statistics service (SendGameStart). The statistics calls plug in here.
-void reportDealtGame() {}
+// The dealt game reported to the statistics service (SendGameStart).
+void reportDealtGame(MainWindow& window)
+{
+    OnlinePlay::reportDealtGame(window);
+}
 // The rating update of a won rated game and RatingGameOn := false. The rated games plug in here.
 void updateRatingAfterWin() {}
-// WTScore := score, WTPlace := -1 and the result window. The result submission plugs in here.
-void offerResultSubmission(int /*score*/) {}
+// WTScore := score, WTPlace := -1 and the result window; the place stays in the game state.
+void offerResultSubmission(MainWindow& window, int score)
+{
+    OnlinePlay::offerResultSubmission(window, score);
+}
 // The Zors of a rated game with places 1..10, then AccState 3 becomes 2. The rated games plug in here.
 void rewardAndCloseRatedGame() {}
 // The top row: the Darad Aru Vad tables, the statistics window, the club window with the
-// account lamp. The tournament, statistics and rated games plug in here.
-void openTournamentTables() {}
-void openStatistics() {}
+// account lamp. The rated games plug in here.
+void openTournamentTables(MainWindow& window)
+{
+    OnlinePlay::openTournamentTables(window);
+}
+void openStatistics(MainWindow& window)
+{
+    OnlinePlay::openStatistics(window);
+}
 void openClubFromAccountIcon() {}
 
 // The product name in the interface language, in double quotes, as the store notices name it.
@@ -152,7 +172,7 @@ void MainWindow::placeControls()
     exitButton = button(335, 545, 180, 45);
     splashTimer = new QTimer(this);
     splashTimer->setInterval(10);
-    http = std::make_unique<HttpClient>();
+    http = MoxOnline::makeServiceClient();
 
     emptyCellPicture->hide();
     for (ImageBox* hidden : {movesPanel, scorePanel, titlePicture, tournamentIcon, statisticsIcon, accountIcon, storeIcon, helpIcon, downloadIcon})
@@ -297,7 +317,7 @@ void MainWindow::finishStart()
         ShowNotice(ServiceDirectory::news.headline, ServiceDirectory::news.secondLine,
                    ServiceDirectory::news.link);
     if (!Champions::isMakersOwnCopy()) {
-        reportStart();
+        reportStart(*this);
         SaveSettings(game_.boardSize);
     }
     startUpLogin();
@@ -317,7 +337,7 @@ void MainWindow::dismissSplash()
     // Nothing shows the splash again: its animation stops with it.
     splashTimer->stop();
     showGameControls(true);
-    showOnlineIcons();
+    showOnlineIcons(*this);
     clearBoard();
     drawBoard();
     game_.mainViewShown = true;
@@ -381,7 +401,7 @@ void MainWindow::dealNewGame()
     drawBoard();
     playSound(QStringLiteral("WBegin"));
     if (!Champions::isMakersOwnCopy())
-        reportDealtGame();
+        reportDealtGame(*this);
     newGameButton->setEnabled(false);
 }
 
@@ -562,7 +582,7 @@ void MainWindow::endOfGame()
         if (winnerNameDialog->nameEntered())
             AddChampion(winnerNameDialog->winnerName(), game_.score, fileName, this, championFolder);
     }
-    offerResultSubmission(game_.score);
+    offerResultSubmission(*this, game_.score);
     rewardAndCloseRatedGame();
     game_.gameUnderWay = false;
 }
@@ -631,13 +651,13 @@ void MainWindow::onExitClick()
 void MainWindow::onTournamentIconClick()
 {
     playSound(QStringLiteral("WClick"));
-    openTournamentTables();
+    openTournamentTables(*this);
 }
 
 void MainWindow::onStatisticsIconClick()
 {
     playSound(QStringLiteral("WClick"));
-    openStatistics();
+    openStatistics(*this);
 }
 
 void MainWindow::onAccountIconClick()
