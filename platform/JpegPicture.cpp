@@ -64,10 +64,16 @@ bool JpegPicture::loadFromBytes(const QByteArray& bytes, QString* error)
     jpeg_mem_src(&d->cinfo, reinterpret_cast<const unsigned char*>(bytes.constData()),
                  static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&d->cinfo, TRUE);
+    if (int(d->cinfo.image_width) > limitWidth_ || int(d->cinfo.image_height) > limitHeight_) {
+        jpeg_destroy_decompress(&d->cinfo);
+        if (error)
+            *error = QStringLiteral("JPEG picture too large");
+        return false;
+    }
     d->cinfo.out_color_space = JCS_RGB;
     jpeg_start_decompress(&d->cinfo);
     const int w = int(d->cinfo.output_width), h = int(d->cinfo.output_height);
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384 || d->cinfo.output_components != 3) {
+    if (w <= 0 || h <= 0 || w > limitWidth_ || h > limitHeight_ || d->cinfo.output_components != 3) {
         jpeg_destroy_decompress(&d->cinfo);
         if (error)
             *error = QStringLiteral("Unsupported JPEG picture");

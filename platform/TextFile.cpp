@@ -48,7 +48,7 @@ bool writeAll(int fd, const std::string& data)
 }
 } // namespace
 
-bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& lines)
+bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& lines, bool ownerOnly)
 {
     std::string data;
     for (const std::string& line : lines) {
@@ -60,7 +60,7 @@ bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& l
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0)
         return false;
-    ::fchmod(fd, 0644);
+    ::fchmod(fd, ownerOnly ? 0600 : 0644);
     bool ok = writeAll(fd, data);
     ok = (::fsync(fd) == 0) && ok;
     ok = (::close(fd) == 0) && ok;

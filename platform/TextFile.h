@@ -7,5 +7,6 @@
 // Reads every line (CRLF or LF ends, the ends removed); false when the file cannot be opened.
 bool readTextLines(const QString& path, std::vector<std::string>& lines);
 // Writes each line followed by CRLF into a temporary file beside path and renames it over
-// path, so a failed write leaves the old file whole. False when anything fails.
-bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& lines);
+// path, so a failed write leaves the old file whole. False when anything fails. An owner-only
+// file (a secret in it) is readable and writable by its owner alone, from its first byte on.
+bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& lines, bool ownerOnly = false);
