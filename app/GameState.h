@@ -21,6 +21,8 @@ struct GameState {
     bool gameUnderWay = false;
     // The club window was opened by New Game, so the rating choice may be changed there.
     bool ratingChoiceOpen = false;
+    // The Darad Aru Vad place of the won game's submitted result; -1 when none was taken.
+    int wtPlace = -1;
 
     // The last move: the cell the figure left and its colour code.
     std::uint8_t lastColumn = 0;

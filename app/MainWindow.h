@@ -6,6 +6,7 @@
 #include "app/ChampionsWindow.h"
 #include "app/GameState.h"
 #include "app/Splash.h"
+#include "club/ClubSession.h"
 #include "countries/FlagImageLists.h"
 #include "platform/JpegPicture.h"
 
@@ -16,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class AccountService;
 class HttpClient;
 class ImageBox;
 class QTimer;
@@ -36,6 +38,9 @@ public:
 
     // The game on the board, the flags of the window and the account's game.
     GameState& game() { return game_; }
+    // The player's standing in the club, and the club's account calls over the one HTTP client.
+    ClubSession& club() { return club_; }
+    AccountService& accounts() { return *accounts_; }
     // The background picture (resource BGB, 850 x 600) every window paints at its own (0, 0).
     const QImage& background() const { return background_.image(); }
 
@@ -125,6 +130,8 @@ private:
     void onLanguageChanged();
 
     GameState game_;
+    ClubSession club_;
+    std::unique_ptr<AccountService> accounts_;
     SplashAnimation splashAnimation_;
     JpegPicture background_;
 };
