@@ -3,12 +3,7 @@
 #include "online/AccountFieldCheck.h"
 #include "online/Cp1251.h"
 
-QString fromAnsi(const std::string& text)
-{
-    return QString::fromStdString(MoxOnline::Cp1251ToUtf8(text));
-}
-
-std::string toAnsi(const QString& text)
+std::string typedToAnsi(const QString& text)
 {
     std::string out;
     for (const QChar ch : text)

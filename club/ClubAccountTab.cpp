@@ -141,7 +141,7 @@ void ClubWindow::accountTabTouched()
 
 void ClubWindow::onNickEdited(const QString& text)
 {
-    session_.CurUser.nick = toAnsi(text);
+    session_.CurUser.nick = typedToAnsi(text);
     drawFieldLamp(NickLamp.x(), NickLamp.y(), CheckAccountField(session_.CurUser.nick, NickField));
     if (!accountTabUntouched_)
         saveLoginAllowed_ = true;
@@ -150,7 +150,7 @@ void ClubWindow::onNickEdited(const QString& text)
 
 void ClubWindow::onPasswordEdited(const QString& text)
 {
-    session_.CurUser.pw = toAnsi(text);
+    session_.CurUser.pw = typedToAnsi(text);
     session_.CurUser.pwC = Hidden::HideString(session_.CurUser.pw, Hidden::PasswordKey);
     drawFieldLamp(PasswordLamp.x(), PasswordLamp.y(), CheckAccountField(session_.CurUser.pw, PasswordField));
     if (!accountTabUntouched_)
@@ -160,14 +160,14 @@ void ClubWindow::onPasswordEdited(const QString& text)
 
 void ClubWindow::onCityEdited(const QString& text)
 {
-    session_.CurUser.city = toAnsi(text);
+    session_.CurUser.city = typedToAnsi(text);
     drawFieldLamp(CityLamp.x(), CityLamp.y(), CheckAccountField(session_.CurUser.city, CityField));
     checkFieldsAndApplyRules();
 }
 
 void ClubWindow::onEMailEdited(const QString& text)
 {
-    session_.CurUser.eMail = toAnsi(text);
+    session_.CurUser.eMail = typedToAnsi(text);
     drawFieldLamp(EMailLamp.x(), EMailLamp.y(), CheckAccountField(session_.CurUser.eMail, EMailField));
     checkFieldsAndApplyRules();
 }
@@ -204,7 +204,7 @@ void ClubWindow::onCountryChosen(int index)
 {
     session_.CurUser.country2 = codeWithCountry(session_.CurUser.country2, index);
     countryNameEdit->setText(QString::fromStdString(countryOfCode(session_.CurUser.country2).shortName));
-    session_.CurUser.country1 = toAnsi(countryNameEdit->text());
+    session_.CurUser.country1 = typedToAnsi(countryNameEdit->text());
 }
 
 void ClubWindow::onCreateClick()

@@ -239,6 +239,8 @@ void ClubWindow::styleFieldControls()
         w->setFont(font);
         w->setStyleSheet(look);
     }
+    // A hidden password shows "#" for each character.
+    passwordEdit->setStyleSheet(look + QStringLiteral(" lineedit-password-character: 35;"));
     Font tahoma = canvasFont(21, clr::Maroon);
     tahoma.name = QStringLiteral("Tahoma");
     transferAmountSpin->setFont(makeQFont(tahoma));

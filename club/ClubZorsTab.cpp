@@ -49,7 +49,7 @@ void ClubWindow::onTransferAmountChanged(int value)
 
 void ClubWindow::onTransferNickEdited(const QString& text)
 {
-    session_.transferNick = toAnsi(text);
+    session_.transferNick = typedToAnsi(text);
     PaintZorsTab();
 }
 
@@ -76,7 +76,7 @@ void ClubWindow::onTransferClick()
 {
     ClubSession& s = session_;
     s.transferAmount = transferAmountSpin->value();
-    s.transferNick = toAnsi(transferNickEdit->text());
+    s.transferNick = typedToAnsi(transferNickEdit->text());
     const int amount = s.transferAmount;
     const QString nick = fromAnsi(s.transferNick);
     if (s.CurUser.r04 < amount || amount <= 0) {

@@ -163,7 +163,7 @@ void ProfileEditor::onUpdateInfoClick()
     Info14 info;
     const auto fields = profileFields(info);
     for (std::size_t i = 0; i < 14; ++i)
-        *fields[i] = toAnsi(fieldEdits[i]->text());
+        *fields[i] = typedToAnsi(fieldEdits[i]->text());
     info = cleanProfile(info);
     if (!accounts_.SaveInfo(session_.CurUser.nick, session_.CurUser.pw, info))
         return;
