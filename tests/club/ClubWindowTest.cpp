@@ -13,6 +13,7 @@
 #include "common/NoticeWindow.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -44,7 +45,10 @@ public:
             if (auto* notice = qobject_cast<NoticeWindow*>(modal))
                 notices << notice->headlineLabel->text();
             if (auto* box = qobject_cast<QMessageBox*>(modal))
-                box->button(answerYes ? QMessageBox::Yes : QMessageBox::No)->click();
+                if (QAbstractButton* answer = box->button(answerYes ? QMessageBox::Yes : QMessageBox::No))
+                    answer->click();
+                else
+                    box->close();
             else
                 modal->close();
         });
