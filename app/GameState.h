@@ -21,8 +21,13 @@ struct GameState {
     bool gameUnderWay = false;
     // The club window was opened by New Game, so the rating choice may be changed there.
     bool ratingChoiceOpen = false;
-    // The Darad Aru Vad place of the won game's submitted result; -1 when none was taken.
-    int wtPlace = -1;
+
+    // The Darad Aru Vad: the tables window shows the Android table (else the Windows one); it
+    // keeps the choice between openings. The score the result window offers and the place it
+    // took (-1 until a result was sent).
+    bool androidTableChosen = false;
+    int tournamentScore = 0;
+    int tournamentPlace = -1;
 
     // The last move: the cell the figure left and its colour code.
     std::uint8_t lastColumn = 0;

@@ -6,6 +6,7 @@
 #include "app/OptionsDialog.h"
 #include "app/GamePictures.h"
 #include "app/Language.h"
+#include "app/OnlinePlay.h"
 #include "app/Panels.h"
 #include "app/ProgramConfig.h"
 #include "app/ServiceDirectory.h"
@@ -25,6 +26,7 @@
 #include "club/StartUpLogin.h"
 #include "club/UserFile.h"
 #include "common/HiddenStrings.h"
+#include "online/RequestFrame.h"
 #include "platform/Http.h"
 #include "platform/ImageBox.h"
 #include "platform/Shell.h"
@@ -93,16 +95,20 @@ void showAccountLamp(MainWindow& window)
 {
     ShowAccountLamp(*window.accountIcon, window.background(), window.club().AccState);
 }
-// The start report to the statistics service. The statistics calls plug in here.
-void reportStart() {}
+// The start report to the statistics service.
+void reportStart(MainWindow& window)
+{
+    OnlinePlay::reportStart(window);
+}
 // The start-up login with the local user file; AccState 2 on success. The account calls plug in here.
 void startUpLogin(MainWindow& window)
 {
     StartUpLogin(window.club(), window.accounts(), userFilePath(exeFolderPath()));
 }
-// Places and paints the top row of picture buttons with their hints. The rated games plug in here.
+// Places and paints the top row of picture buttons with their hints, the account lamp last.
 void showOnlineIcons(MainWindow& window)
 {
+    OnlinePlay::ShowOnlineIcons(window);
     showAccountLamp(window);
 }
 // The rated-game part of New Game: confirm a running rated game, open the club window with
@@ -128,8 +134,11 @@ bool ratedNewGameStep(MainWindow& window)
     showAccountLamp(window);
     return true;
 }
-// The dealt game reported to the statistics service (SendGameStart). The statistics calls plug in here.
-void reportDealtGame() {}
+// The dealt game reported to the statistics service (SendGameStart).
+void reportDealtGame(MainWindow& window)
+{
+    OnlinePlay::reportDealtGame(window);
+}
 // The rating update of a won rated game and RatingGameOn := false. The rated games plug in here.
 void updateRatingAfterWin(MainWindow& window)
 {
@@ -145,22 +154,31 @@ void updateRatingAfterWin(MainWindow& window)
     }
     club.RatingGameOn = false;
 }
-// WTScore := score, WTPlace := -1 and the result window. The result submission plugs in here.
-void offerResultSubmission(int /*score*/) {}
+// WTScore := score, WTPlace := -1 and the result window; the place stays in the game state.
+void offerResultSubmission(MainWindow& window, int score)
+{
+    OnlinePlay::offerResultSubmission(window, score);
+}
 // The Zors of a rated game with places 1..10, then AccState 3 becomes 2. The rated games plug in here.
 void rewardAndCloseRatedGame(MainWindow& window)
 {
     ClubSession& club = window.club();
     if (club.AccState == PlayingRated) {
-        if (const int reward = payRatedGameReward(club, window.accounts(), window.game().wtPlace))
+        if (const int reward = payRatedGameReward(club, window.accounts(), window.game().tournamentPlace))
             ShowNotice(Tx(tp::YouGet) + " " + QString::number(reward) + QString::fromLatin1(tl::Zors));
         club.AccState = LoggedIn;
     }
 }
 // The top row: the Darad Aru Vad tables, the statistics window, the club window with the
-// account lamp. The tournament, statistics and rated games plug in here.
-void openTournamentTables() {}
-void openStatistics() {}
+// account lamp.
+void openTournamentTables(MainWindow& window)
+{
+    OnlinePlay::openTournamentTables(window);
+}
+void openStatistics(MainWindow& window)
+{
+    OnlinePlay::openStatistics(window);
+}
 void openClubFromAccountIcon(MainWindow& window)
 {
     window.game().ratingChoiceOpen = false;
@@ -242,7 +260,7 @@ void MainWindow::placeControls()
     exitButton = button(335, 545, 180, 45);
     splashTimer = new QTimer(this);
     splashTimer->setInterval(10);
-    http = std::make_unique<HttpClient>();
+    http = MoxOnline::makeServiceClient();
 
     emptyCellPicture->hide();
     for (ImageBox* hidden : {movesPanel, scorePanel, titlePicture, tournamentIcon, statisticsIcon, accountIcon, storeIcon, helpIcon, downloadIcon})
@@ -366,7 +384,7 @@ void MainWindow::onFirstPaint()
         ShowNotice(ServiceDirectory::news.headline, ServiceDirectory::news.secondLine,
                    ServiceDirectory::news.link);
     if (!Champions::isMakersOwnCopy()) {
-        reportStart();
+        reportStart(*this);
         SaveSettings(game_.boardSize);
     }
     startUpLogin(*this);
@@ -447,7 +465,7 @@ void MainWindow::dealNewGame()
     drawBoard();
     playSound(QStringLiteral("WBegin"));
     if (!Champions::isMakersOwnCopy())
-        reportDealtGame();
+        reportDealtGame(*this);
     newGameButton->setEnabled(false);
 }
 
@@ -610,8 +628,7 @@ void MainWindow::endOfGame()
         if (winnerNameDialog->nameEntered())
             AddChampion(winnerNameDialog->winnerName(), game_.score, fileName, this);
     }
-    game_.wtPlace = -1;
-    offerResultSubmission(game_.score);
+    offerResultSubmission(*this, game_.score);
     rewardAndCloseRatedGame(*this);
     game_.gameUnderWay = false;
 }
@@ -680,13 +697,13 @@ void MainWindow::onExitClick()
 void MainWindow::onTournamentIconClick()
 {
     playSound(QStringLiteral("WClick"));
-    openTournamentTables();
+    openTournamentTables(*this);
 }
 
 void MainWindow::onStatisticsIconClick()
 {
     playSound(QStringLiteral("WClick"));
-    openStatistics();
+    openStatistics(*this);
 }
 
 void MainWindow::onAccountIconClick()

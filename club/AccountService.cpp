@@ -1,9 +1,9 @@
 #include "club/AccountService.h"
 
-#include "club/ClubRequestFrame.h"
 #include "common/HiddenStrings.h"
 #include "online/AnswerShapes.h"
 #include "online/Cp1251.h"
+#include "online/RequestFrame.h"
 #include "platform/Http.h"
 #include "platform/JpegPicture.h"
 
@@ -45,8 +45,9 @@ AccountService::AccountService(HttpClient& http, ClubAddresses addresses)
 
 std::optional<std::string> AccountService::call(const Fields& fields, BodyKind kind)
 {
-    const std::string address = addresses_.clubAddress ? addresses_.clubAddress() : std::string();
-    return postClubCall(http_, addresses_.clientTag, address, fields, kind);
+    const QString address = QString::fromStdString(addresses_.clubAddress ? addresses_.clubAddress() : std::string());
+    RequestFrame frame(http_, addresses_.clientTag);
+    return kind == BodyKind::FieldList ? frame.postFieldList(address, fields) : frame.postPreparedBody(address, fields);
 }
 
 int AccountService::CreateAccount(const ZorUser& user)
@@ -150,7 +151,7 @@ bool AccountService::LoadPhoto(const std::string& nick, JpegPicture& picture)
 {
     picture = JpegPicture();
     const std::string folder = revealed(addresses_.photoFolder, Hidden::PasswordKey);
-    if (!isServiceAddress(folder) || !isFileNick(nick))
+    if (!isServiceAddress(QString::fromStdString(folder)) || !isFileNick(nick))
         return false;
     const QByteArray name = QUrl::toPercentEncoding(fromAnsi(nick));
     HttpClient client;

@@ -53,15 +53,4 @@ int CheckAccountField(std::string_view text, int kind)
     return result;
 }
 
-std::string withoutControlCharacters(std::string_view text)
-{
-    std::string clean;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c >= 0x20 && c != 0x7F)
-            clean += ch;
-    }
-    return clean;
-}
-
 } // namespace MoxOnline

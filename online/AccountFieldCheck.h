@@ -1,6 +1,8 @@
 #pragma once
-// The checks of what a player types into the club's account fields (8-bit Windows-1251
-// text), and the rule that keeps control characters out of every typed text.
+// The checks of what a player types into the club's account fields (8-bit Windows-1251 text).
+// Typed texts lose their control characters by online/PrintableText.h.
+#include "online/PrintableText.h"
+
 #include <string>
 #include <string_view>
 
@@ -13,9 +15,5 @@ enum AccountFieldKind { TypedCharacter = 0, NickField = 1, CityField = 2, Passwo
 // Russian letters. Limits: nick 2..12, city 2..15, password 4..12, e-mail 2..30 with one "@"
 // neither first nor last (the first "@" counts).
 int CheckAccountField(std::string_view text, int kind);
-
-// The text without its control characters (bytes below 0x20 and 0x7F): what a typed text
-// becomes before it is stored, sent or painted.
-std::string withoutControlCharacters(std::string_view text);
 
 } // namespace MoxOnline

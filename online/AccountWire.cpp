@@ -2,7 +2,9 @@
 
 #include "online/AnswerShapes.h"
 #include "online/GameIds.h"
+#include "online/PrintableText.h"
 #include "online/RealText.h"
+#include "online/RecordFields.h"
 
 #include <algorithm>
 
@@ -25,18 +27,9 @@ const std::string* tokenAt(const std::vector<std::string>& tokens, std::size_t i
     return i < tokens.size() ? &tokens[i] : nullptr;
 }
 
-// Reads integer token i into target; false (target untouched) when the token is there and is
-// no integer. A missing token keeps the default.
 bool takeInt(const std::vector<std::string>& tokens, std::size_t i, std::int32_t& target)
 {
-    const std::string* token = tokenAt(tokens, i);
-    if (!token)
-        return true;
-    const auto value = tokenToInt(*token);
-    if (!value)
-        return false;
-    target = *value;
-    return true;
+    return takeNumberToken(tokens, i, target);
 }
 
 bool takeReal(const std::vector<std::string>& tokens, std::size_t i, double& target)
@@ -53,14 +46,13 @@ bool takeReal(const std::vector<std::string>& tokens, std::size_t i, double& tar
 
 void takeText(const std::vector<std::string>& tokens, std::size_t i, std::string& target)
 {
-    if (const std::string* token = tokenAt(tokens, i))
-        target = *token;
+    takeTextToken(tokens, i, target);
 }
 
 // A sex letter: the token's first character; an empty token keeps the old letter.
 void takeLetter(const std::vector<std::string>& tokens, std::size_t i, std::string& target)
 {
-    if (const std::string* token = tokenAt(tokens, i); token && !token->empty())
+    if (const std::string* token = tokenAt(tokens, i); token && !token->empty() && !isControlCharacter((*token)[0]))
         target = token->substr(0, 1);
 }
 

@@ -11,6 +11,7 @@ struct HttpResult {
     bool ok = false;         // a response arrived with a 2xx status
     long status = 0;         // HTTP status, 0 when no response
     QByteArray body;         // exact bytes of the response body
+    QString contentType;     // the response's Content-Type header, empty when it had none
     QString error;           // what went wrong when !ok
 };
 
