@@ -447,9 +447,17 @@ TEST_F(MainWindowTest, CtrlNAndF2StartANewGameWhenNewGameCanBeClicked)
     QTest::keyClick(form.get(), Qt::Key_F2);
     EXPECT_TRUE(form->sounds.empty()) << "the splash still covers the window";
     showMainView();
+    // New Game opens the club window first: it is closed as soon as it shows.
+    QTimer clubCloser;
+    QObject::connect(&clubCloser, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    clubCloser.start(10);
     for (const QKeyCombination keys : {QKeyCombination(Qt::CTRL, Qt::Key_N), QKeyCombination(Qt::Key_F2)}) {
         form->newGameButton->setEnabled(true);
         form->sounds.clear();
+        QApplication::setActiveWindow(form.get()); // the closed club window handed it on
         form->exitButton->setFocus();
         QTest::keyClick(form->exitButton, keys.key(), keys.keyboardModifiers());
         EXPECT_EQ(form->sounds, (std::vector<QString>{"WClick", "WBegin"}));
