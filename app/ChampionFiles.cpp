@@ -2,6 +2,7 @@
 
 #include "app/ChampionRules.h"
 #include "app/ProgramConfig.h"
+#include "common/SingleLine.h"
 #include "common/Texts.h"
 #include "platform/Shell.h"
 #include "platform/TextCodec.h"
@@ -89,7 +90,7 @@ int AddChampion(const QString& name, int score, const QString& fileName, QWidget
     const int boardSize = fileName.right(1).toInt();
     // The name as the file's code page holds it (a letter it lacks becomes '?'), so that the
     // sums are those of the text written.
-    const QString storable = fromAnsi(toAnsi(name)).left(NameWidth);
+    const QString storable = fromAnsi(toAnsi(singleLineText(name))).left(NameWidth);
     const int place = placeChampion(lines, championEntry(storable, score, boardSize), score);
     if (!fileNotWritable) {
         std::vector<std::string> raw;

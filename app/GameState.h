@@ -22,6 +22,13 @@ struct GameState {
     // The club window was opened by New Game, so the rating choice may be changed there.
     bool ratingChoiceOpen = false;
 
+    // The Darad Aru Vad: the tables window shows the Android table (else the Windows one); it
+    // keeps the choice between openings. The score the result window offers and the place it
+    // took (-1 until a result was sent).
+    bool androidTableChosen = false;
+    int tournamentScore = 0;
+    int tournamentPlace = -1;
+
     // The last move: the cell the figure left and its colour code.
     std::uint8_t lastColumn = 0;
     std::uint8_t lastRow = 0;

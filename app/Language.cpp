@@ -6,8 +6,8 @@
 #include "common/Texts.h"
 #include "common/PillButton.h"
 #include "platform/ImageBox.h"
+#include "platform/Shell.h"
 
-#include <QGuiApplication>
 
 void ApplyLanguage(MainWindow& window)
 {
@@ -17,7 +17,7 @@ void ApplyLanguage(MainWindow& window)
     paintBackgroundBehind(*window.titlePicture, window.background());
     window.titlePicture->canvas().draw(0, 0, resourcePicture(languagePictureName(QStringLiteral("CAPTION"))));
     window.titlePicture->update();
-    QGuiApplication::setApplicationDisplayName(Tx(tp::Moxaline));
+    setApplicationTitle(Tx(tp::Moxaline));
     window.newGameButton->setText(Tx(tp::NewGame));
     window.championsButton->setText(Tx(tp::Champions));
     window.optionsButton->setText(Tx(tp::Options));

@@ -7,6 +7,8 @@
 #include "app/GamePictures.h"
 #include "app/KeyboardPlay.h"
 #include "app/Language.h"
+#include "app/OnlinePlay.h"
+#include "app/PackageDownload.h"
 #include "app/Panels.h"
 #include "app/ProgramConfig.h"
 #include "app/ServiceDirectory.h"
@@ -19,6 +21,7 @@
 #include "common/MediaHelpers.h"
 #include "common/AboutWindow.h"
 #include "common/PillButton.h"
+#include "online/RequestFrame.h"
 #include "platform/Http.h"
 #include "platform/ImageBox.h"
 #include "platform/Shell.h"
@@ -26,7 +29,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QPainter>
 #include <QTimer>
 
@@ -54,28 +56,46 @@ std::mt19937 clockSeededGenerator()
 void resetOnlineStateAtCreate() {}
 // The empty photos OwnPhoto and ChairPhoto that the club windows fill. The club plugs in here.
 void createClubPhotos() {}
-// The start report to the statistics service. The statistics calls plug in here.
-void reportStart() {}
+// The start report to the statistics service.
+void reportStart(MainWindow& window)
+{
+    OnlinePlay::reportStart(window);
+}
 // The start-up login with the local user file; AccState 2 on success. The account calls plug in here.
 void startUpLogin() {}
-// Places and paints the top row of picture buttons with their hints. The rated games plug in here.
-void showOnlineIcons() {}
+// Places and paints the top row of picture buttons with their hints. The account lamp plugs in here.
+void showOnlineIcons(MainWindow& window)
+{
+    OnlinePlay::ShowOnlineIcons(window);
+}
 // The rated-game part of New Game: confirm a running rated game, open the club window with
 // RatingChoiceOpen set, register a rated game, repaint the account lamp. False when the player
 // keeps the running rated game. The rated games and the club window plug in here.
 bool ratedNewGameStep() { return true; }
-// The dealt game reported to the statistics service (SendGameStart). The statistics calls plug in here.
-void reportDealtGame() {}
+// The dealt game reported to the statistics service (SendGameStart).
+void reportDealtGame(MainWindow& window)
+{
+    OnlinePlay::reportDealtGame(window);
+}
 // The rating update of a won rated game and RatingGameOn := false. The rated games plug in here.
 void updateRatingAfterWin() {}
-// WTScore := score, WTPlace := -1 and the result window. The result submission plugs in here.
-void offerResultSubmission(int /*score*/) {}
+// WTScore := score, WTPlace := -1 and the result window; the place stays in the game state.
+void offerResultSubmission(MainWindow& window, int score)
+{
+    OnlinePlay::offerResultSubmission(window, score);
+}
 // The Zors of a rated game with places 1..10, then AccState 3 becomes 2. The rated games plug in here.
 void rewardAndCloseRatedGame() {}
 // The top row: the Darad Aru Vad tables, the statistics window, the club window with the
-// account lamp. The tournament, statistics and rated games plug in here.
-void openTournamentTables() {}
-void openStatistics() {}
+// account lamp. The rated games plug in here.
+void openTournamentTables(MainWindow& window)
+{
+    OnlinePlay::openTournamentTables(window);
+}
+void openStatistics(MainWindow& window)
+{
+    OnlinePlay::openStatistics(window);
+}
 void openClubFromAccountIcon() {}
 
 // The product name in the interface language, in double quotes, as the store notices name it.
@@ -152,7 +172,7 @@ void MainWindow::placeControls()
     exitButton = button(335, 545, 180, 45);
     splashTimer = new QTimer(this);
     splashTimer->setInterval(10);
-    http = std::make_unique<HttpClient>();
+    http = MoxOnline::makeServiceClient();
 
     emptyCellPicture->hide();
     for (ImageBox* hidden : {movesPanel, scorePanel, titlePicture, tournamentIcon, statisticsIcon, accountIcon, storeIcon, helpIcon, downloadIcon})
@@ -235,9 +255,12 @@ void MainWindow::onCreate()
     game_.mainViewShown = false;
     showGameControls(false);
     game_.firstPaintPending = true;
-    ReadNewsAndLinks();
+    // The directory is fetched off this thread while the splash animates; the news, the links
+    // and the service addresses are taken from it when the start finishes (finishStart).
+    connect(&startNetwork_, &StartNetwork::workFinished, this, &MainWindow::finishStart);
+    startNetwork_.begin({programConfig().directoryAddress});
     setWindowTitle(Tx(tp::Moxaline));
-    LoadSettings(game_.boardSize);
+    LoadSettings(game_.boardSize, exeFolderPath(), DirectoryAddresses::Later);
     resetOnlineStateAtCreate();
     game_.gameUnderWay = false;
     createClubPhotos();
@@ -264,20 +287,37 @@ void MainWindow::onPaint()
 
 void MainWindow::onFirstPaint()
 {
-    LoadSettings(game_.boardSize);
+    LoadSettings(game_.boardSize, exeFolderPath(), DirectoryAddresses::Later);
     DrawSplash(*splash, QSize(ClientWidth, ClientHeight),
                {Tx(tp::ReleaseDate), Tx(tp::SplashCredit), QString::fromUtf8(tl::Version)}, splashAnimation_);
     splash->raise();
     splashTimer->start();
+    // The splash shows now, before the tables are tested and the language applied.
+    splash->repaint();
     for (int n = MinBoardSize; n <= MaxBoardSize; ++n)
-        if (!CheckChampionFile(Champions::championFileName(n), true, this))
+        if (!CheckChampionFile(Champions::championFileName(n), true, this, championFolder))
             return; // reported; the main window is closed and the program ends
     ApplyLanguage(*this);
+    firstPaintDone_ = true;
+    if (startNetwork_.finished())
+        finishStart();
+}
+
+// The rest of the start, once the first paint is done and the start's network work has
+// finished (whichever comes last; a click on the splash waits for it).
+void MainWindow::finishStart()
+{
+    if (!firstPaintDone_ || startFinished_ || !startNetwork_.finished())
+        return;
+    startFinished_ = true;
+    ServiceDirectory::rememberDirectory(startNetwork_.join().directory);
+    ReadNewsAndLinks();
+    LoadSettings(game_.boardSize); // the file again, with the directory's service addresses
     if (ServiceDirectory::news.show)
         ShowNotice(ServiceDirectory::news.headline, ServiceDirectory::news.secondLine,
                    ServiceDirectory::news.link);
     if (!Champions::isMakersOwnCopy()) {
-        reportStart();
+        reportStart(*this);
         SaveSettings(game_.boardSize);
     }
     startUpLogin();
@@ -290,11 +330,14 @@ void MainWindow::onSplashTimer()
 
 void MainWindow::dismissSplash()
 {
+    // The top row shows what the directory named: the start finishes first.
+    startNetwork_.join();
+    finishStart();
     splash->hide();
     // Nothing shows the splash again: its animation stops with it.
     splashTimer->stop();
     showGameControls(true);
-    showOnlineIcons();
+    showOnlineIcons(*this);
     clearBoard();
     drawBoard();
     game_.mainViewShown = true;
@@ -358,7 +401,7 @@ void MainWindow::dealNewGame()
     drawBoard();
     playSound(QStringLiteral("WBegin"));
     if (!Champions::isMakersOwnCopy())
-        reportDealtGame();
+        reportDealtGame(*this);
     newGameButton->setEnabled(false);
 }
 
@@ -529,17 +572,17 @@ void MainWindow::endOfGame()
 {
     updateRatingAfterWin();
     const QString fileName = Champions::championFileName(game_.boardSize);
-    if (!CheckChampionFile(fileName, true, this))
+    if (!CheckChampionFile(fileName, true, this, championFolder))
         return; // reported; the program ends
-    if (game_.score >= TenthChampionScore(fileName) && winnerNameDialog) {
+    if (game_.score >= TenthChampionScore(fileName, championFolder) && winnerNameDialog) {
         winnerNameDialog->clearName();
         showModal(winnerNameDialog);
-        if (!CheckChampionFile(fileName, true, this))
+        if (!CheckChampionFile(fileName, true, this, championFolder))
             return;
         if (winnerNameDialog->nameEntered())
-            AddChampion(winnerNameDialog->winnerName(), game_.score, fileName, this);
+            AddChampion(winnerNameDialog->winnerName(), game_.score, fileName, this, championFolder);
     }
-    offerResultSubmission(game_.score);
+    offerResultSubmission(*this, game_.score);
     rewardAndCloseRatedGame();
     game_.gameUnderWay = false;
 }
@@ -608,13 +651,13 @@ void MainWindow::onExitClick()
 void MainWindow::onTournamentIconClick()
 {
     playSound(QStringLiteral("WClick"));
-    openTournamentTables();
+    openTournamentTables(*this);
 }
 
 void MainWindow::onStatisticsIconClick()
 {
     playSound(QStringLiteral("WClick"));
-    openStatistics();
+    openStatistics(*this);
 }
 
 void MainWindow::onAccountIconClick()
@@ -654,9 +697,7 @@ void MainWindow::onDownloadIconClick()
                                           Media::ExeFolder() + fileName);
     if (target.isEmpty())
         return;
-    HttpClient client;
-    const HttpResult result = client.get(link);
-    QFile file(target);
-    if (result.ok && file.open(QIODevice::WriteOnly))
-        file.write(result.body);
+    const PackageDownload download = downloadPackage(link, target, this);
+    if (download.outcome == PackageDownload::Failed)
+        ShowNotice(Tx(tp::DownloadFailed), download.error);
 }

@@ -6,7 +6,9 @@
 #include "app/ChampionsWindow.h"
 #include "app/GameState.h"
 #include "app/Splash.h"
+#include "app/StartNetwork.h"
 #include "countries/FlagImageLists.h"
+#include "platform/ExeFolder.h"
 #include "platform/JpegPicture.h"
 
 #include <QImage>
@@ -70,6 +72,7 @@ public:
     QTimer* splashTimer = nullptr;           // 10 ms, drives the splash animation
     FlagImageLists flagLists;          // ilEuro .. ilAfri: the country flags by continent
     std::unique_ptr<HttpClient> http; // the one HTTP client of the service calls
+    QString championFolder = exeFolderPath(); // where the champion tables lie: the program's folder
 
     // The game on the board.
     void dealNewGame();
@@ -83,6 +86,7 @@ public:
     void onCreate();
     void onPaint();
     void onFirstPaint();
+    void finishStart();
     void onCloseQuery();
     void onClose();
     void onSplashTimer();
@@ -131,6 +135,10 @@ private:
     void onLanguageChanged();
 
     GameState game_;
+    // The start's network work (the directory now), running while the splash animates.
+    StartNetwork startNetwork_;
+    bool firstPaintDone_ = false;  // the splash is up and the champion tables passed
+    bool startFinished_ = false;   // finishStart has run
     SplashAnimation splashAnimation_;
     JpegPicture background_;
 };

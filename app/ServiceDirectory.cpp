@@ -2,7 +2,10 @@
 
 #include "app/ProgramConfig.h"
 #include "common/HiddenStrings.h"
+#include "common/SingleLine.h"
 #include "platform/Http.h"
+
+#include <QBuffer>
 
 #include <algorithm>
 
@@ -10,13 +13,16 @@ namespace ServiceDirectory {
 namespace {
 
 bool FetchFailedThisRun = false;
+// The text the start fetched, answered to every lookup of this run.
+std::optional<QString> RememberedText;
 
 const QString TournamentKey = QStringLiteral("WTGamesPatt");
 const QString PauseKey = QStringLiteral("WTGamesPause");
 const QString NewsKey = QStringLiteral("NewsMoxaline1.4");
 
 // Characters from start up to the next "#"; when no "#" follows, up to the end of the line.
-// next receives the position after the "#" (or the end of the value).
+// next receives the position after the "#" (or the end of the value). Line breaks and other
+// control characters inside the value are dropped: values end up in lines of stored files.
 QString fieldAt(const QString& text, qsizetype start, qsizetype* next = nullptr)
 {
     start = std::min(start, text.size());
@@ -24,14 +30,14 @@ QString fieldAt(const QString& text, qsizetype start, qsizetype* next = nullptr)
     if (end >= 0) {
         if (next)
             *next = end + 1;
-        return text.mid(start, end - start);
+        return singleLineText(text.mid(start, end - start));
     }
     end = start;
     while (end < text.size() && text.at(end) != u'\r' && text.at(end) != u'\n')
         ++end;
     if (next)
         *next = end;
-    return text.mid(start, end - start);
+    return singleLineText(text.mid(start, end - start));
 }
 
 } // namespace
@@ -41,7 +47,10 @@ std::optional<QString> findDirectoryValue(const QString& text, const QString& ke
     const qsizetype at = text.indexOf(key);
     if (at < 0)
         return std::nullopt;
-    return fieldAt(text, at + key.size() + 1);
+    const QString value = fieldAt(text, at + key.size() + 1);
+    if (value.isEmpty())
+        return std::nullopt; // an empty value names nothing
+    return value;
 }
 
 QString directoryValueIn(const std::optional<QString>& text, const QString& key)
@@ -75,24 +84,46 @@ NewsRecord readNews(const QString& text)
     return news;
 }
 
-std::optional<QString> fetchServiceDirectory()
+std::optional<QString> fetchDirectoryText(const std::string& hiddenAddress, const std::function<bool()>& keepGoing)
 {
-    if (FetchFailedThisRun)
-        return std::nullopt;
     HttpClient client;
     client.connectTimeoutMs = DirectoryConnectTimeoutMs;
-    const std::string address = Hidden::RevealString(programConfig().directoryAddress, Hidden::PathKey);
-    const HttpResult result = client.get(QString::fromLatin1(address));
-    if (!result.ok) {
-        FetchFailedThisRun = true;
+    client.readTimeoutMs = DirectoryReadTimeoutMs;
+    const std::string address = Hidden::RevealString(hiddenAddress, Hidden::PathKey);
+    QByteArray text;
+    QBuffer sink(&text);
+    sink.open(QIODevice::WriteOnly);
+    HttpClient::Progress progress;
+    if (keepGoing)
+        progress = [&keepGoing](qint64, qint64) { return keepGoing(); };
+    const HttpResult result = client.download(QString::fromLatin1(address), sink, DirectoryMaxBytes, progress);
+    if (!result.ok)
         return std::nullopt;
-    }
-    return QString::fromUtf8(result.body);
+    return QString::fromUtf8(text);
+}
+
+std::optional<QString> fetchServiceDirectory()
+{
+    if (RememberedText)
+        return RememberedText;
+    if (FetchFailedThisRun)
+        return std::nullopt;
+    const auto text = fetchDirectoryText(programConfig().directoryAddress);
+    if (!text)
+        FetchFailedThisRun = true;
+    return text;
+}
+
+void rememberDirectory(const std::optional<QString>& text)
+{
+    RememberedText = text;
+    FetchFailedThisRun = !text;
 }
 
 void resetDirectoryFailure()
 {
     FetchFailedThisRun = false;
+    RememberedText.reset();
 }
 
 } // namespace ServiceDirectory

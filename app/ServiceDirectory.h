@@ -5,7 +5,9 @@
 // one separator character, and a value up to the next "#" (or, lacking one, to the end of
 // its line).
 #include <QString>
+#include <functional>
 #include <optional>
+#include <string>
 
 // The news read from the directory, shown once at start when Show is set.
 struct NewsRecord {
@@ -29,18 +31,31 @@ inline const QString OldMarker = QStringLiteral("old");
 
 // Connect time-out of the directory fetch: a start with the server unreachable goes on quickly.
 constexpr int DirectoryConnectTimeoutMs = 2000;
+// A directory server that connects and then stays silent this long has failed.
+constexpr int DirectoryReadTimeoutMs = 5000;
+// A directory is a few lines; a longer answer is not one.
+constexpr qint64 DirectoryMaxBytes = 64 * 1024;
 
-// The value after key in text, or nothing when the key does not occur.
+// The value after key in text (line breaks and control characters dropped), or nothing when
+// the key does not occur or its value is empty.
 std::optional<QString> findDirectoryValue(const QString& text, const QString& key);
 // What DirectoryValue answers for key given the fetched text (nothing when the fetch failed).
 QString directoryValueIn(const std::optional<QString>& text, const QString& key);
 // The news entry of the text; off, empty and 0 when the key is missing.
 NewsRecord readNews(const QString& text);
 
-// The directory text as UTF-8, or nothing when the fetch failed. Once a fetch has failed,
-// every later call of this run fails at once without asking the server again.
+// Fetches the directory at hiddenAddress (PathKey) with a client of its own: the text as
+// UTF-8, or nothing when the fetch failed. Touches nothing shared, so it may run on any
+// thread; keepGoing (when given) is asked about every 100 ms and false gives up.
+std::optional<QString> fetchDirectoryText(const std::string& hiddenAddress,
+                                          const std::function<bool()>& keepGoing = {});
+// The directory text of this run, or nothing when the fetch failed: the text the start
+// remembered, else a fetch from the configured address. Once a fetch has failed, every later
+// call of this run fails at once without asking the server again.
 std::optional<QString> fetchServiceDirectory();
-// Forgets an earlier failure, so the next fetch asks the server again.
+// The start's fetch (nothing when it failed): every later lookup of this run answers from it.
+void rememberDirectory(const std::optional<QString>& text);
+// Forgets an earlier failure and a remembered text, so the next lookup asks the server again.
 void resetDirectoryFailure();
 
 } // namespace ServiceDirectory

@@ -4,6 +4,7 @@
 #include "app/ServiceDirectory.h"
 #include "common/Texts.h"
 #include "common/HiddenStrings.h"
+#include "common/SingleLine.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFile.h"
 
@@ -123,8 +124,25 @@ QString FlagsLine(const SettingsValues& values)
     return line;
 }
 
-QStringList settingsLines(const SettingsValues& v)
+// value on one line, or fallback when that leaves nothing: an empty value line would stop
+// the next start's reading of the file there.
+static QString storableValue(const QString& value, const QString& fallback)
 {
+    const QString line = singleLineText(value);
+    return line.isEmpty() ? fallback : line;
+}
+
+QStringList settingsLines(const SettingsValues& values)
+{
+    const SettingsValues start;
+    SettingsValues v = values;
+    v.playerName = storableValue(v.playerName, start.playerName);
+    v.wtServerPath = storableValue(v.wtServerPath, QString::fromLatin1(programConfig().tournamentAddress));
+    v.wtNick = storableValue(v.wtNick, start.wtNick);
+    v.wtCountry = storableValue(v.wtCountry, start.wtCountry);
+    v.wtCity = storableValue(v.wtCity, start.wtCity);
+    v.wtSex = storableValue(v.wtSex, start.wtSex);
+    v.statServerPath = storableValue(v.statServerPath, QString::fromLatin1(programConfig().statisticsAddress));
     return {QStringLiteral("<# Any>"), FlagsLine(v),
             QStringLiteral("<# Name>"), v.playerName,
             QStringLiteral("<# Server: Path>"), v.wtServerPath,
@@ -186,13 +204,13 @@ bool readSettingsLines(const QStringList& lines, SettingsValues& v)
     return true;
 }
 
-void LoadSettings(int& boardSize, const QString& folder)
+void LoadSettings(int& boardSize, const QString& folder, DirectoryAddresses directory)
 {
     SettingsValues values = startValues();
     QStringList lines;
     const bool complete = readSettingsFile(folder + SettingsFileName, lines) && readSettingsLines(lines, values);
     takeValues(values, boardSize);
-    if (complete)
+    if (complete && directory == DirectoryAddresses::Take)
         takeDirectoryAddresses();
 }
 

@@ -50,7 +50,9 @@ struct SettingsValues {
 
 // Line 2: language digit, "R" or "#", "L" or "#", the template's letter, board size digit.
 QString FlagsLine(const SettingsValues& values);
-// The 16 lines of the file.
+// The 16 lines of the file. Each value stands on its line without line breaks or control
+// characters, and a value left empty is written as its start value, so the next start reads
+// the whole file.
 QStringList settingsLines(const SettingsValues& values);
 // Takes the lines' values into values, check by check; true when every check passed (the
 // directory may then be asked), false at the first failing check, with the values taken
@@ -59,10 +61,15 @@ bool readSettingsLines(const QStringList& lines, SettingsValues& values);
 // Whether "c-nnn" names a country of the directory (continents 1..6 and their last index).
 bool isCountryCode(const QString& code);
 
+// Whether LoadSettings takes the service addresses from the directory now, or leaves that to a
+// later LoadSettings (the start does, while its directory fetch runs).
+enum class DirectoryAddresses { Take, Later };
+
 // Resets the stored settings and boardSize to their start values, reads folder/Moxaline.ini
 // into them and, when the whole file was read, asks the service directory for the three
-// service addresses.
-void LoadSettings(int& boardSize, const QString& folder = exeFolderPath());
+// service addresses (unless directory is Later).
+void LoadSettings(int& boardSize, const QString& folder = exeFolderPath(),
+                  DirectoryAddresses directory = DirectoryAddresses::Take);
 // Writes the 16 lines beside the old file and renames them over it; a failure is silent and
 // leaves the old file whole.
 void SaveSettings(int boardSize, const QString& folder = exeFolderPath());

@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 #include "common/Texts.h"
 #include "common/PillButton.h"
+#include "common/SingleLine.h"
 #include "platform/Fonts.h"
 #include "platform/ImageBox.h"
 
@@ -21,6 +22,7 @@ WinnerNameDialog::WinnerNameDialog(const QImage* background, QWidget* parent)
     setEscapeCloses(false);
     placeControls();
     connect(nameEdit, &QLineEdit::returnPressed, this, &WinnerNameDialog::onNameEntered);
+    connect(nameEdit, &QLineEdit::textChanged, this, &WinnerNameDialog::keepNameOnOneLine);
     connect(okButton, &QPushButton::clicked, this, &WinnerNameDialog::onOkClick);
 }
 
@@ -42,7 +44,8 @@ void WinnerNameDialog::onShow()
 {
     closing_ = false;
     setWindowTitle(Tx(tp::Congratulations));
-    nameEdit->setText(Settings::playerName.left(Champions::NameWidth));
+    proposedName_ = singleLineText(Settings::playerName).left(Champions::NameWidth);
+    nameEdit->setText(proposedName_);
 
     Font font;
     font.name = QStringLiteral("Comic Sans MS");
@@ -62,9 +65,23 @@ void WinnerNameDialog::onShow()
 
 void WinnerNameDialog::onClose()
 {
-    winnerName_ = nameEdit->text();
-    Settings::playerName = nameEdit->text();
+    // An empty name would leave an empty line in the settings file, which ends its reading at
+    // the next start: the proposed name stays instead.
+    const QString name = singleLineText(nameEdit->text());
+    winnerName_ = name.isEmpty() ? proposedName_ : name;
+    Settings::playerName = winnerName_;
     nameEntered_ = true;
+}
+
+// A pasted line break or other control character never reaches the name.
+void WinnerNameDialog::keepNameOnOneLine(const QString& text)
+{
+    const QString line = singleLineText(text);
+    if (line == text)
+        return;
+    const int cursor = int(singleLineText(text.left(nameEdit->cursorPosition())).size());
+    nameEdit->setText(line);
+    nameEdit->setCursorPosition(cursor);
 }
 
 void WinnerNameDialog::onNameEntered()

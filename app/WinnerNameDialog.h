@@ -1,7 +1,9 @@
 #pragma once
 // The winner's name dialog: asked for when a won game's score reaches the champion table. It
 // proposes the last name entered and cannot be closed from its frame, only by Enter or "Ok";
-// closing keeps the name as the winner's name and as the next proposal.
+// closing keeps the name as the winner's name and as the next proposal. The name stays on one
+// line (line breaks and control characters are dropped as they arrive), and an empty name
+// keeps the proposed one.
 #include "common/GameDialog.h"
 
 class ImageBox;
@@ -28,6 +30,7 @@ public:
     void onClose();
     void onNameEntered();
     void onOkClick();
+    void keepNameOnOneLine(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -38,4 +41,5 @@ private:
     bool closing_ = false;
     bool nameEntered_ = false;
     QString winnerName_;
+    QString proposedName_;  // the name shown when the dialog opened
 };

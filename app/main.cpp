@@ -5,6 +5,8 @@
 #include "app/MainWindow.h"
 #include "platform/ExeFolder.h"
 #include "platform/Fonts.h"
+#include "platform/GameApplication.h"
+#include "platform/Shell.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,14 +29,14 @@ int main(int /*argc*/, char** argv)
     // The game takes nothing from its command line: Qt sees only the program's name.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
+    GameApplication app(qtArgc, qtArgv);
 #ifdef MOXALINE_INSTALLED
     // The installed game: its launcher made the player's own program folder the working folder.
     useProgramFolder(QDir::currentPath());
 #endif
     installFontSubstitutions();
     app.setWindowIcon(QIcon(QPixmap::fromImage(resourcePicture(QStringLiteral("Icon48")))));
-    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(tp::Moxaline[0]));
+    setApplicationTitle(QString::fromUtf8(tp::Moxaline[0]));
 
     MainWindow window;
     window.createLastingWindows();

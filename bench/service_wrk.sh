@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Measures the web service's Darad Aru Vad table read (POST /wt gid=72, ten rows) with wrk on
-# loopback, next to nginx serving a static file of the same size on the same machine, and
-# prints requests per second, p99 latency and the service / nginx ratio.
-# Usage: bash bench/service_wrk.sh [build folder] [seconds] [connections]
+# loopback, next to nginx serving the same answer as a static file on the same machine, and
+# prints requests per second, p99 latency and the service / nginx ratios for each number of
+# connections. The two servers take turns, round after round, and each figure is the median
+# of its rounds, so that other work on a shared machine weighs on both alike.
+# Usage: bash bench/service_wrk.sh [build folder] [seconds per run] ["connections ..."] [rounds]
 # Installs wrk and nginx-light from Debian when they are missing (as root).
 set -eu
 build=${1:-build}
 seconds=${2:-10}
-connections=${3:-32}
+connection_counts=${3:-32 256}
+rounds=${4:-3}
 program="$build/service/moxaline-service"
 [ -x "$program" ] || { echo "service_wrk.sh: $program is missing; build moxaline-service first" >&2; exit 1; }
 
@@ -93,6 +96,8 @@ LUA
 
 # Sets rps (requests per second) and p99 (milliseconds) from one wrk run.
 measure() {
+  local connections=$1
+  shift
   wrk -t2 -c"$connections" -d"${seconds}s" --latency "$@" >"$work/wrk.out"
   if grep -q "Non-2xx" "$work/wrk.out"; then
     echo "service_wrk.sh: error answers during the run of $*" >&2
@@ -103,13 +108,24 @@ measure() {
   p99=$(awk '$1 == "99%" {v = $2; if (v ~ /us$/) {sub(/us/, "", v); v /= 1000} else if (v ~ /ms$/) {sub(/ms/, "", v)} else if (v ~ /s$/) {sub(/s/, "", v); v *= 1000}; print v}' "$work/wrk.out")
 }
 
-echo "table answer: $(wc -c <"$work/table.txt") bytes; wrk -t2 -c$connections -d${seconds}s on loopback, $(nproc) cores"
-measure -s "$work/post.lua" "$url/wt"
-service_rps=$rps service_p99=$p99
-measure "http://127.0.0.1:$nginx_port/table.txt"
-nginx_rps=$rps nginx_p99=$p99
-printf '%-34s %12s %12s\n' "" "requests/s" "p99 (ms)"
-printf '%-34s %12s %12s\n' "moxaline-service POST /wt gid=72" "$service_rps" "$service_p99"
-printf '%-34s %12s %12s\n' "nginx static file" "$nginx_rps" "$nginx_p99"
-awk -v s="$service_rps" -v n="$nginx_rps" -v sp="$service_p99" -v np="$nginx_p99" \
-  'BEGIN { printf "service / nginx: %.2f of the throughput, p99 %.2f times as long\n", s / n, sp / np }'
+median() {
+  tr ' ' '\n' | grep -v '^$' | sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
+}
+
+echo "table answer: $(wc -c <"$work/table.txt") bytes; wrk -t2 -d${seconds}s on loopback, $(nproc) cores, median of $rounds rounds"
+printf '%-12s %-34s %12s %12s\n' "connections" "" "requests/s" "p99 (ms)"
+for connections in $connection_counts; do
+  service_rps="" service_p99="" nginx_rps="" nginx_p99=""
+  for _ in $(seq "$rounds"); do
+    measure "$connections" -s "$work/post.lua" "$url/wt"
+    service_rps="$service_rps $rps" service_p99="$service_p99 $p99"
+    measure "$connections" "http://127.0.0.1:$nginx_port/table.txt"
+    nginx_rps="$nginx_rps $rps" nginx_p99="$nginx_p99 $p99"
+  done
+  s_rps=$(echo "$service_rps" | median) s_p99=$(echo "$service_p99" | median)
+  n_rps=$(echo "$nginx_rps" | median) n_p99=$(echo "$nginx_p99" | median)
+  printf '%-12s %-34s %12s %12s   (runs: %s / %s)\n' "-c$connections" "moxaline-service POST /wt gid=72" "$s_rps" "$s_p99" "${service_rps# }" "${service_p99# }"
+  printf '%-12s %-34s %12s %12s   (runs: %s / %s)\n' "-c$connections" "nginx static file" "$n_rps" "$n_p99" "${nginx_rps# }" "${nginx_p99# }"
+  awk -v c="$connections" -v s="$s_rps" -v n="$n_rps" -v sp="$s_p99" -v np="$n_p99" \
+    'BEGIN { printf "-c%-11s service / nginx: %.2f of the throughput, p99 %.2f times as long\n", c, s / n, sp / np }'
+done

@@ -1,8 +1,12 @@
 // The start of the game with the service directory on loopback, refusing connections, and
 // unreachable (a listener whose queue is full, so a connection attempt gets no answer).
-//   BM_StartSequence: what the start asks before the splash: ReadNewsAndLinks and LoadSettings
-//                     twice with a complete Moxaline.ini (seven directory lookups).
-//   BM_SplashPainted: a new main window until its splash receives its first paint.
+//   BM_StartSequence: the directory lookups of a start, as the start's own thread makes them
+//                     (one fetch), then ReadNewsAndLinks and LoadSettings answered from it,
+//                     with a complete Moxaline.ini.
+//   BM_SplashPainted: a new main window, shown, until its splash, spread over the whole
+//                     window, receives its first paint: what a player waits for after the
+//                     program's start. Under Xvfb (QT_QPA_PLATFORM=xcb) the paint is a real
+//                     exposure on an X display.
 // Each iteration is a fresh run: an earlier failure of the directory is forgotten first.
 #include "tests/storage/DirectoryServer.h"
 
@@ -104,8 +108,8 @@ void BM_StartSequence(benchmark::State& state)
     SaveSettings(boardSize, path);
     for (auto _ : state) {
         ServiceDirectory::resetDirectoryFailure();
+        ServiceDirectory::rememberDirectory(ServiceDirectory::fetchDirectoryText(programConfig().directoryAddress));
         ReadNewsAndLinks();
-        LoadSettings(boardSize, path);
         LoadSettings(boardSize, path);
     }
     if (directory.server)
@@ -138,6 +142,7 @@ void BM_SplashPainted(benchmark::State& state)
         while (!watch.painted)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.PauseTiming();
+        // The window closes with the directory still on its way: its start gives up at once.
         form->splash->removeEventFilter(&watch);
         form.reset();
         QCoreApplication::processEvents();

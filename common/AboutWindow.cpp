@@ -5,6 +5,7 @@
 #include "common/MediaHelpers.h"
 #include "common/PillButton.h"
 #include "platform/AnimatedGif.h"
+#include "platform/GameApplication.h"
 #include "platform/Fonts.h"
 #include "platform/ImageBox.h"
 #include "platform/PngPicture.h"
@@ -14,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <exception>
 #include <random>
 
 namespace {
@@ -181,8 +183,12 @@ void AboutWindow::paintPictures()
 {
     PngPicture caption;
     if (caption.loadFromResource(language() == 0 ? QStringLiteral("CAPTIONE") : QStringLiteral("CAPTIONR"))) {
-        Media::ResizePng(caption, captionPicture->width(), captionPicture->height());
-        paintOverBackground(captionPicture, caption.toImage());
+        try {
+            Media::ResizePng(caption, captionPicture->width(), captionPicture->height());
+            paintOverBackground(captionPicture, caption.toImage());
+        } catch (const std::exception& error) {
+            reportError(QString::fromUtf8(error.what())); // the window opens without its caption
+        }
     }
     paintOverBackground(iconPicture, resourcePng(QStringLiteral("Icon48")));
     paintOverBackground(portraitPicture, resourcePng(QStringLiteral("Author")));
@@ -225,7 +231,7 @@ void AboutWindow::onMailClick()
 {
     if (!openAddress(aboutMailLink(mailLink->text()))) {
         // The plain message box: the program's title, no icon, an OK button.
-        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+        QMessageBox box(QMessageBox::NoIcon, applicationTitle(),
                         QStringLiteral("Auto method failed."), QMessageBox::Ok, this);
         box.exec();
     }

@@ -5,6 +5,7 @@
 
 #include <QEnterEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -544,6 +545,16 @@ void PillButton::mouseDoubleClickEvent(QMouseEvent* e)
 {
     // A second press, so that a double click gives two clicks.
     mousePressEvent(e);
+}
+
+void PillButton::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        e->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }
 
 void applyGameButtonLook(PillButton* button, int fontHeight)

@@ -106,6 +106,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    // Enter (either key) presses the focused button in every window, as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     std::unique_ptr<::Canvas> canvas_;

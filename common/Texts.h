@@ -32,6 +32,9 @@ inline constexpr TextPair Rules = {"Rules", "Правила"};
 inline constexpr TextPair Help = {"Help", "Помощь"};
 inline constexpr TextPair Statistics = {"Statistics", "Статистика"};
 inline constexpr TextPair Download = {"Download", "Скачать"};
+inline constexpr TextPair Downloading = {"Downloading...", "Загрузка..."};
+inline constexpr TextPair Cancel = {"Cancel", "Отмена"};
+inline constexpr TextPair DownloadFailed = {"The download failed:", "Загрузка не удалась:"};
 inline constexpr TextPair On = {" on ", " на "};
 inline constexpr TextPair GooglePlayUnavailable = {"Google Play are temporarily unavailable!",
                                                    "Google Play временно недоступны!"};

@@ -1,6 +1,6 @@
 // The WAVE reader of the sound player: any bytes give whole PCM frames of a known format or
 // are refused.
-#include "platform/WaveFormat.h"
+#include "platform/WaveFile.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,10 @@
 #include "platform/AnimatedGif.h"
 
+#include "platform/PictureLimits.h"
 #include "platform/Resources.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QMovie>
 
 AnimatedGif::AnimatedGif(QWidget* parent) : QLabel(parent) {}
@@ -25,6 +27,15 @@ bool AnimatedGif::loadResource(const QString& name)
 bool AnimatedGif::loadBytes(const QByteArray& bytes)
 {
     stop();
+    {
+        // Refuse a claimed screen beyond the bound before any frame is decoded.
+        QBuffer probe;
+        probe.setData(bytes);
+        probe.open(QIODevice::ReadOnly);
+        const QSize size = QImageReader(&probe, QByteArray("gif")).size();
+        if (!size.isValid() || size.width() > MaxPictureSide || size.height() > MaxPictureSide)
+            return false;
+    }
     bytes_ = bytes;
     buffer_ = new QBuffer(&bytes_, this);
     buffer_->open(QIODevice::ReadOnly);
@@ -35,10 +46,22 @@ bool AnimatedGif::loadBytes(const QByteArray& bytes)
     }
     movie_->setCacheMode(QMovie::CacheAll);
     setMovie(movie_);
-    // A GIF without a loop count would play once: start it again whenever it ends.
-    connect(movie_, &QMovie::finished, movie_, &QMovie::start);
+    // A GIF without a loop count would play once: start it again when a round ends that
+    // showed a frame. The restart waits for the event loop, so a GIF whose frames cannot be
+    // decoded ends quietly instead of restarting itself without end.
+    connect(movie_, &QMovie::frameChanged, this, [this] { frameShown_ = true; });
+    connect(movie_, &QMovie::finished, this, &AnimatedGif::restartAfterRound, Qt::QueuedConnection);
+    frameShown_ = false;
     movie_->start();
     return true;
+}
+
+void AnimatedGif::restartAfterRound()
+{
+    if (!movie_ || !frameShown_ || movie_->state() != QMovie::NotRunning)
+        return;
+    frameShown_ = false;
+    movie_->start();
 }
 
 void AnimatedGif::stop()

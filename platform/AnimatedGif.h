@@ -13,12 +13,19 @@ public:
     ~AnimatedGif() override;
     // Loads the "GIF" resource of that name and starts it; false when there is none.
     bool loadResource(const QString& name);
-    // Loads GIF bytes and starts them.
+    // Loads GIF bytes and starts them; false for bytes that are no GIF or claim a screen
+    // larger than the game's picture bound.
     bool loadBytes(const QByteArray& bytes);
     void stop();
 
+    // Whether a frame was shown since the last (re)start.
+    bool frameShown() const { return frameShown_; }
+
 private:
+    void restartAfterRound();
+
     QByteArray bytes_;
+    bool frameShown_ = false;
     QBuffer* buffer_ = nullptr;
     QMovie* movie_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "platform/Http.h"
 
+#include <QElapsedTimer>
+#include <QIODevice>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -7,16 +9,17 @@
 #include <cstring>
 #include <mutex>
 
-// Time-outs: connectTimeoutMs bounds the connection (CURLOPT_CONNECTTIMEOUT_MS). readTimeoutMs is
-// the read time-out the service calls set: it bounds the whole transfer after the connection
-// (CURLOPT_TIMEOUT_MS = connect + read), so a server that accepts but never answers fails
-// after about connectTimeoutMs + readTimeoutMs at the latest.
+// Time-outs: connectTimeoutMs bounds the connection (CURLOPT_CONNECTTIMEOUT_MS). readTimeoutMs
+// is a time-out on silence: the transfer runs on a multi handle that wakes at least every
+// 100 ms, and it fails when no byte has moved either way for readTimeoutMs (before the first
+// byte, for connectTimeoutMs + readTimeoutMs). There is no cap on the whole transfer.
 
 namespace {
 
 // The game connects directly: no proxy, and none taken from http_proxy and the like, since the
 // program reads no environment variables.
 const char* const kNoProxy = "";
+const int kWakeMs = 100;
 
 void globalInit()
 {
@@ -24,11 +27,34 @@ void globalInit()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t appendBody(char* data, size_t size, size_t count, void* user)
+// Where an answer's body goes, with its bound.
+struct Receiver {
+    QByteArray* memory = nullptr;
+    QIODevice* sink = nullptr;
+    qint64 maxBytes = 0;
+    qint64 received = 0;
+    bool tooLarge = false;
+    bool sinkFailed = false;
+};
+
+size_t receiveBody(char* data, size_t size, size_t count, void* user)
 {
-    auto* body = static_cast<QByteArray*>(user);
-    body->append(data, qsizetype(size * count));
-    return size * count;
+    auto* r = static_cast<Receiver*>(user);
+    const qint64 n = qint64(size * count);
+    if (r->received + n > r->maxBytes) {
+        r->tooLarge = true;
+        return 0; // libcurl stops with a write error
+    }
+    if (r->sink) {
+        if (r->sink->write(data, n) != n) {
+            r->sinkFailed = true;
+            return 0;
+        }
+    } else {
+        r->memory->append(data, qsizetype(n));
+    }
+    r->received += n;
+    return size_t(n);
 }
 
 QString curlMessage(CURLcode code, const char* buffer)
@@ -38,16 +64,84 @@ QString curlMessage(CURLcode code, const char* buffer)
     return QString::fromLocal8Bit(curl_easy_strerror(code));
 }
 
+// Every byte the transfer has moved so far, both ways, headers included.
+qint64 bytesMoved(CURL* curl, const Receiver& receiver)
+{
+    curl_off_t uploaded = 0;
+    long requestBytes = 0, headerBytes = 0;
+    curl_easy_getinfo(curl, CURLINFO_SIZE_UPLOAD_T, &uploaded);
+    curl_easy_getinfo(curl, CURLINFO_REQUEST_SIZE, &requestBytes);
+    curl_easy_getinfo(curl, CURLINFO_HEADER_SIZE, &headerBytes);
+    return receiver.received + qint64(uploaded) + requestBytes + headerBytes;
+}
+
+enum class Outcome { Finished, Silent, Cancelled, Broken };
+
+// Runs the prepared transfer on multi until it ends, falls silent for too long or the
+// progress callback cancels it. *code holds libcurl's result when Finished.
+Outcome runTransfer(CURLM* multi, CURL* curl, const HttpClient& client, const Receiver& receiver,
+                    const HttpClient::Progress& progress, CURLcode* code)
+{
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK)
+        return Outcome::Broken;
+    Outcome outcome = Outcome::Broken;
+    QElapsedTimer quiet;
+    quiet.start();
+    qint64 lastMoved = 0;
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK)
+            break;
+        int left = 0;
+        bool done = false;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+            if (msg->msg == CURLMSG_DONE && msg->easy_handle == curl) {
+                *code = msg->data.result;
+                done = true;
+            }
+        }
+        if (done) {
+            outcome = Outcome::Finished;
+            break;
+        }
+        const qint64 moved = bytesMoved(curl, receiver);
+        if (moved != lastMoved) {
+            lastMoved = moved;
+            quiet.restart();
+        }
+        const qint64 limit = lastMoved == 0 ? qint64(client.connectTimeoutMs) + client.readTimeoutMs
+                                            : qint64(client.readTimeoutMs);
+        if (quiet.elapsed() >= limit) {
+            outcome = Outcome::Silent;
+            break;
+        }
+        if (progress) {
+            curl_off_t total = -1;
+            curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+            if (!progress(receiver.received, qint64(total))) {
+                outcome = Outcome::Cancelled;
+                break;
+            }
+        }
+        const int wait = int(qBound(qint64(1), limit - quiet.elapsed(), qint64(kWakeMs)));
+        curl_multi_poll(multi, nullptr, 0, wait, nullptr);
+    }
+    curl_multi_remove_handle(multi, curl);
+    return outcome;
+}
+
 } // namespace
 
 struct HttpClient::Impl {
     CURL* curl = nullptr;
+    CURLM* multi = nullptr; // keeps the connections between requests
 };
 
 HttpClient::HttpClient() : impl_(std::make_unique<Impl>())
 {
     globalInit();
     impl_->curl = curl_easy_init();
+    impl_->multi = curl_multi_init();
     if (impl_->curl)
         curl_easy_setopt(impl_->curl, CURLOPT_COOKIEFILE, ""); // in-memory cookie engine for the client's life
 }
@@ -56,15 +150,18 @@ HttpClient::~HttpClient()
 {
     if (impl_->curl)
         curl_easy_cleanup(impl_->curl);
+    if (impl_->multi)
+        curl_multi_cleanup(impl_->multi);
 }
 
 namespace {
 
-HttpResult perform(CURL* curl, const HttpClient& client, const QString& url, const QByteArray* body,
-                   const QString& contentType)
+HttpResult perform(CURL* curl, CURLM* multi, const HttpClient& client, const QString& url,
+                   const QByteArray* body, const QString& contentType, Receiver& receiver,
+                   const HttpClient::Progress& progress = {})
 {
     HttpResult result;
-    if (!curl) {
+    if (!curl || !multi) {
         result.error = QStringLiteral("HTTP client could not be created");
         return result;
     }
@@ -76,6 +173,8 @@ HttpResult perform(CURL* curl, const HttpClient& client, const QString& url, con
 
     // Reset the per-request options; the cookie engine and the connection cache stay.
     curl_easy_setopt(curl, CURLOPT_URL, urlBytes.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.constData());
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
@@ -83,9 +182,9 @@ HttpResult perform(CURL* curl, const HttpClient& client, const QString& url, con
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROXY, kNoProxy);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(client.connectTimeoutMs));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(client.connectTimeoutMs) + long(client.readTimeoutMs));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 0L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receiveBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &receiver);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, nullptr);
 
     curl_slist* headers = nullptr;
@@ -102,18 +201,43 @@ HttpResult perform(CURL* curl, const HttpClient& client, const QString& url, con
     }
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
 
-    const CURLcode code = curl_easy_perform(curl);
+    CURLcode code = CURLE_OK;
+    const Outcome outcome = runTransfer(multi, curl, client, receiver, progress, &code);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    char* contentTypeHeader = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentTypeHeader) == CURLE_OK && contentTypeHeader)
+        result.contentType = QString::fromLatin1(contentTypeHeader);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, nullptr);
     curl_slist_free_all(headers);
 
     result.status = status;
+    switch (outcome) {
+    case Outcome::Silent:
+        result.error = QStringLiteral("No answer for %1 ms").arg(client.readTimeoutMs);
+        return result;
+    case Outcome::Cancelled:
+        result.cancelled = true;
+        result.error = QStringLiteral("Cancelled");
+        return result;
+    case Outcome::Broken:
+        result.error = QStringLiteral("HTTP transfer could not be run");
+        return result;
+    case Outcome::Finished:
+        break;
+    }
+    if (receiver.tooLarge) {
+        result.error = QStringLiteral("Answer longer than %1 bytes").arg(receiver.maxBytes);
+        return result;
+    }
+    if (receiver.sinkFailed) {
+        result.error = receiver.sink->errorString();
+        return result;
+    }
     if (code != CURLE_OK) {
         result.error = curlMessage(code, errorBuffer);
-        result.ok = false;
         return result;
     }
     result.ok = status >= 200 && status < 300;
@@ -122,16 +246,36 @@ HttpResult perform(CURL* curl, const HttpClient& client, const QString& url, con
     return result;
 }
 
+HttpResult performInMemory(CURL* curl, CURLM* multi, const HttpClient& client, const QString& url,
+                           const QByteArray* body, const QString& contentType)
+{
+    QByteArray answer;
+    Receiver receiver;
+    receiver.memory = &answer;
+    receiver.maxBytes = client.maxAnswerBytes;
+    HttpResult result = perform(curl, multi, client, url, body, contentType, receiver);
+    result.body = answer;
+    return result;
+}
+
 } // namespace
 
 HttpResult HttpClient::get(const QString& url)
 {
-    return perform(impl_->curl, *this, url, nullptr, QString());
+    return performInMemory(impl_->curl, impl_->multi, *this, url, nullptr, QString());
 }
 
 HttpResult HttpClient::post(const QString& url, const QByteArray& body, const QString& contentType)
 {
-    return perform(impl_->curl, *this, url, &body, contentType);
+    return performInMemory(impl_->curl, impl_->multi, *this, url, &body, contentType);
+}
+
+HttpResult HttpClient::download(const QString& url, QIODevice& sink, qint64 maxBytes, const Progress& progress)
+{
+    Receiver receiver;
+    receiver.sink = &sink;
+    receiver.maxBytes = maxBytes;
+    return perform(impl_->curl, impl_->multi, *this, url, nullptr, QString(), receiver, progress);
 }
 
 namespace {
@@ -183,6 +327,7 @@ FtpResult ftpUpload(const QString& host, int port, const QString& user, const QS
     UploadSource source{&data};
 
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "ftp");
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_USERNAME, userBytes.constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, passwordBytes.constData());

@@ -1,17 +1,24 @@
 #pragma once
 // The HTTP client of the game (libcurl): blocking requests with a user agent, time-outs,
 // cookies kept for the client's life (in memory only), redirects followed, and the exact bytes
-// of every body; always a direct connection, never a proxy. FTP upload too.
+// of every body; always a direct connection, never a proxy, and only http and https (a
+// redirect elsewhere fails). FTP upload too.
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
+#include <functional>
 #include <memory>
 #include <string>
+
+class QIODevice;
 
 struct HttpResult {
     bool ok = false;         // a response arrived with a 2xx status
     long status = 0;         // HTTP status, 0 when no response
     QByteArray body;         // exact bytes of the response body
+    QString contentType;     // the response's Content-Type header, empty when it had none
     QString error;           // what went wrong when !ok
+    bool cancelled = false;  // a download's progress callback asked to stop
 };
 
 class HttpClient {
@@ -25,14 +32,25 @@ public:
     QString accept = QStringLiteral("text/html, */*");
     // Time to set up the connection.
     int connectTimeoutMs = 10000;
-    // The read time-out: a request (connection included) gives up after
-    // connectTimeoutMs + readTimeoutMs in all, so a server that never answers cannot hold the window.
+    // The read time-out: a request gives up when no byte has moved either way for this long
+    // (once connected; before that, connectTimeoutMs more is allowed). A slow but steady answer
+    // is read to its end, and a server that never answers cannot hold the caller.
     int readTimeoutMs = 30000;
+    // The largest answer get and post read into memory; a longer one fails.
+    qint64 maxAnswerBytes = 512 * 1024;
 
     HttpResult get(const QString& url);
     // POSTs body as it stands with the given content type.
     HttpResult post(const QString& url, const QByteArray& body,
                     const QString& contentType = QStringLiteral("application/x-www-form-urlencoded"));
+
+    // Called about every 100 ms of a download with the bytes received so far and the announced
+    // length (-1 when unknown); returning false cancels the download.
+    using Progress = std::function<bool(qint64 received, qint64 total)>;
+    // GETs url and writes the answer's body to sink as it arrives (nothing is kept in memory),
+    // at most maxBytes of it; the result's body stays empty. A failed or cancelled download may
+    // have written part of the body: the caller discards it.
+    HttpResult download(const QString& url, QIODevice& sink, qint64 maxBytes, const Progress& progress = {});
 
 private:
     struct Impl;

@@ -1,5 +1,6 @@
 #include "platform/PngPicture.h"
 
+#include "platform/PictureLimits.h"
 #include "platform/Resources.h"
 
 #include <png.h>
@@ -60,7 +61,10 @@ bool decode(Decoder* d)
         return false;
     }
     png_set_read_fn(png, d, readFromMemory);
-    png_set_user_limits(png, 16384, 16384);
+    // A claimed size beyond the bound is refused by png_read_info, before any row is allocated;
+    // ancillary chunks may not make the library take more than a few megabytes either.
+    png_set_user_limits(png, MaxPictureSide, MaxPictureSide);
+    png_set_chunk_malloc_max(png, 8 * 1024 * 1024);
     png_read_info(png, info);
     d->width = int(png_get_image_width(png, info));
     d->height = int(png_get_image_height(png, info));

@@ -15,8 +15,21 @@
 #include <ctime>
 #include <unistd.h>
 
+bool isOpenableAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid())
+        return false;
+    if (scheme == u"mailto")
+        return !url.path().isEmpty();
+    return (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
+}
+
 bool openAddress(const QString& address)
 {
+    if (!isOpenableAddress(address))
+        return false;
     return QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
@@ -36,19 +49,38 @@ QString clipboardText()
 namespace {
 QString captionOr(const QString& caption)
 {
-    return caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
+    return caption.isEmpty() ? applicationTitle() : caption;
 }
 } // namespace
 
+QString oneBreakPerLineEnd(const QString& text)
+{
+    QString out = text;
+    out.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    out.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
+void setApplicationTitle(const QString& title)
+{
+    QCoreApplication::setApplicationName(title);
+}
+
+QString applicationTitle()
+{
+    return QCoreApplication::applicationName();
+}
+
 void showErrorBox(QWidget* parent, const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Critical, captionOr(caption), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, captionOr(caption), oneBreakPerLineEnd(text), QMessageBox::Ok, parent);
     box.exec();
 }
 
 bool askYesNo(QWidget* parent, const QString& text, const QString& caption)
 {
-    QMessageBox box(QMessageBox::Question, captionOr(caption), text, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Question, captionOr(caption), oneBreakPerLineEnd(text), QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

@@ -6,13 +6,26 @@
 
 class QWidget;
 
-// Opens a web address or a "mailto:" link with the desktop's handler; false when the desktop
-// reports that it could not.
+// Whether address is one the game may hand to the desktop: an http or https address with a
+// host, or a "mailto:" link. Addresses come from outside (the service directory travels over
+// plain HTTP), so a file, a program or any other scheme is never opened.
+bool isOpenableAddress(const QString& address);
+// Opens a web address or a "mailto:" link with the desktop's handler; false, with nothing
+// opened, for any other address, and when the desktop reports that it could not.
 bool openAddress(const QString& address);
 void setClipboardText(const QString& text);
 QString clipboardText();
 
-// Error box with an OK button.
+// The application's title: the caption of message boxes that name none. Window titles stay
+// exactly as each window sets them (nothing is appended to them).
+void setApplicationTitle(const QString& title);
+QString applicationTitle();
+
+// A Windows line end in either order ("\r\n", "\n\r") or a lone "\r" as one "\n": what a
+// message box shows as one line break.
+QString oneBreakPerLineEnd(const QString& text);
+
+// Error box with an OK button; each line end of text is one line break.
 void showErrorBox(QWidget* parent, const QString& text, const QString& caption = QString());
 // Confirmation box with Yes and No; true for Yes.
 bool askYesNo(QWidget* parent, const QString& text, const QString& caption = QString());

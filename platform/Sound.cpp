@@ -1,6 +1,6 @@
 #include "platform/Sound.h"
 
-#include "platform/WaveFormat.h"
+#include "platform/WaveFile.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -3,8 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <cerrno>
-#include <cstdio>
+#include <QSaveFile>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,44 +30,38 @@ bool readTextLines(const QString& path, std::vector<std::string>& lines)
     return true;
 }
 
-namespace {
-bool writeAll(int fd, const std::string& data)
-{
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += std::size_t(n);
-    }
-    return true;
-}
-} // namespace
-
 bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& lines)
 {
-    std::string data;
+    QByteArray data;
     for (const std::string& line : lines) {
-        data += line;
-        data += "\r\n";
+        data.append(line.data(), qsizetype(line.size()));
+        data.append("\r\n");
     }
+    // A file its owner may not write is left alone, as a file opened for writing would refuse;
+    // this holds for an administrator too, whom the system would let through.
+    const QFileInfo existing(path);
+    if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner))
+        return false;
+    struct stat before {};
     const QByteArray target = QFile::encodeName(path);
-    QByteArray tmpl = target + ".tmpXXXXXX";
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0)
+    const bool hadFile = ::stat(target.constData(), &before) == 0;
+    // QSaveFile writes beside the file with its permissions, syncs, and renames over it only
+    // when everything was written.
+    // Unbuffered, so a short write (a full disk) shows in what write() returns.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    ::fchmod(fd, 0644);
-    bool ok = writeAll(fd, data);
-    ok = (::fsync(fd) == 0) && ok;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = ::rename(tmpl.constData(), target.constData()) == 0;
-    if (!ok) {
-        ::unlink(tmpl.constData());
-        return false;
+    if (file.write(data) != data.size() || file.error() != QFileDevice::NoError || !file.commit())
+        return false; // the temporary file is removed, the old file stays whole
+    // The new file is the writer's: give it back to the old file's owner where the system allows.
+    if (hadFile) {
+        struct stat after {};
+        const bool otherOwner = ::stat(target.constData(), &after) == 0 &&
+                                (after.st_uid != before.st_uid || after.st_gid != before.st_gid);
+        if (otherOwner && ::chown(target.constData(), before.st_uid, before.st_gid) != 0) {
+            // Not allowed to the writer: the content is saved all the same.
+        }
+        ::chmod(target.constData(), before.st_mode & 07777);
     }
     // Make the rename itself durable; a failure here no longer endangers the file.
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());

@@ -7,5 +7,7 @@
 // Reads every line (CRLF or LF ends, the ends removed); false when the file cannot be opened.
 bool readTextLines(const QString& path, std::vector<std::string>& lines);
 // Writes each line followed by CRLF into a temporary file beside path and renames it over
-// path, so a failed write leaves the old file whole. False when anything fails.
+// path, so a failed write leaves the old file whole; the file keeps its mode and, where the
+// system allows, its owner. False when anything fails, and at once when the existing file is
+// not writable by its owner (it is then left as it is).
 bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& lines);

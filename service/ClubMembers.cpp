@@ -16,35 +16,50 @@ std::optional<std::int64_t> memberId(Connection& connection, std::string_view ni
     return member.integer(0);
 }
 
+namespace {
+
+// The member behind a nick and password, checked against the stored hash.
+std::optional<std::int64_t> checkPassword(Database& database, std::string_view nick, std::string_view password)
+{
+    std::optional<std::int64_t> id;
+    std::string hash;
+    {
+        auto lease = database.acquire();
+        Query member(*lease, "SELECT id, password_hash FROM members WHERE nick = ?");
+        member.bindText(nick);
+        if (member.next()) {
+            id = member.integer(0);
+            hash = member.text(1);
+        }
+    }
+    // An unknown nick spends no hash: who is a member is public anyway (ReadInfo, the top ten,
+    // CreateAccount's "is"), and a flood of made-up nicks must cost the service nothing.
+    if (!id)
+        return std::nullopt;
+    return verifyPassword(hash, password) ? id : std::nullopt;
+}
+
+} // namespace
+
 std::optional<std::int64_t> authenticatedMember(const CallContext& call, const Fields& fields)
 {
     const auto nick = fieldValue(fields, "nick");
     const auto password = fieldValue(fields, "pw");
     if (!nick || !password || !isNick(*nick) || !isPassword(*password))
         return std::nullopt;
-    if (!call.logins.mayTry(*nick, call.clientAddress))
+    if (!call.logins.begin(*nick, call.clientAddress))
         return std::nullopt;
     std::optional<std::int64_t> id;
-    std::string hash;
-    {
-        auto lease = call.database.acquire();
-        Query member(*lease, "SELECT id, password_hash FROM members WHERE nick = ?");
-        member.bindText(*nick);
-        if (member.next()) {
-            id = member.integer(0);
-            hash = member.text(1);
-        }
+    try {
+        id = checkPassword(call.database, *nick, *password);
+    } catch (...) {
+        call.logins.abandoned(call.clientAddress);
+        throw;
     }
-    if (!id) {
-        spendVerificationTime(*password);
+    if (id)
+        call.logins.succeeded(*nick, call.clientAddress);
+    else
         call.logins.failed(*nick, call.clientAddress);
-        return std::nullopt;
-    }
-    if (!verifyPassword(hash, *password)) {
-        call.logins.failed(*nick, call.clientAddress);
-        return std::nullopt;
-    }
-    call.logins.succeeded(*nick);
     return id;
 }
 

@@ -200,7 +200,8 @@ HttpServer::~HttpServer()
 int HttpServer::start(const std::string& address, int port)
 {
     sockaddr_storage socketAddress{};
-    unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TURBO | MHD_USE_ERROR_LOG;
+    // No error log: every refused request would write a line of it, as often as a client likes.
+    unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TURBO;
     if (auto* v4 = reinterpret_cast<sockaddr_in*>(&socketAddress); inet_pton(AF_INET, address.c_str(), &v4->sin_addr) == 1) {
         v4->sin_family = AF_INET;
         v4->sin_port = htons(std::uint16_t(port));

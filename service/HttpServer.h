@@ -3,11 +3,13 @@
 // connection, so slow and idle sockets cost a little memory and no thread; work that waits
 // for a password check or the disk runs on a worker pool while its connection is suspended.
 // Every request is held to the limits below before any of the service's code sees it.
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace MoxService {
 
@@ -17,8 +19,8 @@ struct HttpLimits {
     unsigned largestHeaderCount = 64;         // more header lines: 431
     std::chrono::milliseconds requestTime{5000}; // headers and body, and the wait for the next request
     unsigned requestsPerConnection = 1000;    // the last answer closes the connection
-    unsigned connectionLimit = 4000;          // more are refused at accept
-    unsigned eventThreads = 2;
+    unsigned connectionLimit = 10000;         // more are refused at accept
+    unsigned eventThreads = std::max(2u, std::thread::hardware_concurrency()); // one per core, as nginx's
     unsigned workerThreads = 16;
 };
 

@@ -35,24 +35,45 @@ void LoginThrottle::forgetOld(Counts& counts, Clock::time_point now)
     std::erase_if(counts, [&](const auto& entry) { return now - entry.second.windowStart >= rules_.window; });
 }
 
-bool LoginThrottle::mayTry(std::string_view nick, std::string_view address, Clock::time_point now)
+bool LoginThrottle::begin(std::string_view nick, std::string_view address, Clock::time_point now)
 {
     std::lock_guard lock(mutex_);
-    return !throttled(nicks_, nick, rules_.failuresPerNick, now)
-        && !throttled(addresses_, address, rules_.failuresPerAddress, now);
+    if (throttled(nicks_, nick, rules_.failuresPerNick, now)
+        || throttled(addresses_, address, rules_.failuresPerAddress, now))
+        return false;
+    int& running = running_[std::string(address)];
+    if (running >= rules_.checksAtOncePerAddress)
+        return false;
+    ++running;
+    return true;
+}
+
+void LoginThrottle::checkEnded(std::string_view address)
+{
+    const auto found = running_.find(std::string(address));
+    if (found != running_.end() && --found->second <= 0)
+        running_.erase(found);
 }
 
 void LoginThrottle::failed(std::string_view nick, std::string_view address, Clock::time_point now)
 {
     std::lock_guard lock(mutex_);
+    checkEnded(address);
     count(nicks_, nick, now);
     count(addresses_, address, now);
 }
 
-void LoginThrottle::succeeded(std::string_view nick)
+void LoginThrottle::succeeded(std::string_view nick, std::string_view address)
 {
     std::lock_guard lock(mutex_);
+    checkEnded(address);
     nicks_.erase(std::string(nick));
+}
+
+void LoginThrottle::abandoned(std::string_view address)
+{
+    std::lock_guard lock(mutex_);
+    checkEnded(address);
 }
 
 } // namespace MoxService

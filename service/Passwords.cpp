@@ -24,19 +24,12 @@ public:
     HashSlot& operator=(const HashSlot&) = delete;
 };
 
-const std::string& unmatchableHash()
-{
-    static const std::string hash = hashPassword("no member has this password");
-    return hash;
-}
-
 } // namespace
 
 bool initPasswords()
 {
     if (sodium_init() < 0)
         return false;
-    unmatchableHash();
     return true;
 }
 
@@ -54,11 +47,6 @@ bool verifyPassword(std::string_view hash, std::string_view password)
     const std::string terminated(hash);
     HashSlot slot;
     return crypto_pwhash_str_verify(terminated.c_str(), password.data(), password.size()) == 0;
-}
-
-void spendVerificationTime(std::string_view password)
-{
-    verifyPassword(unmatchableHash(), password);
 }
 
 } // namespace MoxService

@@ -14,8 +14,4 @@ std::string hashPassword(std::string_view password);
 // True when the password matches the stored hash.
 bool verifyPassword(std::string_view hash, std::string_view password);
 
-// Spends the time of one verification, so that an unknown nick answers as slowly as a wrong
-// password.
-void spendVerificationTime(std::string_view password);
-
 } // namespace MoxService

@@ -65,10 +65,21 @@ bool PhotoStore::expired(const fs::path& upload) const
     return error || fs::file_time_type::clock::now() - written > uploadLifetime_;
 }
 
+// The upload waiting for the nick: under its upload name, or under the nick itself in UTF-8 as a
+// plain FTP server stores it.
+fs::path PhotoStore::uploadOf(std::string_view nick) const
+{
+    const fs::path named = uploadFolder_ / uploadFileName(nick);
+    std::error_code error;
+    if (fs::is_regular_file(named, error))
+        return named;
+    return uploadFolder_ / fs::path(MoxOnline::Cp1251ToUtf8(nick) + std::string(Extension));
+}
+
 bool PhotoStore::confirm(std::string_view nick, std::int64_t member) const
 {
     removeExpiredUploads();
-    const fs::path upload = uploadFolder_ / uploadFileName(nick);
+    const fs::path upload = uploadOf(nick);
     const auto bytes = readSmallFile(upload);
     if (!bytes || !bytes->starts_with(JpegStart))
         return false;

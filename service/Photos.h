@@ -45,6 +45,7 @@ public:
 
 private:
     bool expired(const std::filesystem::path& upload) const;
+    std::filesystem::path uploadOf(std::string_view nick) const;
 
     std::filesystem::path photoFolder_;
     std::filesystem::path uploadFolder_;

@@ -42,6 +42,11 @@ const std::map<std::string, Setter>& valueOptions()
              o.threads = threads.value_or(1);
              return threads.has_value();
          }},
+        {"--request-time", [](ServiceOptions& o, const std::string& v) {
+             const auto ms = numberIn(v, 100, 600000);
+             o.requestTime = std::chrono::milliseconds(ms.value_or(0));
+             return ms.has_value();
+         }},
         {"--move-time", [](ServiceOptions& o, const std::string& v) {
              const auto ms = numberIn(v, 0, 10000);
              o.rules.shortestMove = std::chrono::milliseconds(ms.value_or(0));
@@ -105,6 +110,8 @@ std::string usageText()
   --public-url URL       address the game reaches the service by, written into the
                          directory (default http://ADDR:PORT)
   --threads N            workers for calls that check a password or write (default 16)
+  --request-time MS      a request's headers and body must arrive within this time, counted
+                         from the connection's opening or the previous answer (default 5000)
   --move-time MS         the shortest time a move of the game takes (default 40): a rated
                          game's result comes no sooner than its fewest moves take
   --pause-tournament     the directory pauses the Darad Aru Vad

@@ -3,6 +3,7 @@
 #include "service/ClubRules.h"
 #include "service/Directory.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -26,6 +27,7 @@ struct ServiceOptions {
     std::filesystem::path dataFolder;
     std::string publicUrl; // empty: http://<address>:<port>
     int threads = 16; // workers for the calls that check a password or write
+    std::chrono::milliseconds requestTime{5000}; // for a whole request, and for an idle connection
     DirectorySettings directory;
     ClubRules rules;
     std::optional<RefillOrder> refill;

@@ -3,6 +3,7 @@
 #include "online/GameIds.h"
 #include "service/Answers.h"
 #include "service/Database.h"
+#include "service/RatingRules.h"
 #include "service/TextRules.h"
 
 #include <array>
@@ -76,7 +77,7 @@ std::optional<Result> readResult(const Fields& fields)
     const auto scoreValue = parseInteger(*score, 0, MaxScore);
     const auto boardValue = parseInteger(*board, 4, 8);
     if (!isNick(*nick) || !isTown(*city) || !isSexLetter(*sex) || !isTokenText(*version, 10) || !scoreValue
-        || boardValue != MoxOnline::boardSizeOfTable(*gid))
+        || boardValue != MoxOnline::boardSizeOfTable(*gid) || *scoreValue > bestReachableScore(int(*boardValue)))
         return std::nullopt;
     if (android ? !isTokenText(*country, 15) : !isCountryCode(*country))
         return std::nullopt;

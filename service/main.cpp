@@ -57,6 +57,7 @@ HttpLimits limitsOf(const ServiceOptions& options)
 {
     HttpLimits limits;
     limits.workerThreads = unsigned(options.threads);
+    limits.requestTime = options.requestTime;
     return limits;
 }
 

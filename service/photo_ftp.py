@@ -16,6 +16,7 @@ import argparse
 import os
 import secrets
 import sys
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import DTPHandler, FTPHandler
@@ -23,6 +24,7 @@ from pyftpdlib.log import logger
 from pyftpdlib.servers import FTPServer
 
 LARGEST_PHOTO = 1024 * 1024
+UPLOAD_LIFETIME = 10 * 60  # seconds an upload waits for its member's confirmation
 JPEG_START = b"\xff\xd8\xff"
 NICK_LENGTH = range(2, 13)
 
@@ -83,6 +85,7 @@ class PhotoHandler(FTPHandler):
         target = getattr(self, "_photo_targets", {}).pop(file, None)
         if target is None:
             return
+        self._remove_expired(os.path.dirname(target))
         try:
             with open(file, "rb") as photo:
                 start = photo.read(len(JPEG_START))
@@ -96,6 +99,23 @@ class PhotoHandler(FTPHandler):
     def on_incomplete_file_received(self, file):
         getattr(self, "_photo_targets", {}).pop(file, None)
         self._remove(file)
+
+    @staticmethod
+    def _remove_expired(folder):
+        """Throws away the uploads nobody confirmed in time, so that the folder holds at most
+        the uploads of the last minutes."""
+        now = time.time()
+        try:
+            names = os.listdir(folder)
+        except OSError:
+            return
+        for name in names:
+            path = os.path.join(folder, name)
+            try:
+                if name.endswith(".jpg") and now - os.path.getmtime(path) > UPLOAD_LIFETIME:
+                    os.remove(path)
+            except OSError:
+                pass
 
     @staticmethod
     def _remove(file):

@@ -2,6 +2,7 @@
 #include "common/PillButton.h"
 #include "platform/PngPicture.h"
 
+#include <QDialog>
 #include <QEnterEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -290,6 +291,28 @@ TEST_F(ButtonTest, ADoubleClickGivesTwoClicks)
     QTest::mouseRelease(&button, Qt::LeftButton, {}, at);
     EXPECT_EQ(clicks.count(), 2);
     button.setParent(nullptr);
+}
+
+TEST_F(ButtonTest, EnterAndSpacePressTheFocusedButtonInAnyWindow)
+{
+    // A plain window, as the main window is, and a dialog: the keys work the same in both.
+    QWidget window;
+    QDialog dialog;
+    for (QWidget* parent : {&window, static_cast<QWidget*>(&dialog)}) {
+        button.setParent(parent);
+        parent->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(parent));
+        button.setFocus();
+        QSignalSpy clicks(&button, &QPushButton::clicked);
+        QTest::keyClick(&button, Qt::Key_Return);
+        QTest::keyClick(&button, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(&button, Qt::Key_Space);
+        EXPECT_EQ(clicks.count(), 3) << parent->metaObject()->className();
+        QTest::keyClick(&button, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(clicks.count(), 3) << "Ctrl+Enter is not a press";
+        parent->hide();
+        button.setParent(nullptr);
+    }
 }
 
 namespace {

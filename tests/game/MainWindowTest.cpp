@@ -1,19 +1,30 @@
 // The main window: its controls, the board's placement and painting, moves with their slide,
-// sounds and panels, the end of a game, and clicks that arrive while a figure slides.
+// sounds and panels, the end of a game with its champion table, and clicks that arrive while a
+// figure slides.
 #include "app/OptionsDialog.h"
 #include "app/GamePictures.h"
 #include "app/Language.h"
 #include "app/Panels.h"
 #include "common/Texts.h"
 #include "app/MainWindow.h"
+#include "app/ChampionFiles.h"
+#include "app/ChampionRules.h"
 #include "app/ServiceDirectory.h"
+#include "app/Settings.h"
+#include "app/WinnerNameDialog.h"
 #include "common/NoticeWindow.h"
 #include "common/PillButton.h"
 #include "platform/ImageBox.h"
+#include "platform/Shell.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QLabel>
 #include <QTimer>
 #include <QTest>
@@ -557,4 +568,148 @@ TEST_F(MainWindowTest, AMissingChampionTableStopsTheStartAfterTheSplash)
     EXPECT_TRUE(form->game().closing);
     EXPECT_TRUE(form->newGameButton->text().isEmpty()) << "the start stops before the language is applied";
     form->splashTimer->stop();
+}
+
+namespace {
+
+// The main window as the program runs it: its own end of a game, with the champion tables in
+// a scratch folder. Only the sounds are kept quiet.
+class WinningForm : public MainWindow {
+public:
+    using MainWindow::endOfGame;
+
+protected:
+    void playSound(const QString&) override {}
+};
+
+QStringList tableLines(const QString& path)
+{
+    QStringList lines;
+    EXPECT_TRUE(Champions::readChampionLines(path, lines)) << path.toStdString();
+    return lines;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class WonGameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Texts::languageIndex = 0;
+        for (int n = MinBoardSize; n <= MaxBoardSize; ++n) {
+            const QString name = Champions::championFileName(n);
+            ASSERT_TRUE(QFile::copy(QDir::current().filePath(name), folder() + name)) << "the program folder lacks " << name.toStdString();
+            QFile::setPermissions(folder() + name, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        form = std::make_unique<WinningForm>();
+        form->createLastingWindows();
+        form->championFolder = folder();
+        Settings::playerName = QStringLiteral("Incognito");
+    }
+    void TearDown() override
+    {
+        form.reset();
+        Settings::playerName = QStringLiteral("Incognito");
+    }
+    QString folder() const { return scratch.path() + u'/'; }
+    QString table(int n) const { return folder() + Champions::championFileName(n); }
+
+    // Wins a game of size n with this score; the name dialog, when it opens, gets typed (which
+    // may hold a line break) and Enter. Returns whether the dialog opened.
+    bool win(int n, int score, const QString& typed)
+    {
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<WinnerNameDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            asked = true;
+            dialog->nameEdit->clear();
+            dialog->nameEdit->insert(typed);
+            QTest::keyClick(dialog->nameEdit, Qt::Key_Return);
+        });
+        form->game().boardSize = n;
+        form->game().score = score;
+        form->endOfGame();
+        QCoreApplication::processEvents();
+        return asked;
+    }
+
+    QTemporaryDir scratch;
+    std::unique_ptr<WinningForm> form;
+};
+
+} // namespace
+
+TEST_F(WonGameTest, AScoreEqualToTheTenthEntersTheTableOfItsOwnSizeAtPlaceTen)
+{
+    const int tenth = TenthChampionScore(Champions::championFileName(5), folder());
+    const QStringList before = tableLines(table(5));
+    QByteArray others[9];
+    for (int n : {4, 6, 7, 8})
+        others[n] = bytesOf(table(n));
+
+    EXPECT_FALSE(win(5, tenth - 1, QStringLiteral("Low"))) << "one point less does not reach the table";
+    EXPECT_EQ(tableLines(table(5)), before);
+
+    ASSERT_TRUE(win(5, tenth, QStringLiteral("Tie")));
+    const QStringList after = tableLines(table(5));
+    ASSERT_EQ(after.size(), 12);
+    EXPECT_EQ(after[9], Champions::championEntry(QStringLiteral("Tie"), tenth, 5)) << "placed above the old tenth";
+    EXPECT_EQ(after.mid(0, 9), before.mid(0, 9));
+    EXPECT_TRUE(CheckChampionFile(Champions::championFileName(5), false, nullptr, folder()));
+    for (int n : {4, 6, 7, 8})
+        EXPECT_EQ(bytesOf(table(n)), others[n]) << "the table of size " << n << " is untouched";
+}
+
+TEST_F(WonGameTest, ANameWithALineBreakOrNoNameLeavesWholeFilesThatTheNextStartReads)
+{
+    const QString settingsFolder = folder();
+    const int first = tableLines(table(6)).value(0).mid(14, 5).trimmed().toInt();
+
+    ASSERT_TRUE(win(6, first + 1, QStringLiteral("Ann\r\nBob")));
+    EXPECT_EQ(form->winnerNameDialog->winnerName(), QStringLiteral("AnnBob"));
+    QStringList lines = tableLines(table(6));
+    ASSERT_EQ(lines.size(), 12) << "a line break would have made 13 lines";
+    EXPECT_EQ(lines[0], Champions::championEntry(QStringLiteral("AnnBob"), first + 1, 6));
+    EXPECT_TRUE(CheckChampionFile(Champions::championFileName(6), false, nullptr, folder()));
+
+    // An empty name keeps the one proposed, in the table and in the settings.
+    ASSERT_TRUE(win(6, first + 2, QString()));
+    EXPECT_EQ(form->winnerNameDialog->winnerName(), QStringLiteral("AnnBob"));
+    lines = tableLines(table(6));
+    EXPECT_EQ(lines[0], Champions::championEntry(QStringLiteral("AnnBob"), first + 2, 6));
+
+    // The settings file of this run reads back whole at the next start.
+    Settings::wtNick = QStringLiteral("Nick");
+    Settings::wtCity = QStringLiteral("Omsk");
+    int boardSize = 6;
+    SaveSettings(boardSize, settingsFolder);
+    Settings::playerName.clear();
+    Settings::wtNick.clear();
+    Settings::wtCity.clear();
+    LoadSettings(boardSize, settingsFolder, DirectoryAddresses::Later);
+    EXPECT_EQ(Settings::playerName, QStringLiteral("AnnBob"));
+    EXPECT_EQ(Settings::wtNick, QStringLiteral("Nick")) << "reading went past line 4";
+    EXPECT_EQ(Settings::wtCity, QStringLiteral("Omsk"));
+    Settings::wtNick = QStringLiteral("Incognito");
+    Settings::wtCity = QStringLiteral("Moscow");
+}
+
+TEST_F(MainWindowTest, WindowTitlesAreExactlyWhatEachWindowSets)
+{
+    // A display name of the application's own would be appended to every window title by the
+    // desktop ("Attention — Моксалин"): the title lives in the application's name instead.
+    for (std::uint8_t language : {std::uint8_t(1), std::uint8_t(0)}) {
+        Texts::languageIndex = language;
+        ApplyLanguage(*form);
+        EXPECT_EQ(applicationTitle(), Tx(tp::Moxaline));
+        EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName())
+            << "no display name of its own is set";
+        EXPECT_EQ(form->windowTitle(), Tx(tp::Moxaline));
+    }
 }

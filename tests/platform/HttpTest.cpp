@@ -1,6 +1,7 @@
 // The HTTP client against a real server on 127.0.0.1, and FTP upload against a real FTP server.
 #include "platform/Http.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -48,6 +49,8 @@ bool accepts(int port)
 }
 
 const std::string kBinary("a\0b\xCF\xF0\xE8\r\n\xFF", 10);
+constexpr size_t kSteadyBytes = 15;
+constexpr size_t kBigBytes = 600 * 1024;
 
 class HttpTest : public ::testing::Test {
 protected:
@@ -82,6 +85,23 @@ protected:
         server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2000));
             res.set_content("late", "text/plain");
+        });
+        // One byte every 100 ms for 1.5 s: slow, never silent.
+        server.Get("/steady", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+                if (offset >= kSteadyBytes) {
+                    sink.done();
+                    return true;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return sink.write("x", 1);
+            });
+        });
+        server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(kBigBytes, 'b'), "application/octet-stream");
+        });
+        server.Get("/tofile", [](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect("file:///etc/hostname");
         });
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
@@ -171,6 +191,77 @@ TEST_F(HttpTest, ASilentServerRunsIntoTheReadTimeOut)
     EXPECT_LT(t.elapsed(), 1800); // gave up before the answer came
     // The client stays usable afterwards.
     EXPECT_TRUE(client.get(base + "/hello").ok);
+}
+
+TEST_F(HttpTest, ASlowButSteadyAnswerIsReadToItsEnd)
+{
+    // The whole answer takes 1.5 s, far more than the two time-outs together, but no pause
+    // in it is longer than 100 ms.
+    HttpClient client;
+    client.connectTimeoutMs = 200;
+    client.readTimeoutMs = 400;
+    const HttpResult r = client.get(base + "/steady");
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.body, QByteArray(int(kSteadyBytes), 'x'));
+}
+
+TEST_F(HttpTest, AnAnswerLongerThanItsCapFails)
+{
+    HttpClient client;
+    ASSERT_LT(client.maxAnswerBytes, qint64(kBigBytes)) << "a service answer is a few hundred KB at most";
+    const HttpResult r = client.get(base + "/big");
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains("longer")) << r.error.toStdString();
+    EXPECT_LE(r.body.size(), client.maxAnswerBytes);
+    client.maxAnswerBytes = 1024 * 1024;
+    const HttpResult allowed = client.get(base + "/big");
+    EXPECT_TRUE(allowed.ok) << allowed.error.toStdString();
+    EXPECT_EQ(allowed.body.size(), qsizetype(kBigBytes));
+}
+
+TEST_F(HttpTest, OnlyHttpAndHttpsAreSpokenEvenAfterARedirect)
+{
+    HttpClient client;
+    for (const QString& address : {QString("file:///etc/hostname"), base + "/tofile",
+                                   QString("ftp://127.0.0.1:%1/").arg(port), QString("gopher://127.0.0.1:%1/").arg(port)}) {
+        const HttpResult r = client.get(address);
+        EXPECT_FALSE(r.ok) << address.toStdString();
+        EXPECT_TRUE(r.body.isEmpty()) << address.toStdString();
+    }
+}
+
+TEST_F(HttpTest, ADownloadStreamsIntoItsSinkReportsProgressAndCanBeCancelled)
+{
+    HttpClient client;
+    QByteArray file;
+    QBuffer sink(&file);
+    sink.open(QIODevice::WriteOnly);
+    qint64 announced = 0;
+    const HttpResult r = client.download(base + "/big", sink, 1024 * 1024, [&](qint64, qint64 total) {
+        announced = total;
+        return true;
+    });
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.body.isEmpty()) << "nothing is kept in memory";
+    EXPECT_EQ(file.size(), qsizetype(kBigBytes));
+    EXPECT_TRUE(announced == qint64(kBigBytes) || announced <= 0) << announced; // unknown before the headers
+
+    QByteArray capped;
+    QBuffer cappedSink(&capped);
+    cappedSink.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(client.download(base + "/big", cappedSink, 1000).ok);
+
+    QByteArray partial;
+    QBuffer partialSink(&partial);
+    partialSink.open(QIODevice::WriteOnly);
+    int calls = 0;
+    const HttpResult cancelled = client.download(base + "/steady", partialSink, 1024, [&](qint64, qint64) {
+        return ++calls < 3;
+    });
+    EXPECT_FALSE(cancelled.ok);
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_LT(partial.size(), qsizetype(kSteadyBytes));
+    EXPECT_TRUE(client.get(base + "/hello").ok) << "the client stays usable";
 }
 
 TEST_F(HttpTest, ProxySettingsInTheEnvironmentAreNotUsed)

@@ -1,5 +1,6 @@
 // The sound player never blocks and never fails loudly, with or without an audio device.
 #include "platform/Sound.h"
+#include "platform/WaveFile.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
@@ -51,9 +52,18 @@ TEST(Sound, UnreadableWavesAreIgnored)
     odd[20] = 3; // floating-point samples: not played
     const QByteArray cases[] = {QByteArray(), QByteArray("RIFF"), QByteArray("RIFF\xff\xff\xff\xffWAVEdata", 16),
                                 wave(1).left(30), odd, QByteArray(100, 'x')};
-    for (const QByteArray& c : cases)
+    for (const QByteArray& c : cases) {
+        WaveInfo info;
+        EXPECT_FALSE(parseWave(c, info)) << c.toHex().left(80).toStdString();
         playWaveFromMemory(c);
-    SUCCEED();
+    }
+    // A wave that is whole is read with its format and every sample.
+    WaveInfo info;
+    ASSERT_TRUE(parseWave(wave(1, 8000, 2, 16), info));
+    EXPECT_EQ(info.channels, 2);
+    EXPECT_EQ(info.sampleRate, 8000);
+    EXPECT_EQ(info.bitsPerSample, 16);
+    EXPECT_EQ(info.samples.size(), 8000 * 4);
 }
 
 TEST(Sound, DamagedWavesAreIgnoredWithoutACrash)
@@ -65,8 +75,19 @@ TEST(Sound, DamagedWavesAreIgnoredWithoutACrash)
         seed = seed * 1664525u + 1013904223u;
         const int at = int(seed % 44u); // the header
         b[at] = char(seed >> 24);
+        // Whatever the header says, what is read is a format the player takes, in whole
+        // frames, from inside the bytes.
+        WaveInfo info;
+        if (parseWave(b, info)) {
+            EXPECT_TRUE(info.channels == 1 || info.channels == 2);
+            EXPECT_TRUE(info.bitsPerSample == 8 || info.bitsPerSample == 16);
+            EXPECT_GE(info.sampleRate, 1000);
+            EXPECT_LE(info.sampleRate, 192000);
+            EXPECT_FALSE(info.samples.isEmpty());
+            EXPECT_LE(info.samples.size(), b.size() - 44);
+            EXPECT_EQ(info.samples.size() % (info.channels * info.bitsPerSample / 8), 0);
+        }
         playWaveFromMemory(b);
     }
     playWaveFromMemory(QByteArray());
-    SUCCEED();
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 TEST(TextCodec, RussianRoundTripsThroughWindows1251)
@@ -136,4 +137,40 @@ TEST_F(TextFileTest, AReadOnlyFolderKeepsTheOldFile)
     QFile::setPermissions(sub, all);
     EXPECT_EQ(contents(sub + "/f.ini"), QByteArray("old\r\n"));
     EXPECT_EQ(QDir(sub).entryList(QDir::Files), QStringList{"f.ini"});
+}
+
+TEST_F(TextFileTest, ASaveKeepsTheFilesModeAndOwner)
+{
+    const QString file = path("kept.ini");
+    ASSERT_TRUE(writeTextLinesSafely(file, {"old"}));
+    const QByteArray name = QFile::encodeName(file);
+    for (mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0664)}) {
+        ASSERT_EQ(::chmod(name.constData(), mode), 0);
+        ASSERT_TRUE(writeTextLinesSafely(file, {"new"}));
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
+    }
+    if (geteuid() == 0) {
+        // The administrator saves a player's file: it stays the player's.
+        constexpr uid_t nobody = 65534;
+        ASSERT_EQ(::chown(name.constData(), nobody, nobody), 0);
+        ASSERT_TRUE(writeTextLinesSafely(file, {"again"}));
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, nobody);
+        EXPECT_EQ(st.st_gid, gid_t(nobody));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.ini"});
+}
+
+TEST_F(TextFileTest, AReadOnlyFileIsNotReplaced)
+{
+    const QString file = path("locked.ini");
+    ASSERT_TRUE(writeTextLinesSafely(file, {"old"}));
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    EXPECT_FALSE(writeTextLinesSafely(file, {"new"})); // for the administrator as well
+    EXPECT_EQ(contents(file), QByteArray("old\r\n"));
+    EXPECT_FALSE(QFile::permissions(file) & QFileDevice::WriteOwner) << "still read-only";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"locked.ini"});
 }

@@ -1,6 +1,7 @@
 // A photo's whole road: uploaded by FTP through the service's upload server as "<nick>.jpg"
 // (the way the profile editor stores it), confirmed by its owner with the password, then
-// fetched by HTTP.
+// fetched by HTTP. An upload with the account every copy of the game carries no longer
+// replaces another member's photo, and no spelling of a name serves another member's photo.
 #include "ServiceFixture.h"
 
 #include <curl/curl.h>
@@ -18,6 +19,18 @@
 #include <iostream>
 
 namespace {
+
+// The upload's name for a nick in Windows-1251: its bytes in hexadecimal and ".jpg".
+std::string uploadFileNameOf(const std::string& nick)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string name;
+    for (const unsigned char c : nick) {
+        name += Hex[c >> 4];
+        name += Hex[c & 15];
+    }
+    return name + ".jpg";
+}
 
 int freeLoopbackPort()
 {
@@ -185,4 +198,48 @@ TEST_F(ServiceTest, UploadPastOneMegabyteIsCutOffAndLeavesNothing)
     for (int i = 0; i < 50 && !std::filesystem::is_empty(uploads); ++i)
         usleep(20000);
     EXPECT_TRUE(std::filesystem::is_empty(uploads));
+}
+
+TEST_F(ServiceTest, PhotoNameSpellingsAnswerTheirOwnMembersOnly)
+{
+    const ServiceClient client = serviceClient();
+    // The UTF-8 bytes of "Ши" are the Windows-1251 bytes of "РЁРё"; "c2e0f1ff" is the hex
+    // spelling of "Вася". Each is a member of its own.
+    const struct {
+        std::string nick;  // Windows-1251
+        std::string path;  // the nick in UTF-8, percent-encoded
+    } members[] = {
+        {ansi("Ши"), "/photos/%D0%A8%D0%B8.jpg"},
+        {ansi("РЁРё"), "/photos/%D0%A0%D0%81%D0%A0%D1%91.jpg"},
+        {ansi("Вася"), "/photos/%D0%92%D0%B0%D1%81%D1%8F.jpg"},
+        {"c2e0f1ff", "/photos/c2e0f1ff.jpg"},
+    };
+    for (const auto& m : members)
+        createMember(client, Account{.nick = m.nick});
+    // Вася confirms a photo first: nobody else's name serves it.
+    std::ofstream(folder.path() / "photo-uploads" / "c2e0f1ff.jpg", std::ios::binary) << "\xFF\xD8\xFF Vasya";
+    ASSERT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(Account{.nick = ansi("Вася")})), "ok*");
+    EXPECT_EQ(client.get("/photos/c2e0f1ff.jpg")->status, 404);
+    EXPECT_EQ(client.get("/photos/%C2%E0%F1%FF.jpg")->status, 404); // Вася in Windows-1251
+
+    for (const auto& m : members) {
+        std::ofstream(folder.path() / "photo-uploads" / uploadFileNameOf(m.nick), std::ios::binary)
+            << "\xFF\xD8\xFF " << m.path;
+        ASSERT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(Account{.nick = m.nick})), "ok*") << m.path;
+    }
+    for (const auto& m : members) {
+        const auto answer = client.get(m.path);
+        ASSERT_TRUE(answer) << m.path;
+        EXPECT_EQ(answer->body, "\xFF\xD8\xFF " + m.path);
+    }
+}
+
+TEST_F(ServiceTest, UploadThatAPlainFtpServerStoredUnderTheNickIsConfirmedToo)
+{
+    const ServiceClient client = serviceClient();
+    const Account vasya{.nick = ansi("Вася")};
+    createMember(client, vasya);
+    std::ofstream(folder.path() / "photo-uploads" / "Вася.jpg", std::ios::binary) << "\xFF\xD8\xFF plain";
+    ASSERT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(vasya)), "ok*");
+    EXPECT_EQ(client.get("/photos/%D0%92%D0%B0%D1%81%D1%8F.jpg")->body, "\xFF\xD8\xFF plain");
 }

@@ -5,6 +5,7 @@
 
 #include "common/HiddenStrings.h"
 #include "online/AnswerShapes.h"
+#include "service/Database.h"
 
 #include <fstream>
 #include <random>
@@ -211,4 +212,37 @@ TEST_F(ServiceTest, PhotosAreServedByTheNickInUtf8Only)
         ASSERT_TRUE(answer) << path;
         EXPECT_EQ(answer->status, 404) << path;
     }
+}
+
+TEST(ServiceStore, StoreMadeBeforeTheRatingChecksGetsTheirColumns)
+{
+    TempFolder folder;
+    {
+        // The tournament and rating tables as the first stores had them.
+        MoxService::Connection old(folder.path() / "moxaline-service.sqlite");
+        old.execute(R"(
+CREATE TABLE results (
+  id INTEGER PRIMARY KEY, gid INTEGER NOT NULL, score INTEGER NOT NULL, nick TEXT NOT NULL,
+  country TEXT NOT NULL, city TEXT NOT NULL, sex TEXT NOT NULL, version TEXT NOT NULL,
+  board INTEGER NOT NULL, sent_at TEXT NOT NULL DEFAULT (datetime('now')));
+CREATE TABLE game_records (
+  member_id INTEGER NOT NULL REFERENCES members (id), prefix TEXT NOT NULL,
+  kon INTEGER NOT NULL DEFAULT 0, best4 INTEGER NOT NULL DEFAULT 0, best5 INTEGER NOT NULL DEFAULT 0,
+  best6 INTEGER NOT NULL DEFAULT 0, best7 INTEGER NOT NULL DEFAULT 0, best8 INTEGER NOT NULL DEFAULT 0,
+  rating REAL NOT NULL DEFAULT 0, r1 INTEGER NOT NULL DEFAULT 0, r2 TEXT NOT NULL DEFAULT '#',
+  sessions INTEGER NOT NULL DEFAULT 0, kon_last INTEGER NOT NULL DEFAULT 0,
+  result_kon INTEGER NOT NULL DEFAULT 0, reward_kon INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (member_id, prefix));
+)");
+    }
+    ServiceProcess service(folder.path(), {"--move-time", "0"});
+    service.start();
+    const ServiceClient client(service.port());
+    const Account a;
+    createMember(client, a);
+    ASSERT_EQ(client.postPrepared("/club", GameRequests::saveGame(a, 1, {0, 0, 0, 0, 0}, "1")), "ok*");
+    ASSERT_EQ(client.postPrepared("/club", GameRequests::saveGame(a, 1, {1150, 0, 0, 0, 0}, "1151")), "ok*");
+    ASSERT_EQ(client.postPrepared("/wt", GameRequests::writeResult(72, "Vasya", "Moscow", "1-001", 1150, "M", 4), "*"),
+              "$1*");
+    EXPECT_EQ(client.postPrepared("/club", GameRequests::saveZors(a, 25)), "ok*");
 }

@@ -40,6 +40,7 @@ public:
     void kill();
 
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }
     std::string baseUrl() const;
 
 private:

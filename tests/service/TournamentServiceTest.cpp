@@ -129,3 +129,19 @@ TEST_F(ServiceTest, InvalidResultsAreRefusedAndNotStored)
     EXPECT_EQ(readNumberAnswer(client.postList("/wt", {{"rgid", "72"}})), 0);
     EXPECT_EQ(readNumberAnswer(client.postList("/wt", {{"rgid", "172"}})), 0);
 }
+
+TEST_F(ServiceTest, ScoreAboveTheBestOfTheTablesBoardIsRefused)
+{
+    const struct {
+        int gid, board, score;
+        bool taken;
+    } cases[] = {{72, 4, 1995, true}, {72, 4, 1996, false}, {92, 8, 2791, true}, {92, 8, 2792, false},
+                 {191, 7, 2593, false}};
+    for (const auto& c : cases) {
+        auto fields = GameRequests::writeResult(c.gid, "Anna", "Riga", c.gid > 100 ? "Latvia" : "1-026", c.score, "W",
+                                                c.board);
+        const auto answer = serviceClient().postRaw("/wt", encodePreparedBody(fields) + "*");
+        ASSERT_TRUE(answer);
+        EXPECT_EQ(answer->body != "no*", c.taken) << c.gid << " " << c.score;
+    }
+}

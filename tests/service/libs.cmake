@@ -1,3 +1,4 @@
-# The online core, the hidden strings of the directory, and the harness that hands the tests
-# the built moxaline-service and cpp-httplib's client.
-set(TEST_LIBS moxonlinecore moxcore moxservice_harness)
+# The online core, the hidden strings of the directory, the service's own code (for the rules
+# tested on their own) and the harness that hands the tests the built moxaline-service and
+# cpp-httplib's client.
+set(TEST_LIBS moxservicecore moxonlinecore moxcore moxservice_harness)

@@ -218,7 +218,8 @@ TEST_F(ChampionFileOnDisk, ReadOnlyFileIsWarnedAboutAndNeverWritten)
         EXPECT_TRUE(CheckChampionFile(championFileName(5), true, &mainWindow, folder.path()));
     });
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], QStringLiteral("File Moxaline.cl5 has invalid attributes!\n\r"
+    // The text's line end (line feed, carriage return) shows as one break, with no blank line.
+    EXPECT_EQ(boxes[0], QStringLiteral("File Moxaline.cl5 has invalid attributes!\n"
                                        "The work of the programm would be incorrect!"));
     EXPECT_TRUE(fileNotWritable);
     boxes = messageBoxesDuring([&] {

@@ -1,6 +1,7 @@
 #pragma once
 // A real service directory on 127.0.0.1 for the tests: serves a text (or a failure status)
-// at /directory.txt, counts the requests, and points this run's configuration at itself.
+// at /directory.txt, after a delay when asked, counts the requests, and points this run's
+// configuration at itself.
 #include "app/ProgramConfig.h"
 #include "app/ServiceDirectory.h"
 #include "common/HiddenStrings.h"
@@ -19,6 +20,7 @@ public:
     {
         server_.Get("/directory.txt", [this](const httplib::Request&, httplib::Response& res) {
             ++requests;
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs.load()));
             std::lock_guard lock(mutex_);
             res.status = status_;
             res.set_content(text_, "text/plain; charset=utf-8");
@@ -55,6 +57,7 @@ public:
     }
 
     std::atomic<int> requests{0};
+    std::atomic<int> delayMs{0};  // how long each answer waits
 
 private:
     httplib::Server server_;

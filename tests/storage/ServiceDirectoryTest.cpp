@@ -14,11 +14,13 @@ TEST(DirectoryText, ValueRunsFromOneCharacterAfterTheKeyToTheNextHash)
         {"StatPath=abc#AccPath=def#", "AccPath", QStringLiteral("def")},
         {"xxStatPath:a+b/c#", "StatPath", QStringLiteral("a+b/c")},          // any separator, anywhere
         {"StatPath=first#StatPath=second#", "StatPath", QStringLiteral("first")},
-        {"StatPath=#", "StatPath", QString()},
-        {"StatPath=a\r\nb#", "StatPath", QStringLiteral("a\r\nb")},         // a "#" further on ends it
+        {"StatPath=#", "StatPath", std::nullopt},                          // an empty value names nothing
+        {"StatPath=a\r\nb#", "StatPath", QStringLiteral("ab")},             // a "#" further on ends it; breaks dropped
+        {"StatPath=\x01\ta\x7f#", "StatPath", QStringLiteral("a")},         // so are other control characters
+        {"StatPath=\r\n#", "StatPath", std::nullopt},
         {"StatPath=abc", "StatPath", QStringLiteral("abc")},                // no "#": the end of the text
         {"StatPath=abc\r\nAccPath=d", "StatPath", QStringLiteral("abc")},   // no "#": the end of the line
-        {"StatPath", "StatPath", QString()},
+        {"StatPath", "StatPath", std::nullopt},
         {"AccPath=def#", "StatPath", std::nullopt},
         {"", "StatPath", std::nullopt},
     };
@@ -38,6 +40,8 @@ TEST(DirectoryText, MarkersOfTheTournamentAndTheOtherKeys)
         {QStringLiteral("WTGamesPause#"), "WTGamesPatt", QStringLiteral("pause")},
         {QStringLiteral("WTGamesPause#StatPath=s#"), "StatPath", QStringLiteral("s")},
         {QStringLiteral("WTGamesPatt=w#"), "AccPath", QString()},
+        {QStringLiteral("WTGamesPatt=#StatPath=#"), "WTGamesPatt", QStringLiteral("old")},  // empty: missing
+        {QStringLiteral("WTGamesPatt=#StatPath=#"), "StatPath", QString()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(directoryValueIn(c.text, QString::fromUtf8(c.key)), c.value) << c.text.value_or("(failed)").toStdString();
@@ -52,6 +56,11 @@ TEST(DirectoryText, NewsHasFiveHashEndedFields)
     EXPECT_EQ(news.secondLine, QStringLiteral("Now with 8x8"));
     EXPECT_EQ(news.link, QStringLiteral("https://moxaline.example/"));
     EXPECT_EQ(news.number, 17);
+
+    const NewsRecord broken = readNews(QStringLiteral("NewsMoxaline1.4=Y#Line\r\none#two\u2028three#https://x.example/\n#1#"));
+    EXPECT_EQ(broken.headline, QStringLiteral("Lineone")) << "a painted line carries no break";
+    EXPECT_EQ(broken.secondLine, QStringLiteral("twothree"));
+    EXPECT_EQ(broken.link, QStringLiteral("https://x.example/"));
 
     const NewsRecord off = readNews(QStringLiteral("NewsMoxaline1.4=N#a#b#c#x7#"));
     EXPECT_FALSE(off.show);

@@ -205,6 +205,60 @@ TEST_F(SettingsFile, InterruptedSaveLeavesTheOldFileWhole)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Moxaline.ini"});
 }
 
+TEST_F(SettingsFile, AReadOnlyFileIsLeftAsItIsWithoutAMessage)
+{
+    writeLines(goodLines());
+    const QByteArray before = fileBytes(path());
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path(), readOnly));
+    Settings::playerName = QStringLiteral("Changed");
+    const QStringList boxes = messageBoxesDuring([&] { SaveSettings(boardSize, folder.path()); });
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(fileBytes(path()), before);
+    EXPECT_FALSE(QFile::permissions(path()) & QFileDevice::WriteOwner);
+    Settings::playerName = QStringLiteral("Incognito");
+}
+
+TEST_F(SettingsFile, ValuesThatWouldEndTheNextReadingAreNeverWritten)
+{
+    // A line break in a value, or a value left empty, would stop the next start's reading
+    // there and lose everything after it.
+    writeLines(goodLines());
+    LoadSettings(boardSize, folder.path(), DirectoryAddresses::Later);
+    Settings::playerName = QStringLiteral("Ann\nBob");
+    Settings::wtCity = QString();
+    Settings::wtNick = QStringLiteral("\r\n");
+    SaveSettings(boardSize, folder.path());
+    EXPECT_EQ(fileBytes(path()).count("\r\n"), 16);
+    Settings::playerName.clear();
+    Settings::wtSex = QStringLiteral("M");
+    SettingsValues back;
+    QStringList lines;
+    for (const QByteArray& line : fileBytes(path()).split('\n').mid(0, 16))
+        lines << fromAnsi(line.chopped(1).toStdString());
+    EXPECT_TRUE(readSettingsLines(lines, back)) << "the whole file reads";
+    EXPECT_EQ(back.playerName, QStringLiteral("AnnBob"));
+    EXPECT_EQ(back.wtNick, QStringLiteral("Incognito"));
+    EXPECT_EQ(back.wtCity, QStringLiteral("Moscow"));
+    EXPECT_EQ(back.wtSex, QStringLiteral("W")) << "the file's value after the repaired ones is kept";
+    Settings::playerName = Settings::wtNick = QStringLiteral("Incognito");
+    Settings::wtCity = QStringLiteral("Moscow");
+}
+
+TEST_F(SettingsFile, AnEmptyTournamentAddressInTheDirectoryKeepsTheFilesOne)
+{
+    DirectoryServer server;
+    server.serve("WTGamesPatt=#StatPath=\r\n#");
+    writeLines(goodLines());
+    LoadSettings(boardSize, folder.path());
+    EXPECT_TRUE(Settings::wtOpen);
+    EXPECT_EQ(Settings::wtServerPlain, "http://wt.example/");
+    EXPECT_EQ(Settings::statServerPlain, "http://stat.example/");
+    SaveSettings(boardSize, folder.path());
+    LoadSettings(boardSize, folder.path(), DirectoryAddresses::Later);
+    EXPECT_EQ(Settings::statServerPlain, "http://stat.example/") << "the saved file reads to its end";
+}
+
 TEST_F(SettingsFile, DirectoryAddressesReplaceTheFilesOnes)
 {
     const std::string wt = Hidden::HideString("http://wt2.example/", Hidden::PathKey);

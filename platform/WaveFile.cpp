@@ -1,4 +1,4 @@
-#include "platform/WaveFormat.h"
+#include "platform/WaveFile.h"
 
 #include <cstdint>
 #include <cstring>
@@ -56,4 +56,3 @@ bool parseWave(const QByteArray& wave, WaveInfo& out)
     }
     return false;
 }
-

@@ -1,0 +1,268 @@
+#include "online/ResultWindow.h"
+
+#include "common/MediaHelpers.h"
+#include "common/NoticeWindow.h"
+#include "common/PillButton.h"
+#include "countries/Continents.h"
+#include "countries/CountryCode.h"
+#include "countries/CountryComboBox.h"
+#include "countries/CountryLists.h"
+#include "online/CheckText.h"
+#include "online/Cp1251.h"
+#include "online/OnlinePictures.h"
+#include "online/OnlineTexts.h"
+#include "online/TournamentCalls.h"
+#include "platform/Fonts.h"
+#include "platform/ImageBox.h"
+#include "platform/TextCodec.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace MoxOnline;
+
+namespace {
+
+const QColor EditBackground(210, 240, 240);
+
+Font comicSans(int height, bool bold = false)
+{
+    Font font;
+    font.name = QStringLiteral("Comic Sans MS");
+    font.height = height;
+    font.bold = bold;
+    return font;
+}
+
+} // namespace
+
+ResultWindow::ResultWindow(RequestFrame& frame, const QString& address, int boardSize, int score,
+                           TournamentIdentity& identity, const FlagImageLists& flagLists, const QImage* background,
+                           QWidget* parent)
+    : GameDialog(parent, background), frame_(frame), address_(address), boardSize_(boardSize), score_(score),
+      identity_(identity), flagLists_(flagLists)
+{
+    setFixedSize(475, 360);
+    setWindowTitle(QString::fromLatin1(tl::DaradAruVad));
+    setEscapeCloses(false);
+    placeControls();
+    connect(nickEdit, &QLineEdit::textEdited, this, &ResultWindow::onNickEdited);
+    connect(townEdit, &QLineEdit::textEdited, this, &ResultWindow::onTownEdited);
+    connect(continentList, &QComboBox::activated, this, &ResultWindow::onContinentChosen);
+    connect(countryList, &QComboBox::activated, this, &ResultWindow::onCountryChosen);
+    connect(sexList, &QComboBox::activated, this, &ResultWindow::onSexChosen);
+    connect(sendButton, &QPushButton::clicked, this, &ResultWindow::onSendClick);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void ResultWindow::placeControls()
+{
+    auto image = [this](int left, int top, int width, int height) {
+        auto* box = new ImageBox(this);
+        box->setGeometry(left, top, width, height);
+        return box;
+    };
+    auto label = [this](int left, int top, const QString& text) {
+        auto* l = new QLabel(text, this);
+        l->move(left, top);
+        return l;
+    };
+    captionPicture = image(60, 5, 410, 48);
+    earthPicture = image(5, 5, 48, 48);
+    redBar = new QWidget(this);
+    redBar->setGeometry(5, 55, 465, 6);
+    redBar->setAutoFillBackground(true);
+    QPalette red = redBar->palette();
+    red.setColor(QPalette::Window, Qt::red);
+    redBar->setPalette(red);
+
+    nickLabel = label(5, 65, QString::fromLatin1(tl::NickLabel));
+    nickEdit = new QLineEdit(this);
+    nickEdit->setGeometry(5, 90, 170, 21);
+    nickEdit->setMaxLength(NickMaxLength);
+    nickLamp = image(180, 90, 24, 24);
+
+    countryLabel = label(5, 125, QString());
+    continentList = new QComboBox(this);
+    continentList->setGeometry(5, 150, 170, 22);
+    countryList = new CountryComboBox(this);
+    countryList->setGeometry(5, 175, 170, 22);
+
+    townLabel = label(5, 205, QString());
+    townEdit = new QLineEdit(this);
+    townEdit->setGeometry(5, 230, 170, 21);
+    townEdit->setMaxLength(TownEditMaxLength);
+    townLamp = image(180, 230, 24, 24);
+
+    sexLabel = label(5, 265, QString());
+    sexList = new QComboBox(this);
+    sexList->setGeometry(5, 290, 170, 22);
+
+    scorePicture = image(215, 100, 250, 194);
+    sendButton = new PillButton(this);
+    sendButton->setGeometry(5, 325, 230, 30);
+    closeButton = new PillButton(this);
+    closeButton->setGeometry(240, 325, 230, 30);
+
+    nickEdit->installEventFilter(this);
+    townEdit->installEventFilter(this);
+}
+
+void ResultWindow::styleControls()
+{
+    setFont(makeQFont(comicSans(16)));
+    for (PillButton* button : {sendButton, closeButton}) {
+        applyOkButtonLook(button, 22);
+        button->setHeightClass(Z30);
+    }
+    for (QLabel* l : {nickLabel, countryLabel, townLabel, sexLabel}) {
+        l->setFont(makeQFont(comicSans(24)));
+        l->adjustSize();
+    }
+    for (QWidget* field : std::initializer_list<QWidget*>{nickEdit, townEdit, continentList, countryList, sexList}) {
+        field->setFont(makeQFont(comicSans(18, true)));
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Base, EditBackground);
+        palette.setColor(QPalette::Button, EditBackground);
+        palette.setColor(QPalette::Text, Qt::red);
+        palette.setColor(QPalette::ButtonText, Qt::red);
+        field->setPalette(palette);
+    }
+    // The fonts above change the labels' sizes: the texts are set after them.
+}
+
+void ResultWindow::onShow()
+{
+    styleControls();
+
+    Canvas& caption = captionPicture->canvas();
+    if (background())
+        caption.draw(-60, -5, *background());
+    caption.font = comicSans(40, true);
+    caption.brush.style = BrushStyle::Clear;
+    Media::TextOutShadowed(QString::fromLatin1(tl::DARADARUVAD), 0, captionPicture->width(), 1, caption, clr::Red, 'c');
+    captionPicture->update();
+    paintOverBackground(earthPicture, onlinePicture(QStringLiteral("Earth48")));
+
+    countryLabel->setText(Tx(tp::Country));
+    townLabel->setText(Tx(tp::Town));
+    sexLabel->setText(Tx(tp::Sex));
+    for (QLabel* l : {nickLabel, countryLabel, townLabel, sexLabel})
+        l->adjustSize();
+    sendButton->setText(Tx(tp::Send));
+    closeButton->setText(Tx(tp::Close));
+    fillContinents(*continentList, Texts::languageIndex);
+    sexList->clear();
+    sexList->addItems({Tx(tp::Male), Tx(tp::Female)});
+    DrawResultScroll();
+
+    nickEdit->setText(identity_.nick);
+    townEdit->setText(identity_.city);
+    const int nickCheck = checkTypedText(identity_.nick, CheckNick);
+    const int townCheck = checkTypedText(identity_.city, CheckTown);
+    DrawLamp(1, nickCheck);
+    DrawLamp(2, townCheck);
+
+    sexList->setCurrentIndex(identity_.sex == QLatin1String("M") ? 0 : 1);
+    FillCountries(toAnsi(identity_.country), *continentList, *countryList, flagLists_, flagBitmaps_);
+    sendButton->setEnabled(nickCheck >= 2 && townCheck >= 2 && !resultSent_);
+}
+
+void ResultWindow::DrawResultScroll()
+{
+    Canvas& canvas = scorePicture->canvas();
+    if (background())
+        canvas.draw(-215, -100, *background());
+    canvas.stretchDraw(Rect{0, 0, 250, 194}, onlinePicture(QStringLiteral("Svitok1")));
+    canvas.brush.style = BrushStyle::Clear;
+    canvas.font = comicSans(24);
+    const int width = scorePicture->width();
+    canvas.font.color = clr::Navy;
+    Media::TextOutCentered(Tx(tp::YourScore), 0, width, 35, canvas);
+    canvas.font.color = clr::Blue;
+    Media::TextOutCentered(QString::number(score_), 0, width, 65, canvas);
+    if (place_ != -1) {
+        canvas.font.color = clr::Navy;
+        Media::TextOutCentered(Tx(tp::YourPlace), 0, width, 100, canvas);
+        canvas.font.color = clr::Blue;
+        Media::TextOutCentered(QString::number(place_), 0, width, 130, canvas);
+    }
+    scorePicture->update();
+}
+
+void ResultWindow::DrawLamp(int which, int kind)
+{
+    paintOverBackground(which == 1 ? nickLamp : townLamp, onlinePicture(lampPictureName(kind)));
+}
+
+bool ResultWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == nickEdit || watched == townEdit) && event->type() == QEvent::KeyPress
+        && !acceptsTypedText(static_cast<QKeyEvent*>(event)->text()))
+        return true; // the character is dropped
+    return GameDialog::eventFilter(watched, event);
+}
+
+void ResultWindow::recheck(int which)
+{
+    // A pasted line break or other control character never stays in an edit.
+    for (QLineEdit* edit : {nickEdit, townEdit}) {
+        const QString clean = withoutControlCharacters(edit->text());
+        if (clean != edit->text())
+            edit->setText(clean);
+    }
+    const int nickCheck = checkTypedText(nickEdit->text(), CheckNick);
+    const int townCheck = checkTypedText(townEdit->text(), CheckTown);
+    DrawLamp(which, which == 1 ? nickCheck : townCheck);
+    const bool valid = nickCheck >= 2 && townCheck >= 2;
+    if (valid) {
+        if (which == 1)
+            identity_.nick = nickEdit->text().left(NickMaxLength);
+        else
+            identity_.city = townEdit->text().left(TownEditMaxLength);
+    }
+    sendButton->setEnabled(valid && !resultSent_);
+}
+
+void ResultWindow::onNickEdited()
+{
+    recheck(1);
+}
+
+void ResultWindow::onTownEdited()
+{
+    recheck(2);
+}
+
+void ResultWindow::onContinentChosen(int position)
+{
+    identity_.country = fromAnsi(codeWithContinent(toAnsi(identity_.country), position));
+    FillCountries(toAnsi(identity_.country), *continentList, *countryList, flagLists_, flagBitmaps_);
+}
+
+void ResultWindow::onCountryChosen(int index)
+{
+    identity_.country = fromAnsi(codeWithCountry(toAnsi(identity_.country), index));
+}
+
+void ResultWindow::onSexChosen(int index)
+{
+    identity_.sex = index == 0 ? QStringLiteral("M") : QStringLiteral("W");
+}
+
+void ResultWindow::onSendClick()
+{
+    const ResultEntry entry{toAnsi(identity_.nick), toAnsi(identity_.city), toAnsi(identity_.country), score_,
+                            toAnsi(identity_.sex), boardSize_};
+    const auto place = WriteResult(frame_, address_, entry);
+    if (!place) {
+        ShowNotice(Tx(tp::CannotWriteResult));
+        return;
+    }
+    place_ = *place;
+    sendButton->setEnabled(false);
+    DrawResultScroll();
+    resultSent_ = true;
+}

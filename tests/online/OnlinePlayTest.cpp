@@ -1,0 +1,214 @@
+// The main window's online steps: the top row of icons, the start report and the report of a
+// dealt game against the real service, the paused tournament, and the Moxaline.ini that a new
+// installation gets.
+#include "RecordingListener.h"
+#include "ServiceProcess.h"
+
+#include "app/MainWindow.h"
+#include "app/OnlinePlay.h"
+#include "app/ProgramConfig.h"
+#include "app/ServiceDirectory.h"
+#include "app/Settings.h"
+#include "common/NoticeWindow.h"
+#include "common/PillButton.h"
+#include "online/ResultWindow.h"
+#include "online/StatisticsCalls.h"
+#include "online/TournamentCalls.h"
+#include "online/TournamentTablesWindow.h"
+#include "platform/Http.h"
+#include "platform/ImageBox.h"
+#include "platform/TextCodec.h"
+#include "platform/TextFile.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace MoxOnline;
+
+namespace {
+
+// The main window without its sounds.
+class QuietMainWindow : public MainWindow {
+protected:
+    void playSound(const QString&) override {}
+};
+
+class OnlinePlayTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        service.start();
+        Settings::statServerPlain = QString::fromStdString(service.baseUrl() + "/stat");
+        Settings::wtServerPlain = QString::fromStdString(service.baseUrl() + "/wt");
+    }
+    void TearDown() override
+    {
+        ServiceDirectory::storeLink.clear();
+        Settings::uniqueStartSent = true;
+        Settings::wtOpen = false;
+        Settings::wtNick = QStringLiteral("Incognito");
+        Settings::wtCity = QStringLiteral("Moscow");
+        Settings::wtSex = QStringLiteral("M");
+    }
+    StatisticsTotals totals()
+    {
+        StatisticsTotals read;
+        RequestFrame frame(*window.http, programConfig().clientTag);
+        EXPECT_TRUE(ReadStat(frame, Settings::statServerPlain, read));
+        return read;
+    }
+
+    TempFolder folder;
+    ServiceProcess service{folder.path()};
+    QuietMainWindow window;
+};
+
+bool paintedOver(ImageBox& icon, const QImage& background)
+{
+    const QImage behind = background.copy(icon.geometry()).convertToFormat(QImage::Format_RGB32);
+    return icon.picture().convertToFormat(QImage::Format_RGB32) != behind;
+}
+
+} // namespace
+
+TEST_F(OnlinePlayTest, TheTopRowShowsItsIconsWithTheirHints)
+{
+    window.dismissSplash();
+    for (ImageBox* icon : {window.tournamentIcon, window.statisticsIcon, window.helpIcon, window.downloadIcon}) {
+        EXPECT_TRUE(icon->isVisibleTo(&window)) << icon->toolTip().toStdString();
+        EXPECT_TRUE(paintedOver(*icon, window.background())) << icon->toolTip().toStdString();
+    }
+    EXPECT_FALSE(window.storeIcon->isVisibleTo(&window)); // no store link: no store icon, no click spot
+    EXPECT_EQ(window.tournamentIcon->toolTip(), "Darad Aru Vad");
+    EXPECT_EQ(window.statisticsIcon->toolTip(), "Statistics");
+    EXPECT_EQ(window.helpIcon->toolTip(), "Help");
+    EXPECT_EQ(window.downloadIcon->toolTip(), "Download \"Moxaline.apk\"");
+    EXPECT_EQ(window.downloadIcon->geometry(), QRect(850 - 53, 5, 48, 48));
+
+    ServiceDirectory::storeLink = QStringLiteral("https://play.example/moxaline");
+    OnlinePlay::ShowOnlineIcons(window);
+    EXPECT_TRUE(window.storeIcon->isVisibleTo(&window));
+    EXPECT_TRUE(paintedOver(*window.storeIcon, window.background()));
+    EXPECT_EQ(window.storeIcon->toolTip(), "\"Moxaline\" on Google Play");
+}
+
+TEST_F(OnlinePlayTest, StartsAndDealtGamesAreReported)
+{
+    Settings::uniqueStartSent = false;
+    OnlinePlay::reportStart(window);
+    EXPECT_TRUE(Settings::uniqueStartSent);
+    OnlinePlay::reportStart(window);
+    window.dealNewGame();
+    const StatisticsTotals read = totals();
+    EXPECT_EQ(read.starts, 2);
+    EXPECT_EQ(read.uniqueStarts, 1);
+    EXPECT_EQ(read.gameCounters[0], 1);
+}
+
+TEST_F(OnlinePlayTest, AnUnacknowledgedFirstStartIsReportedAgainLater)
+{
+    service.stop();
+    Settings::uniqueStartSent = false;
+    OnlinePlay::reportStart(window);
+    EXPECT_FALSE(Settings::uniqueStartSent);
+}
+
+TEST_F(OnlinePlayTest, APausedTournamentShowsItsNoticeInsteadOfTheTables)
+{
+    Settings::wtOpen = false;
+    QString shown;
+    QTimer::singleShot(50, [&] {
+        if (auto* notice = qobject_cast<NoticeWindow*>(QApplication::activeModalWidget())) {
+            shown = notice->headlineLabel->text();
+            notice->close();
+        }
+    });
+    OnlinePlay::openTournamentTables(window);
+    EXPECT_EQ(shown, "Darad Aru Vad Tournament is temporarily unavailable");
+}
+
+TEST(NewInstallation, ItsSettingsFileReportsTheFirstStartAndOffersTheLike)
+{
+    std::vector<std::string> raw;
+    ASSERT_TRUE(readTextLines(QStringLiteral(MOXALINE_DIST_FOLDER "Moxaline.ini"), raw));
+    QStringList lines;
+    for (const auto& line : raw)
+        lines.append(fromAnsi(line));
+    ASSERT_EQ(lines.size(), 16);
+    EXPECT_EQ(lines[1], QString::fromUtf8("0##л4"));
+    SettingsValues values;
+    ASSERT_TRUE(readSettingsLines(lines, values));
+    EXPECT_FALSE(values.uniqueStartSent);
+    EXPECT_FALSE(values.liked);
+    EXPECT_EQ(values.boardSize, 4);
+    EXPECT_EQ(values.languageIndex, 0);
+    EXPECT_EQ(values.wtNick, "Incognito");
+    EXPECT_EQ(values.wtServerPath.toStdString(), defaultProgramConfig().tournamentAddress);
+    EXPECT_EQ(values.statServerPath.toStdString(), defaultProgramConfig().statisticsAddress);
+    // The file the game writes for the same values is the same, byte for byte.
+    EXPECT_EQ(settingsLines(values), lines);
+}
+
+namespace {
+
+// Runs action on the modal window the next call opens, then closes it.
+template <typename Window, typename Action>
+void onNextModal(Action action)
+{
+    QTimer::singleShot(50, [action] {
+        if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) {
+            action(*window);
+            window->close();
+        }
+    });
+}
+
+} // namespace
+
+TEST_F(OnlinePlayTest, AWonGamesResultIsSentUnderTheSettingsIdentityAndItsPlaceKept)
+{
+    Settings::wtNick = QStringLiteral("Anna");
+    Settings::wtCity = QStringLiteral("Omsk");
+    Settings::wtCountry = QStringLiteral("1-001");
+    Settings::wtSex = QStringLiteral("W");
+    window.game().boardSize = 6;
+    onNextModal<ResultWindow>([](ResultWindow& result) {
+        result.townEdit->setText(QStringLiteral("Tomsk"));
+        result.onTownEdited();
+        result.sendButton->click();
+    });
+    OnlinePlay::offerResultSubmission(window, 1234);
+    EXPECT_EQ(window.game().tournamentScore, 1234);
+    EXPECT_EQ(window.game().tournamentPlace, 1);
+    EXPECT_EQ(Settings::wtCity, "Tomsk");
+
+    TopTen rows;
+    RequestFrame frame(*window.http, programConfig().clientTag);
+    ASSERT_TRUE(ReadTopTen(frame, Settings::wtServerPlain, 6, TablePlatform::Windows, rows));
+    EXPECT_EQ(rows[0].nick, "Anna");
+    EXPECT_EQ(rows[0].city, "Tomsk");
+    EXPECT_EQ(rows[0].score, 1234);
+    EXPECT_EQ(rows[0].boardSize, "6");
+
+    onNextModal<ResultWindow>([](ResultWindow&) {});
+    OnlinePlay::offerResultSubmission(window, 900);
+    EXPECT_EQ(window.game().tournamentPlace, -1); // closed without sending
+}
+
+TEST_F(OnlinePlayTest, TheTablesWindowOpensOnTheTableChosenLastTime)
+{
+    Settings::wtOpen = true;
+    window.game().boardSize = 5;
+    onNextModal<TournamentTablesWindow>([](TournamentTablesWindow& tables) {
+        const QPoint android = TournamentTablesWindow::AndroidIconAt + QPoint(5, 5);
+        tables.onTablePictureMouseDown(Qt::LeftButton, android.x(), android.y());
+    });
+    OnlinePlay::openTournamentTables(window);
+    EXPECT_TRUE(window.game().androidTableChosen);
+    TablePlatform shown = TablePlatform::Windows;
+    onNextModal<TournamentTablesWindow>([&shown](TournamentTablesWindow& tables) { shown = tables.platform(); });
+    OnlinePlay::openTournamentTables(window);
+    EXPECT_EQ(shown, TablePlatform::Android);
+}

@@ -1,0 +1,15 @@
+# The online calls and windows against a raw recording listener and the real moxaline-service.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+find_package(Threads REQUIRED)
+if(NOT TARGET moxservice_process)
+  add_library(moxservice_process STATIC ${CMAKE_SOURCE_DIR}/tests/service/ServiceProcess.cpp)
+  target_include_directories(moxservice_process PUBLIC ${CMAKE_SOURCE_DIR}/tests/service ${CMAKE_SOURCE_DIR})
+  target_link_libraries(moxservice_process PUBLIC moxonlinecore moxservice_harness GTest::gtest)
+endif()
+set(TEST_LIBS moxtestmain moxgame moxonline moxservice_process moxservicecore Qt6::Widgets Qt6::Test Threads::Threads)
+# Where the files laid out beside the program come from.
+if(NOT TARGET moxdist_folder)
+  add_library(moxdist_folder INTERFACE)
+  target_compile_definitions(moxdist_folder INTERFACE MOXALINE_DIST_FOLDER="${CMAKE_SOURCE_DIR}/dist/")
+endif()
+list(APPEND TEST_LIBS moxdist_folder)

@@ -1,0 +1,177 @@
+// Pictures from outside (members' photos from the service, files the player picks) whose
+// headers claim more than they hold, or whose data is cut: refused at once or shown as far as
+// they go, never a crash and never gigabytes taken.
+#include "PngTestFiles.h"
+#include "platform/AnimatedGif.h"
+#include "platform/JpegPicture.h"
+#include "platform/PictureLimits.h"
+#include "platform/PngPicture.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <jpeglib.h>
+#include <vector>
+
+namespace {
+
+// A small JPEG of one colour written by libjpeg: RGB, or CMYK with the Adobe marker (whose
+// samples are stored inverted, as Adobe's programs write them).
+QByteArray makeJpeg(int w, int h, bool progressive, bool cmyk = false, std::vector<unsigned char> pixel = {200, 30, 60})
+{
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr err;
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = JDIMENSION(w);
+    cinfo.image_height = JDIMENSION(h);
+    cinfo.input_components = cmyk ? 4 : 3;
+    cinfo.in_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    if (cmyk)
+        jpeg_set_colorspace(&cinfo, JCS_CMYK);
+    jpeg_set_quality(&cinfo, 95, TRUE);
+    if (progressive)
+        jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> row;
+    for (int x = 0; x < w; ++x)
+        row.insert(row.end(), pixel.begin(), pixel.end());
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray out(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    std::free(buffer);
+    return out;
+}
+
+// The JPEG with the size in its frame header replaced by w x h (the data stays as small as it was).
+QByteArray claimingSize(QByteArray jpeg, int w, int h)
+{
+    for (qsizetype i = 2; i + 9 < jpeg.size(); ++i) {
+        const auto marker = static_cast<unsigned char>(jpeg[i + 1]);
+        if (static_cast<unsigned char>(jpeg[i]) == 0xFF && (marker == 0xC0 || marker == 0xC2)) {
+            jpeg[i + 5] = char(h >> 8);
+            jpeg[i + 6] = char(h);
+            jpeg[i + 7] = char(w >> 8);
+            jpeg[i + 8] = char(w);
+            return jpeg;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+} // namespace
+
+TEST(HostileJpeg, AClaimedSizeBeyondTheBoundIsRefusedBeforeDecoding)
+{
+    struct Case { const char* name; QByteArray bytes; };
+    const Case cases[] = {
+        {"baseline one pixel too wide", claimingSize(makeJpeg(16, 16, false), MaxPictureSide + 1, 16)},
+        {"baseline one pixel too high", claimingSize(makeJpeg(16, 16, false), 16, MaxPictureSide + 1)},
+        {"baseline 16384 x 16384", claimingSize(makeJpeg(16, 16, false), 16384, 16384)},
+        {"progressive 65000 x 65000", claimingSize(makeJpeg(16, 16, true), 65000, 65000)},
+    };
+    for (const Case& c : cases) {
+        ASSERT_LT(c.bytes.size(), 2000) << c.name;
+        JpegPicture jpeg;
+        QString error;
+        EXPECT_FALSE(jpeg.loadFromBytes(c.bytes, &error)) << c.name;
+        EXPECT_TRUE(jpeg.empty()) << c.name;
+        EXPECT_TRUE(error.contains("too large")) << c.name << ": " << error.toStdString();
+    }
+}
+
+TEST(HostileJpeg, PicturesUpToTheBoundStillDecode)
+{
+    JpegPicture jpeg;
+    ASSERT_TRUE(jpeg.loadFromBytes(makeJpeg(200, 250, true)));
+    EXPECT_EQ(jpeg.width(), 200);
+    EXPECT_EQ(jpeg.height(), 250);
+    const QRgb p = jpeg.image().pixel(100, 100);
+    EXPECT_NEAR(qRed(p), 200, 8);
+    EXPECT_NEAR(qGreen(p), 30, 8);
+    EXPECT_NEAR(qBlue(p), 60, 8);
+
+    ASSERT_TRUE(jpeg.loadFromBytes(claimingSize(makeJpeg(16, 16, false), MaxPictureSide, 8)));
+    EXPECT_EQ(jpeg.width(), MaxPictureSide);
+}
+
+TEST(HostileJpeg, CmykPicturesAreReadInTheirColours)
+{
+    // Adobe's inverted samples: 255 is no ink. No cyan, full magenta and yellow: red.
+    JpegPicture jpeg;
+    QString error;
+    ASSERT_TRUE(jpeg.loadFromBytes(makeJpeg(32, 32, false, true, {255, 0, 0, 255}), &error)) << error.toStdString();
+    const QRgb p = jpeg.image().pixel(16, 16);
+    EXPECT_NEAR(qRed(p), 255, 8);
+    EXPECT_NEAR(qGreen(p), 0, 8);
+    EXPECT_NEAR(qBlue(p), 0, 8);
+}
+
+TEST(HostilePng, AClaimedSizeBeyondTheBoundIsRefused)
+{
+    using namespace pngtest;
+    // Whole pictures of one row: small as files, refused for their size alone.
+    const struct { int w, h; } refused[] = {{MaxPictureSide + 1, 1}, {1, MaxPictureSide + 1}, {16384, 1}};
+    for (const auto& c : refused) {
+        QList<QByteArray> rows;
+        for (int y = 0; y < c.h; ++y)
+            rows.append(QByteArray(c.w * 3, '\x40'));
+        PngPicture png;
+        EXPECT_FALSE(png.loadFromBytes(makePng(c.w, c.h, 8, 2, rows))) << c.w << " x " << c.h;
+        EXPECT_TRUE(png.empty());
+    }
+    PngPicture png;
+    ASSERT_TRUE(png.loadFromBytes(makePng(MaxPictureSide, 1, 8, 2, {QByteArray(MaxPictureSide * 3, '\x40')})));
+    EXPECT_EQ(png.width(), MaxPictureSide);
+}
+
+namespace {
+
+// The first 13 bytes of a GIF: its signature and a screen of w x h, and nothing of a frame.
+QByteArray cutGif(int w, int h)
+{
+    QByteArray gif("GIF89a");
+    gif.append(char(w)).append(char(w >> 8)).append(char(h)).append(char(h >> 8));
+    gif.append(char(0x00)).append(char(0)).append(char(0));
+    return gif;
+}
+
+void runEventsFor(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+} // namespace
+
+TEST(HostileGif, AGifWithoutADecodableFrameEndsQuietly)
+{
+    AnimatedGif gif;
+    gif.resize(40, 40);
+    gif.show();
+    gif.loadBytes(cutGif(10, 10)); // restarting it at once would recurse until the stack ends
+    runEventsFor(300);
+    EXPECT_FALSE(gif.frameShown());
+    gif.loadBytes(cutGif(10, 10).left(11));
+    runEventsFor(100);
+}
+
+TEST(HostileGif, AScreenBeyondTheBoundIsRefused)
+{
+    AnimatedGif gif;
+    EXPECT_FALSE(gif.loadBytes(cutGif(MaxPictureSide + 1, 10)));
+    EXPECT_FALSE(gif.loadBytes(cutGif(10, 60000)));
+}
