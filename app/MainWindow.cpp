@@ -21,6 +21,13 @@
 #include "common/MediaHelpers.h"
 #include "common/AboutWindow.h"
 #include "common/PillButton.h"
+#include "club/AccountLamp.h"
+#include "club/AccountService.h"
+#include "club/ClubWindow.h"
+#include "club/RatedGames.h"
+#include "club/StartUpLogin.h"
+#include "club/UserFile.h"
+#include "common/HiddenStrings.h"
 #include "online/RequestFrame.h"
 #include "platform/Http.h"
 #include "platform/ImageBox.h"
@@ -54,40 +61,117 @@ std::mt19937 clockSeededGenerator()
 // The Darad Aru Vad window starts on its table of Windows games, ClubGamePrefix := "anymx",
 // RatingGameOn := false. The service calls and the tournament window plug in here.
 void resetOnlineStateAtCreate() {}
-// The empty photos OwnPhoto and ChairPhoto that the club windows fill. The club plugs in here.
-void createClubPhotos() {}
+// The club's account calls over the main window's HTTP client, with the addresses of this
+// installation (the club address as the settings and the directory name it).
+std::unique_ptr<AccountService> createClubAccounts(HttpClient& http)
+{
+    const ProgramConfig& config = programConfig();
+    ClubAddresses addresses;
+    addresses.clientTag = config.clientTag;
+    addresses.clubAddress = [] {
+        return Hidden::RevealString(Settings::clubServerPath.toStdString(), Hidden::PasswordKey);
+    };
+    addresses.photoFolder = config.photoFolder;
+    addresses.photoHost = config.photoHost;
+    addresses.photoPort = config.photoPort;
+    addresses.photoUser = config.photoUser;
+    addresses.photoUploadFolder = config.photoUploadFolder;
+    addresses.photoPassword = config.photoPassword;
+    addresses.paymentPage = config.paymentPage;
+    return std::make_unique<AccountService>(http, std::move(addresses));
+}
+// The club window, modal; the main window's flags decide whether the rating may be chosen
+// and whether the account is locked.
+void openClubWindow(MainWindow& window)
+{
+    ClubWindowContext context;
+    context.ratingChoiceOpen = window.game().ratingChoiceOpen;
+    context.gameUnderWay = window.game().gameUnderWay;
+    context.flagLists = &window.flagLists;
+    context.userFilePath = userFilePath(exeFolderPath());
+    ClubWindow club(window.club(), window.accounts(), context, &window);
+    club.exec();
+}
+void showAccountLamp(MainWindow& window)
+{
+    ShowAccountLamp(*window.accountIcon, window.background(), window.club().AccState);
+}
 // The start report to the statistics service.
 void reportStart(MainWindow& window)
 {
     OnlinePlay::reportStart(window);
 }
 // The start-up login with the local user file; AccState 2 on success. The account calls plug in here.
-void startUpLogin() {}
-// Places and paints the top row of picture buttons with their hints. The account lamp plugs in here.
+void startUpLogin(MainWindow& window)
+{
+    StartUpLogin(window.club(), window.accounts(), userFilePath(exeFolderPath()));
+}
+// Places and paints the top row of picture buttons with their hints, the account lamp last.
 void showOnlineIcons(MainWindow& window)
 {
     OnlinePlay::ShowOnlineIcons(window);
+    showAccountLamp(window);
 }
 // The rated-game part of New Game: confirm a running rated game, open the club window with
 // RatingChoiceOpen set, register a rated game, repaint the account lamp. False when the player
 // keeps the running rated game. The rated games and the club window plug in here.
-bool ratedNewGameStep() { return true; }
+bool ratedNewGameStep(MainWindow& window)
+{
+    ClubSession& club = window.club();
+    if (club.RatingGameOn && !askYesNo(&window, Tx(tp::GameOnRating) + "\n" + Tx(tp::ReallyStartNewGame)))
+        return false;
+    club.RatingGameOn = false;
+    window.game().ratingChoiceOpen = true;
+    window.game().gameUnderWay = false;
+    openClubWindow(window);
+    if (club.AccState == PlayingRated)
+        registerRatedGame(club, window.accounts());
+    else
+        club.RatingGameOn = false;
+    if (!club.RatingGameOn && club.AccState == PlayingRated) {
+        ShowNotice(Tx(tp::CouldNotConnect), Tx(tp::GameNotOnRating));
+        club.AccState = NotLoggedIn;
+    }
+    showAccountLamp(window);
+    return true;
+}
 // The dealt game reported to the statistics service (SendGameStart).
 void reportDealtGame(MainWindow& window)
 {
     OnlinePlay::reportDealtGame(window);
 }
 // The rating update of a won rated game and RatingGameOn := false. The rated games plug in here.
-void updateRatingAfterWin() {}
+void updateRatingAfterWin(MainWindow& window)
+{
+    ClubSession& club = window.club();
+    if (club.AccState == PlayingRated && club.RatingGameOn) {
+        // Each repeat waits for the player's Yes.
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            if (saveWonRatedGame(club, window.accounts(), window.game().boardSize, window.game().score))
+                break;
+            if (!askYesNo(&window, Tx(tp::CouldNotConnect) + "\n" + Tx(tp::Repeat)))
+                break;
+        }
+    }
+    club.RatingGameOn = false;
+}
 // WTScore := score, WTPlace := -1 and the result window; the place stays in the game state.
 void offerResultSubmission(MainWindow& window, int score)
 {
     OnlinePlay::offerResultSubmission(window, score);
 }
 // The Zors of a rated game with places 1..10, then AccState 3 becomes 2. The rated games plug in here.
-void rewardAndCloseRatedGame() {}
+void rewardAndCloseRatedGame(MainWindow& window)
+{
+    ClubSession& club = window.club();
+    if (club.AccState == PlayingRated) {
+        if (const int reward = payRatedGameReward(club, window.accounts(), window.game().tournamentPlace))
+            ShowNotice(Tx(tp::YouGet) + " " + QString::number(reward) + QString::fromLatin1(tl::Zors));
+        club.AccState = LoggedIn;
+    }
+}
 // The top row: the Darad Aru Vad tables, the statistics window, the club window with the
-// account lamp. The rated games plug in here.
+// account lamp.
 void openTournamentTables(MainWindow& window)
 {
     OnlinePlay::openTournamentTables(window);
@@ -96,7 +180,12 @@ void openStatistics(MainWindow& window)
 {
     OnlinePlay::openStatistics(window);
 }
-void openClubFromAccountIcon() {}
+void openClubFromAccountIcon(MainWindow& window)
+{
+    window.game().ratingChoiceOpen = false;
+    openClubWindow(window);
+    showAccountLamp(window);
+}
 
 // The product name in the interface language, in double quotes, as the store notices name it.
 QString quotedProductName()
@@ -263,7 +352,7 @@ void MainWindow::onCreate()
     LoadSettings(game_.boardSize, exeFolderPath(), DirectoryAddresses::Later);
     resetOnlineStateAtCreate();
     game_.gameUnderWay = false;
-    createClubPhotos();
+    accounts_ = createClubAccounts(*http);
 }
 
 void MainWindow::paintEvent(QPaintEvent*)
@@ -320,7 +409,7 @@ void MainWindow::finishStart()
         reportStart(*this);
         SaveSettings(game_.boardSize);
     }
-    startUpLogin();
+    startUpLogin(*this);
 }
 
 void MainWindow::onSplashTimer()
@@ -570,7 +659,7 @@ void MainWindow::nudgePointer()
 // the club currency, in this order.
 void MainWindow::endOfGame()
 {
-    updateRatingAfterWin();
+    updateRatingAfterWin(*this);
     const QString fileName = Champions::championFileName(game_.boardSize);
     if (!CheckChampionFile(fileName, true, this, championFolder))
         return; // reported; the program ends
@@ -583,7 +672,7 @@ void MainWindow::endOfGame()
             AddChampion(winnerNameDialog->winnerName(), game_.score, fileName, this, championFolder);
     }
     offerResultSubmission(*this, game_.score);
-    rewardAndCloseRatedGame();
+    rewardAndCloseRatedGame(*this);
     game_.gameUnderWay = false;
 }
 
@@ -599,7 +688,7 @@ void MainWindow::onNewGameClick()
     if (game_.moveInProgress)
         return;
     playSound(QStringLiteral("WClick"));
-    if (ratedNewGameStep())
+    if (ratedNewGameStep(*this))
         dealNewGame();
     game_.gameUnderWay = true;
 }
@@ -663,7 +752,7 @@ void MainWindow::onStatisticsIconClick()
 void MainWindow::onAccountIconClick()
 {
     playSound(QStringLiteral("WClick"));
-    openClubFromAccountIcon();
+    openClubFromAccountIcon(*this);
 }
 
 void MainWindow::onHelpIconClick()

@@ -7,6 +7,7 @@
 #include "app/GameState.h"
 #include "app/Splash.h"
 #include "app/StartNetwork.h"
+#include "club/ClubSession.h"
 #include "countries/FlagImageLists.h"
 #include "platform/ExeFolder.h"
 #include "platform/JpegPicture.h"
@@ -18,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class AccountService;
 class HttpClient;
 class ImageBox;
 class QTimer;
@@ -38,6 +40,9 @@ public:
 
     // The game on the board, the flags of the window and the account's game.
     GameState& game() { return game_; }
+    // The player's standing in the club, and the club's account calls over the one HTTP client.
+    ClubSession& club() { return club_; }
+    AccountService& accounts() { return *accounts_; }
     // The background picture (resource BGB, 850 x 600) every window paints at its own (0, 0).
     const QImage& background() const { return background_.image(); }
 
@@ -139,6 +144,8 @@ private:
     StartNetwork startNetwork_;
     bool firstPaintDone_ = false;  // the splash is up and the champion tables passed
     bool startFinished_ = false;   // finishStart has run
+    ClubSession club_;
+    std::unique_ptr<AccountService> accounts_;
     SplashAnimation splashAnimation_;
     JpegPicture background_;
 };

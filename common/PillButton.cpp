@@ -549,9 +549,15 @@ void PillButton::mouseDoubleClickEvent(QMouseEvent* e)
 
 void PillButton::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        click();
-        e->accept();
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // Enter presses the button in every window; with Ctrl, Alt or Shift it is not a press
+        // (a dialog's own push buttons would take it as one).
+        if ((e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            e->accept();
+        } else {
+            e->ignore();
+        }
         return;
     }
     QPushButton::keyPressEvent(e);

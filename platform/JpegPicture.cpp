@@ -68,7 +68,8 @@ bool JpegPicture::loadFromBytes(const QByteArray& bytes, QString* error)
     jpeg_read_header(&d->cinfo, TRUE);
     // Refuse a claimed size before libjpeg allocates anything for it, and bound what it may take.
     if (d->cinfo.image_width == 0 || d->cinfo.image_height == 0 || d->cinfo.image_width > JDIMENSION(MaxPictureSide) ||
-        d->cinfo.image_height > JDIMENSION(MaxPictureSide)) {
+        d->cinfo.image_height > JDIMENSION(MaxPictureSide) || int(d->cinfo.image_width) > limitWidth_ ||
+        int(d->cinfo.image_height) > limitHeight_) {
         jpeg_destroy_decompress(&d->cinfo);
         if (error)
             *error = QStringLiteral("JPEG picture too large: %1 x %2")
@@ -83,7 +84,7 @@ bool JpegPicture::loadFromBytes(const QByteArray& bytes, QString* error)
     jpeg_start_decompress(&d->cinfo);
     const int w = int(d->cinfo.output_width), h = int(d->cinfo.output_height);
     const int components = cmyk ? 4 : 3;
-    if (w <= 0 || h <= 0 || w > MaxPictureSide || h > MaxPictureSide ||
+    if (w <= 0 || h <= 0 || w > MaxPictureSide || h > MaxPictureSide || w > limitWidth_ || h > limitHeight_ ||
         d->cinfo.output_components != components) {
         jpeg_destroy_decompress(&d->cinfo);
         if (error)

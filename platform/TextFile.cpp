@@ -30,7 +30,7 @@ bool readTextLines(const QString& path, std::vector<std::string>& lines)
     return true;
 }
 
-bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& lines)
+bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& lines, bool ownerOnly)
 {
     QByteArray data;
     for (const std::string& line : lines) {
@@ -51,6 +51,9 @@ bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& l
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
+    // A file with a secret in it is its owner's alone from its first byte on.
+    if (ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
     if (file.write(data) != data.size() || file.error() != QFileDevice::NoError || !file.commit())
         return false; // the temporary file is removed, the old file stays whole
     // The new file is the writer's: give it back to the old file's owner where the system allows.
@@ -61,7 +64,7 @@ bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& l
         if (otherOwner && ::chown(target.constData(), before.st_uid, before.st_gid) != 0) {
             // Not allowed to the writer: the content is saved all the same.
         }
-        ::chmod(target.constData(), before.st_mode & 07777);
+        ::chmod(target.constData(), ownerOnly ? 0600 : before.st_mode & 07777);
     }
     // Make the rename itself durable; a failure here no longer endangers the file.
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());

@@ -9,5 +9,6 @@ bool readTextLines(const QString& path, std::vector<std::string>& lines);
 // Writes each line followed by CRLF into a temporary file beside path and renames it over
 // path, so a failed write leaves the old file whole; the file keeps its mode and, where the
 // system allows, its owner. False when anything fails, and at once when the existing file is
-// not writable by its owner (it is then left as it is).
-bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& lines);
+// not writable by its owner (it is then left as it is). An owner-only file (a secret in it) is
+// readable and writable by its owner alone, from its first byte on.
+bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& lines, bool ownerOnly = false);

@@ -619,22 +619,28 @@ protected:
     QString table(int n) const { return folder() + Champions::championFileName(n); }
 
     // Wins a game of size n with this score; the name dialog, when it opens, gets typed (which
-    // may hold a line break) and Enter. Returns whether the dialog opened.
+    // may hold a line break) and Enter, and the result window that follows is closed unsent.
+    // Returns whether the name dialog opened.
     bool win(int n, int score, const QString& typed)
     {
         bool asked = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<WinnerNameDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            asked = true;
-            dialog->nameEdit->clear();
-            dialog->nameEdit->insert(typed);
-            QTest::keyClick(dialog->nameEdit, Qt::Key_Return);
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<WinnerNameDialog*>(modal)) {
+                asked = true;
+                dialog->nameEdit->clear();
+                dialog->nameEdit->insert(typed);
+                QTest::keyClick(dialog->nameEdit, Qt::Key_Return);
+            } else if (modal) {
+                modal->close();
+            }
         });
+        answerer.start(10);
         form->game().boardSize = n;
         form->game().score = score;
         form->endOfGame();
+        answerer.stop();
         QCoreApplication::processEvents();
         return asked;
     }

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMovie>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -159,14 +160,28 @@ void runEventsFor(int ms)
 
 TEST(HostileGif, AGifWithoutADecodableFrameEndsQuietly)
 {
-    AnimatedGif gif;
-    gif.resize(40, 40);
-    gif.show();
-    gif.loadBytes(cutGif(10, 10)); // restarting it at once would recurse until the stack ends
-    runEventsFor(300);
-    EXPECT_FALSE(gif.frameShown());
-    gif.loadBytes(cutGif(10, 10).left(11));
-    runEventsFor(100);
+    // Restarting such a GIF whenever it ends would restart it without end (or, started from
+    // inside its own end, recurse until the stack runs out). A cut GIF is either refused or
+    // plays its one round and stops.
+    const QByteArray whole("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
+                           "!\xf9\x04\x00\x0a\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                           43);
+    int accepted = 0;
+    for (int cut : {13, 20, 30, 35, 38}) {
+        AnimatedGif gif;
+        gif.resize(40, 40);
+        gif.show();
+        if (!gif.loadBytes(whole.left(cut)))
+            continue;
+        ++accepted;
+        int restarts = 0;
+        QObject::connect(gif.movie(), &QMovie::started, [&restarts] { ++restarts; });
+        runEventsFor(200);
+        EXPECT_FALSE(gif.frameShown()) << cut;
+        EXPECT_EQ(restarts, 0) << cut;
+        EXPECT_EQ(gif.movie()->state(), QMovie::NotRunning) << cut;
+    }
+    EXPECT_GT(accepted, 0) << "no cut GIF reached the player";
 }
 
 TEST(HostileGif, AScreenBeyondTheBoundIsRefused)

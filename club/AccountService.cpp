@@ -1,0 +1,182 @@
+#include "club/AccountService.h"
+
+#include "common/HiddenStrings.h"
+#include "online/AnswerShapes.h"
+#include "online/Cp1251.h"
+#include "online/RequestFrame.h"
+#include "platform/Http.h"
+#include "platform/JpegPicture.h"
+
+#include <QUrl>
+
+using namespace MoxOnline;
+
+namespace {
+
+constexpr int LargestPhotoSide = 2000;
+
+std::string revealed(const std::string& hidden, std::uint16_t key)
+{
+    return Hidden::RevealString(hidden, key);
+}
+
+QString fromAnsi(const std::string& text)
+{
+    return QString::fromStdString(Cp1251ToUtf8(text));
+}
+
+// A nick that can name a file: not empty, no folder separator and no control character.
+bool isFileNick(const std::string& nick)
+{
+    if (nick.empty() || nick == "." || nick == "..")
+        return false;
+    for (const char ch : nick)
+        if (ch == '/' || ch == '\\' || static_cast<unsigned char>(ch) < 0x20)
+            return false;
+    return true;
+}
+
+} // namespace
+
+AccountService::AccountService(HttpClient& http, ClubAddresses addresses)
+    : http_(http), addresses_(std::move(addresses))
+{
+}
+
+std::optional<std::string> AccountService::call(const Fields& fields, BodyKind kind)
+{
+    const QString address = QString::fromStdString(addresses_.clubAddress ? addresses_.clubAddress() : std::string());
+    RequestFrame frame(http_, addresses_.clientTag);
+    return kind == BodyKind::FieldList ? frame.postFieldList(address, fields) : frame.postPreparedBody(address, fields);
+}
+
+int AccountService::CreateAccount(const ZorUser& user)
+{
+    const auto answer = call(createAccountFields(user), BodyKind::Prepared);
+    return answer ? readCreateAccountAnswer(*answer) : 2;
+}
+
+Reading<ZorUser> AccountService::LoginAccount(const std::string& nick, const std::string& pw)
+{
+    const auto answer = call(loginFields(nick, pw), BodyKind::FieldList);
+    if (!answer)
+        return {loginDefaults(nick, pw), false};
+    return readLoginAnswer(*answer, nick, pw);
+}
+
+Reading<Top10Table> AccountService::ReadTop10()
+{
+    const auto answer = call(readTop10Fields(), BodyKind::FieldList);
+    return answer ? readTop10Answer(*answer) : Reading<Top10Table>{};
+}
+
+int AccountService::ReadRatingPlace(double rating)
+{
+    const auto answer = call(readRatingPlaceFields(rating), BodyKind::Prepared);
+    const auto place = answer ? readNumberAnswer(*answer) : std::nullopt;
+    return place ? *place : -1;
+}
+
+int AccountService::ReadMembersCount()
+{
+    const auto answer = call(readMembersCountFields(), BodyKind::Prepared);
+    const auto count = answer ? readNumberAnswer(*answer) : std::nullopt;
+    return count ? *count : -1;
+}
+
+Reading<ZorGame> AccountService::ReadGame(const std::string& nick, const std::string& pw)
+{
+    const auto answer = call(readGameFields(nick, pw), BodyKind::FieldList);
+    return answer ? readGameAnswer(*answer) : Reading<ZorGame>{};
+}
+
+Reading<ZorGame> AccountService::ReadGameBest(const std::string& nick, const std::string& pw)
+{
+    const auto answer = call(readGameBestFields(nick, pw), BodyKind::FieldList);
+    return answer ? readGameBestAnswer(*answer) : Reading<ZorGame>{};
+}
+
+bool AccountService::SaveGame(const std::string& nick, const std::string& pw, const ZorGame& game)
+{
+    const auto answer = call(saveGameFields(nick, pw, game), BodyKind::Prepared);
+    return answer && readSaveAnswer(*answer);
+}
+
+std::optional<std::int32_t> AccountService::ReadZors(const std::string& nick, const std::string& pw)
+{
+    const auto answer = call(readZorsFields(nick, pw), BodyKind::FieldList);
+    return answer ? readZorsAnswer(*answer) : std::nullopt;
+}
+
+bool AccountService::SaveZors(const std::string& nick, const std::string& pw, std::int32_t amount)
+{
+    const auto answer = call(saveZorsFields(nick, pw, amount), BodyKind::Prepared);
+    return answer && readSaveAnswer(*answer);
+}
+
+TransferResult AccountService::TransferZors(const std::string& nick, const std::string& pw, const std::string& toNick,
+                                            std::int32_t amount)
+{
+    const auto answer = call(transferZorsFields(nick, pw, toNick, amount), BodyKind::Prepared);
+    if (!answer)
+        return TransferResult::NoConnect;
+    switch (readTransferAnswer(*answer)) {
+    case TransferOutcome::Done: return TransferResult::Done;
+    case TransferOutcome::NoFunds: return TransferResult::NoFunds;
+    case TransferOutcome::NoMember: return TransferResult::NoMember;
+    case TransferOutcome::Refused: break;
+    }
+    return TransferResult::Refused;
+}
+
+Info14 AccountService::ReadInfo(const std::string& nick)
+{
+    const auto answer = call(readInfoFields(nick), BodyKind::FieldList);
+    return answer ? readInfoAnswer(*answer) : Info14{};
+}
+
+bool AccountService::SaveInfo(const std::string& nick, const std::string& pw, const Info14& info)
+{
+    const auto answer = call(saveInfoFields(nick, pw, cleanProfile(info)), BodyKind::Prepared);
+    return answer && readSaveAnswer(*answer);
+}
+
+bool AccountService::ConfirmPhoto(const std::string& nick, const std::string& pw)
+{
+    const auto answer = call(confirmPhotoFields(nick, pw), BodyKind::Prepared);
+    return answer && readSaveAnswer(*answer);
+}
+
+bool AccountService::LoadPhoto(const std::string& nick, JpegPicture& picture)
+{
+    picture = JpegPicture();
+    const std::string folder = revealed(addresses_.photoFolder, Hidden::PasswordKey);
+    if (!isServiceAddress(QString::fromStdString(folder)) || !isFileNick(nick))
+        return false;
+    const QByteArray name = QUrl::toPercentEncoding(fromAnsi(nick));
+    HttpClient client;
+    const HttpResult result = client.get(QString::fromStdString(folder) + QString::fromLatin1(name) + ".jpg");
+    if (!result.ok || result.body.size() > LargestPhotoBytes)
+        return false;
+    picture.setSizeLimit(LargestPhotoSide, LargestPhotoSide);
+    return picture.loadFromBytes(result.body);
+}
+
+bool AccountService::UploadPhoto(const std::string& nick, const QByteArray& jpegBytes)
+{
+    if (!isFileNick(nick) || jpegBytes.size() > LargestPhotoBytes)
+        return false;
+    const FtpResult result =
+        ftpUpload(QString::fromStdString(revealed(addresses_.photoHost, Hidden::PasswordKey)), addresses_.photoPort,
+                  QString::fromStdString(revealed(addresses_.photoUser, Hidden::PasswordKey)),
+                  QString::fromStdString(revealed(addresses_.photoPassword, Hidden::PasswordKey)),
+                  QString::fromStdString(revealed(addresses_.photoUploadFolder, Hidden::PasswordKey)),
+                  fromAnsi(nick) + QStringLiteral(".jpg"), jpegBytes);
+    return result.ok;
+}
+
+QString AccountService::paymentAddress() const
+{
+    const std::string page = revealed(addresses_.paymentPage, Hidden::PathKey);
+    return page.empty() ? QString() : fromAnsi(page) + QStringLiteral("100");
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The club's account calls: each posts to the club address and reads its answer; none shows
+// anything to the player. Also the photos: download by HTTP GET (a fresh client each time)
+// and upload by FTP, confirmed with the member's password.
+#include "online/AccountWire.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class HttpClient;
+class JpegPicture;
+
+// Where the club lives. Hidden values are revealed just before each use.
+struct ClubAddresses {
+    QString clientTag;                         // User-Agent of every club call
+    std::function<std::string()> clubAddress;  // the club address in plain form, asked per call
+    std::string photoFolder;                   // hidden (PasswordKey): photos by HTTP GET
+    std::string photoHost;                     // hidden (PasswordKey): the FTP upload server
+    int photoPort = 8621;
+    std::string photoUser;                     // hidden (PasswordKey)
+    std::string photoUploadFolder;             // hidden (PasswordKey)
+    std::string photoPassword;                 // hidden (PasswordKey)
+    std::string paymentPage;                   // hidden (PathKey): the Zors refill page
+};
+
+// The largest photo taken from the photo folder or a file: the upload server's limit.
+constexpr qint64 LargestPhotoBytes = 1024 * 1024;
+
+enum class TransferResult { Done, NoFunds, NoMember, Refused, NoConnect };
+
+class AccountService {
+public:
+    AccountService(HttpClient& http, ClubAddresses addresses);
+
+    // 0 created, 1 the nick is taken, 2 refused or failed.
+    int CreateAccount(const MoxOnline::ZorUser& user);
+    // The record (the inputs and defaults on failure) and whether the login succeeded.
+    MoxOnline::Reading<MoxOnline::ZorUser> LoginAccount(const std::string& nick, const std::string& pw);
+    MoxOnline::Reading<MoxOnline::Top10Table> ReadTop10();
+    // The place of a rating in the club; -1 on failure.
+    int ReadRatingPlace(double rating);
+    // The number of members; -1 on failure.
+    int ReadMembersCount();
+    MoxOnline::Reading<MoxOnline::ZorGame> ReadGame(const std::string& nick, const std::string& pw);
+    MoxOnline::Reading<MoxOnline::ZorGame> ReadGameBest(const std::string& nick, const std::string& pw);
+    bool SaveGame(const std::string& nick, const std::string& pw, const MoxOnline::ZorGame& game);
+    std::optional<std::int32_t> ReadZors(const std::string& nick, const std::string& pw);
+    // The reward of a rated game: the service pays it once, after the game's result was saved.
+    bool SaveZors(const std::string& nick, const std::string& pw, std::int32_t amount);
+    // One transaction: the sender's password is checked and nothing moves without the funds.
+    TransferResult TransferZors(const std::string& nick, const std::string& pw, const std::string& toNick,
+                                std::int32_t amount);
+    // The profile; empty texts when refused or unanswered.
+    MoxOnline::Info14 ReadInfo(const std::string& nick);
+    bool SaveInfo(const std::string& nick, const std::string& pw, const MoxOnline::Info14& info);
+    // Makes the photo just uploaded the member's own.
+    bool ConfirmPhoto(const std::string& nick, const std::string& pw);
+
+    // Downloads the member's photo into picture; false when there is none or it is no JPEG
+    // of at most LargestPhotoBytes and 2000 x 2000 pixels.
+    bool LoadPhoto(const std::string& nick, JpegPicture& picture);
+    // Stores the JPEG bytes as "<nick>.jpg" on the upload server in passive mode.
+    bool UploadPhoto(const std::string& nick, const QByteArray& jpegBytes);
+
+    // The refill page with "100" appended; empty when none is set.
+    QString paymentAddress() const;
+
+private:
+    std::optional<std::string> call(const MoxOnline::Fields& fields, MoxOnline::BodyKind kind);
+
+    HttpClient& http_;
+    ClubAddresses addresses_;
+};

@@ -1,0 +1,305 @@
+// The club window's account tab: the account record's fields, their lamps and enabling
+// rules, account creation, login and sign-out, the rating choice, the saved login.
+#include "club/AccountService.h"
+#include "club/AnsiText.h"
+#include "club/ClubPictures.h"
+#include "club/ClubSession.h"
+#include "club/ClubTabPainting.h"
+#include "club/ClubTexts.h"
+#include "club/ClubWindow.h"
+#include "club/UserFile.h"
+#include "common/HiddenStrings.h"
+#include "common/MediaHelpers.h"
+#include "common/NoticeWindow.h"
+#include "common/PillButton.h"
+#include "countries/Continents.h"
+#include "countries/CountryCode.h"
+#include "countries/CountryComboBox.h"
+#include "countries/CountryLists.h"
+#include "online/AccountFieldCheck.h"
+#include "online/Cp1251.h"
+#include "platform/AnimatedGif.h"
+#include "platform/ImageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+
+using namespace MoxOnline;
+
+namespace {
+
+
+
+const QPoint NickLamp{180, 91}, CityLamp{410, 91}, PasswordLamp{180, 165}, EMailLamp{410, 165};
+
+} // namespace
+
+void ClubWindow::drawFieldLamp(int x, int y, int check)
+{
+    const char* lamp = check == 2 ? "LampY24" : check == 3 ? "LampG24" : "LampR24";
+    ImageBox* picture = tabPictures[AccountTab];
+    // The lamp stands on the tab's gradient: repaint the gradient rows under it first.
+    QImage& image = picture->picture();
+    Canvas& canvas = picture->canvas();
+    for (int row = y; row < y + 24 && row < image.height(); ++row) {
+        const double r = double(row) / (TabPictureHeight - 1);
+        canvas.brush = Brush{rgbColor(0x64, int(std::nearbyint(0x64 + (0xFF - 0x64) * r)), 0xFF), BrushStyle::Solid};
+        canvas.fillRect(Rect{x, row, x + 24, row + 1});
+    }
+    canvas.draw(x, y, clubPicture(QString::fromLatin1(lamp)));
+    picture->update();
+}
+
+void ClubWindow::checkFieldsAndApplyRules()
+{
+    const AccountFieldChecks checks = checkAccountFields(session_.CurUser);
+    const AccountTabEnabling e =
+        accountTabEnabling(session_.AccState, checks, context_.ratingChoiceOpen, session_.RatingGameOn,
+                           context_.gameUnderWay, session_.userFileSaved, saveLoginAllowed_);
+    for (QWidget* w : std::initializer_list<QWidget*>{nickEdit, passwordEdit, cityEdit, eMailEdit, continentList,
+                                                      countryList, sexList})
+        w->setEnabled(e.fields);
+    ratingBox->setEnabled(e.ratingBox);
+    createButton->setEnabled(e.create);
+    loginButton->setEnabled(e.login);
+    saveLoginButton->setEnabled(e.saveLogin);
+    deleteLoginButton->setEnabled(e.deleteLogin);
+}
+
+void ClubWindow::FillAccountTab()
+{
+    filling_ = true;
+    ZorUser& u = session_.CurUser;
+    fillContinents(*continentList, Texts::languageIndex);
+    sexList->clear();
+    sexList->addItems({Tx(tp::club::Male), Tx(tp::club::Female)});
+    nickEdit->setText(fromAnsi(u.nick));
+    passwordEdit->setText(fromAnsi(u.pw));
+    cityEdit->setText(fromAnsi(u.city));
+    eMailEdit->setText(fromAnsi(u.eMail));
+    registrationEdit->setText(session_.loggedIn() ? fromAnsi(u.dateR) : QStringLiteral("00.00.0000"));
+    loginButton->setText(Tx(session_.loggedIn() ? tp::club::SignOut : tp::club::LoginToAccount));
+    createButton->setText(Tx(tp::club::CreateAccount));
+    saveLoginButton->setText(Tx(tp::club::Save));
+    deleteLoginButton->setText(Tx(tp::club::Delete));
+    sexList->setCurrentIndex(u.sex == "M" ? 0 : 1);
+    if (context_.flagLists)
+        FillCountries(u.country2, *continentList, *countryList, *context_.flagLists, flagBitmaps_);
+    ratingBox->setChecked(session_.AccState == PlayingRated);
+    if (session_.loggedIn())
+        countryNameEdit->setText(fromAnsi(u.country1));
+    const AccountFieldChecks checks = checkAccountFields(u);
+    drawFieldLamp(NickLamp.x(), NickLamp.y(), checks.nick);
+    drawFieldLamp(CityLamp.x(), CityLamp.y(), checks.city);
+    drawFieldLamp(PasswordLamp.x(), PasswordLamp.y(), checks.password);
+    drawFieldLamp(EMailLamp.x(), EMailLamp.y(), checks.eMail);
+    checkFieldsAndApplyRules();
+    filling_ = false;
+}
+
+void ClubWindow::PaintAccountTab()
+{
+    ImageBox* picture = tabPictures[AccountTab];
+    Canvas& canvas = picture->canvas();
+    paintTabBackground(canvas);
+    FillAccountTab();
+    canvas.brush.style = BrushStyle::Clear;
+    canvas.font.name = QStringLiteral("Comic Sans MS");
+    canvas.font.bold = true;
+    canvas.font.height = 36;
+    Media::TextOutShadowed(Tx(tp::club::AccountTitle), 10, 692, 10, canvas, clr::Yellow, 'c');
+    canvas.font.height = 24;
+    const std::pair<QPoint, const TextPair*> labels[] = {
+        {{10, 60}, &tp::club::Nick},         {{10, 135}, &tp::club::Password}, {{10, 222}, &tp::club::Country},
+        {{240, 60}, &tp::club::City},        {{240, 222}, &tp::club::Sex},     {{240, 285}, &tp::club::Registration}};
+    for (const auto& [at, label] : labels)
+        Media::TextOutShadowed(Tx(*label) + ":", at.x(), 692, at.y(), canvas, clr::Yellow, 'l');
+    Media::TextOutShadowed(QString::fromLatin1(tl::club::EMail), 240, 692, 135, canvas, clr::Yellow, 'l');
+    hidePasswordBox->setText(Tx(tp::club::HidePassword));
+    ratingBox->setText(Tx(tp::club::PlayGlobalRating));
+    if (session_.membersLoaded)
+        Media::TextOutShadowed(Tx(tp::club::ClubMembers) + QString::number(session_.MembersCount), 10, 692, 420,
+                               canvas, clr::Red, 'c');
+    canvas.draw(180, 360, clubPicture(QStringLiteral("RamkaAc")));
+    showStar();
+    paintPlatformBadges(canvas);
+    // The lamps once more: the labels' painting must not cover them.
+    const AccountFieldChecks checks = checkAccountFields(session_.CurUser);
+    drawFieldLamp(NickLamp.x(), NickLamp.y(), checks.nick);
+    drawFieldLamp(CityLamp.x(), CityLamp.y(), checks.city);
+    drawFieldLamp(PasswordLamp.x(), PasswordLamp.y(), checks.password);
+    drawFieldLamp(EMailLamp.x(), EMailLamp.y(), checks.eMail);
+    picture->update();
+}
+
+void ClubWindow::accountTabTouched()
+{
+    accountTabUntouched_ = false;
+}
+
+void ClubWindow::onNickEdited(const QString& text)
+{
+    session_.CurUser.nick = typedToAnsi(text);
+    drawFieldLamp(NickLamp.x(), NickLamp.y(), CheckAccountField(session_.CurUser.nick, NickField));
+    if (!accountTabUntouched_)
+        saveLoginAllowed_ = true;
+    checkFieldsAndApplyRules();
+}
+
+void ClubWindow::onPasswordEdited(const QString& text)
+{
+    session_.CurUser.pw = typedToAnsi(text);
+    session_.CurUser.pwC = Hidden::HideString(session_.CurUser.pw, Hidden::PasswordKey);
+    drawFieldLamp(PasswordLamp.x(), PasswordLamp.y(), CheckAccountField(session_.CurUser.pw, PasswordField));
+    if (!accountTabUntouched_)
+        saveLoginAllowed_ = true;
+    checkFieldsAndApplyRules();
+}
+
+void ClubWindow::onCityEdited(const QString& text)
+{
+    session_.CurUser.city = typedToAnsi(text);
+    drawFieldLamp(CityLamp.x(), CityLamp.y(), CheckAccountField(session_.CurUser.city, CityField));
+    checkFieldsAndApplyRules();
+}
+
+void ClubWindow::onEMailEdited(const QString& text)
+{
+    session_.CurUser.eMail = typedToAnsi(text);
+    drawFieldLamp(EMailLamp.x(), EMailLamp.y(), CheckAccountField(session_.CurUser.eMail, EMailField));
+    checkFieldsAndApplyRules();
+}
+
+void ClubWindow::onHidePasswordClick()
+{
+    passwordEdit->setEchoMode(hidePasswordBox->isChecked() ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void ClubWindow::onRatingBoxClick()
+{
+    if (ratingBox->isChecked() && session_.AccState == LoggedIn)
+        session_.AccState = PlayingRated;
+    else if (!ratingBox->isChecked() && session_.AccState == PlayingRated)
+        session_.AccState = LoggedIn;
+    DrawClubIcon();
+    showStar();
+}
+
+void ClubWindow::onSexChosen(int index)
+{
+    session_.CurUser.sex = index == 0 ? "M" : "W";
+}
+
+void ClubWindow::onContinentChosen(int position)
+{
+    session_.CurUser.country2 = codeWithContinent(session_.CurUser.country2, position);
+    if (context_.flagLists)
+        FillCountries(session_.CurUser.country2, *continentList, *countryList, *context_.flagLists, flagBitmaps_);
+    onCountryChosen(countryList->currentIndex());
+}
+
+void ClubWindow::onCountryChosen(int index)
+{
+    session_.CurUser.country2 = codeWithCountry(session_.CurUser.country2, index);
+    countryNameEdit->setText(QString::fromStdString(countryOfCode(session_.CurUser.country2).shortName));
+    session_.CurUser.country1 = typedToAnsi(countryNameEdit->text());
+}
+
+void ClubWindow::onCreateClick()
+{
+    ZorUser& u = session_.CurUser;
+    u.dateR = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+    u.r01 = u.r02 = u.r03 = "xxx";
+    u.r04 = u.r05 = u.r06 = 0;
+    const int result = accounts_.CreateAccount(u);
+    const TextPair* messages[] = {&tp::club::AccountCreated, &tp::club::NickTaken, &tp::club::CouldNotCreate};
+    ShowNotice(Tx(*messages[std::clamp(result, 0, 2)]));
+    if (result == 0) {
+        session_.AccState = ratingBox->isChecked() ? PlayingRated : LoggedIn;
+        session_.MembersCount = accounts_.ReadMembersCount();
+        session_.membersLoaded = session_.MembersCount >= 0;
+        const std::string nick = u.nick, pw = u.pw;
+        const auto login = accounts_.LoginAccount(nick, pw);
+        session_.CurUser = login.record;
+        session_.CurUser.pwC = Hidden::HideString(pw, Hidden::PasswordKey);
+        const auto game = accounts_.ReadGameBest(nick, pw);
+        session_.CurGame = game.record;
+        session_.gameLoaded = game.ok;
+        session_.CurGame.place = accounts_.ReadRatingPlace(session_.CurGame.rating);
+        session_.ownPhotoLoaded = false;
+        session_.CurUser.info = accounts_.ReadInfo(nick);
+        saveLoginAllowed_ = !session_.userFileSaved;
+    } else {
+        session_.AccState = NotLoggedIn;
+        u.dateR = "00.00.0000";
+    }
+    DrawClubIcon();
+    PaintAccountTab();
+}
+
+void ClubWindow::onLoginClick()
+{
+    if (session_.loggedIn()) {
+        session_.AccState = NotLoggedIn;
+        FillAccountTab();
+        DrawClubIcon();
+        showStar();
+        session_.ownPhotoLoaded = false;
+        session_.CurUser.r04 = session_.CurUser.r05 = session_.CurUser.r06 = 0;
+        return;
+    }
+    const std::string nick = session_.CurUser.nick, pw = session_.CurUser.pw;
+    auto login = accounts_.LoginAccount(nick, pw);
+    login.record.pwC = Hidden::HideString(pw, Hidden::PasswordKey);
+    if (!login.ok) {
+        ShowNotice(Tx(tp::club::LoginFailed));
+        session_.gameLoaded = false;
+        session_.membersLoaded = false;
+        return;
+    }
+    session_.AccState = ratingBox->isEnabled() && ratingBox->isChecked() ? PlayingRated : LoggedIn;
+    session_.CurUser = login.record;
+    if (!session_.userFileSaved)
+        saveLoginAllowed_ = true;
+    FillAccountTab();
+    DrawClubIcon();
+    readAfterLogin();
+    showStar();
+    PaintAccountTab();
+}
+
+// What a login reads besides the account: the record and its place, the member count, the
+// photo and profile, the chairman's profile and photo.
+void ClubWindow::readAfterLogin()
+{
+    ClubSession& s = session_;
+    const auto game = accounts_.ReadGame(s.CurUser.nick, s.CurUser.pw);
+    s.CurGame = game.record;
+    s.gameLoaded = game.ok;
+    s.CurGame.place = accounts_.ReadRatingPlace(s.CurGame.rating);
+    s.MembersCount = accounts_.ReadMembersCount();
+    s.membersLoaded = s.MembersCount >= 0;
+    s.ownPhotoLoaded = accounts_.LoadPhoto(s.CurUser.nick, s.ownPhoto);
+    s.CurUser.info = accounts_.ReadInfo(s.CurUser.nick);
+    readChairman();
+}
+
+void ClubWindow::onSaveLoginClick()
+{
+    if (SaveUserFile(context_.userFilePath, {session_.CurUser.nick, session_.CurUser.pwC})) {
+        session_.userFileSaved = true;
+        saveLoginAllowed_ = false;
+    }
+    checkFieldsAndApplyRules();
+}
+
+void ClubWindow::onDeleteLoginClick()
+{
+    if (DeleteUserFile(context_.userFilePath))
+        session_.userFileSaved = false;
+    if (!session_.userFileSaved)
+        saveLoginAllowed_ = true;
+    checkFieldsAndApplyRules();
+}

@@ -1,0 +1,151 @@
+// The account calls and the rated-game steps against the running reference service.
+#include "ClubServiceFixture.h"
+
+#include "club/RatedGames.h"
+#include "club/StartUpLogin.h"
+#include "club/UserFile.h"
+#include "common/HiddenStrings.h"
+#include "online/AnswerShapes.h"
+#include "platform/JpegPicture.h"
+
+#include <QTemporaryDir>
+
+using namespace MoxOnline;
+
+TEST_F(ClubServiceTest, CreateLoginAndTheTakenNick)
+{
+    ClubSession session;
+    joinAs(session, "Vasya");
+    EXPECT_EQ(session.CurUser.city, "Omsk");
+    EXPECT_EQ(session.CurUser.eMail, "nobody@example.ru");
+    EXPECT_EQ(session.CurUser.sex, "M");
+    EXPECT_EQ(accounts->CreateAccount(session.CurUser), 1);
+    EXPECT_FALSE(accounts->LoginAccount("Vasya", "wrong-pw").ok);
+    EXPECT_EQ(accounts->ReadMembersCount(), 1);
+}
+
+TEST_F(ClubServiceTest, StartUpLoginReadsTheUserFileAndItsStoredPassword)
+{
+    ClubSession joined;
+    joinAs(joined, "Anna", "a-b-c1");
+    QTemporaryDir root;
+    const QString file = root.path() + "/ZorUser.zor";
+    ClubSession session;
+    StartUpLogin(session, *accounts, file);
+    EXPECT_EQ(session.AccState, NotLoggedIn);
+    EXPECT_FALSE(session.userFileSaved);
+
+    ASSERT_TRUE(SaveUserFile(file, {"Anna", Hidden::HideString("a b#c1", Hidden::PasswordKey)}));
+    StartUpLogin(session, *accounts, file);
+    EXPECT_EQ(session.AccState, LoggedIn);
+    EXPECT_TRUE(session.userFileSaved);
+    EXPECT_EQ(session.CurUser.pw, "a-b-c1");
+    EXPECT_EQ(session.CurUser.city, "Omsk");
+}
+
+TEST_F(ClubServiceTest, RatedGameRegistersWinsAndEarnsItsReward)
+{
+    ClubSession session;
+    joinAs(session, "Vasya");
+    ASSERT_TRUE(registerRatedGame(session, *accounts));
+    EXPECT_EQ(session.CurGame.kon, 1);
+    EXPECT_DOUBLE_EQ(session.CurGame.rating, 1.0);
+
+    ASSERT_TRUE(saveWonRatedGame(session, *accounts, 4, 1150));
+    EXPECT_DOUBLE_EQ(session.CurGame.rating, 1151.0);
+    EXPECT_EQ(session.CurGame.best, 1150);
+    const auto top = accounts->ReadTop10();
+    ASSERT_TRUE(top.ok);
+    EXPECT_EQ(top.record[0].nick, "Vasya");
+    EXPECT_DOUBLE_EQ(top.record[0].rating, 1151.0);
+    EXPECT_EQ(accounts->ReadRatingPlace(1151.0), 1);
+
+    // No tournament result backs a reward yet: the service refuses it.
+    EXPECT_EQ(payRatedGameReward(session, *accounts, 1), 0);
+    const std::string place = serviceClient().postPrepared(
+        "/wt", GameRequests::writeResult(72, "Vasya", "Omsk", "1-001", 1150, "M", 4), "*");
+    ASSERT_EQ(readNumberAnswer(place).value_or(0), 1) << place;
+    EXPECT_EQ(payRatedGameReward(session, *accounts, 1), 25);
+    EXPECT_EQ(session.CurUser.r04, 25);
+    EXPECT_EQ(payRatedGameReward(session, *accounts, 1), 0); // once per game
+    EXPECT_EQ(payRatedGameReward(session, *accounts, 11), 0);
+
+    // The second game: Kon 2, then a smaller score keeps the best but moves the rating.
+    ASSERT_TRUE(registerRatedGame(session, *accounts));
+    ASSERT_TRUE(saveWonRatedGame(session, *accounts, 4, 900));
+    EXPECT_EQ(session.CurGame.best, 1150);
+    EXPECT_DOUBLE_EQ(session.CurGame.rating, (1150.0 + 900.0) / 2 + 2);
+}
+
+TEST_F(ClubServiceTest, RegistrationWithAWrongPasswordFailsAndChangesNothing)
+{
+    ClubSession session;
+    joinAs(session, "Vasya");
+    session.CurUser.pw = "another1";
+    EXPECT_FALSE(registerRatedGame(session, *accounts));
+    EXPECT_FALSE(session.RatingGameOn);
+    EXPECT_EQ(accounts->ReadGame("Vasya", "secret1").record.kon, 0);
+}
+
+TEST_F(ClubServiceTest, TransferMovesZorsAtOnceOrNotAtAll)
+{
+    ClubSession anna, vasya;
+    joinAs(anna, "Anna");
+    joinAs(vasya, "Vasya");
+    ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Anna", "30"}), 0);
+    EXPECT_EQ(accounts->TransferZors("Anna", "secret1", "Vasya", 31), TransferResult::NoFunds);
+    EXPECT_EQ(accounts->TransferZors("Anna", "secret1", "Nobody", 5), TransferResult::NoMember);
+    EXPECT_EQ(accounts->TransferZors("Anna", "wrong-pw", "Vasya", 5), TransferResult::Refused);
+    EXPECT_EQ(accounts->TransferZors("Anna", "secret1", "Vasya", 12), TransferResult::Done);
+    EXPECT_EQ(accounts->ReadZors("Anna", "secret1").value(), 18);
+    EXPECT_EQ(accounts->ReadZors("Vasya", "secret1").value(), 12);
+    EXPECT_FALSE(accounts->ReadZors("Vasya", "wrong-pw"));
+}
+
+TEST_F(ClubServiceTest, ProfileSavesCleanTextsAndReadsBack)
+{
+    ClubSession session;
+    joinAs(session, "Vasya");
+    Info14 info;
+    info.name1 = "Ivan";
+    info.about = "I know $5~ a lot\r\n";
+    info.webSite = "https://ivan.example";
+    info.skype = "ivan.skype";
+    EXPECT_FALSE(accounts->SaveInfo("Vasya", "wrong-pw", info));
+    ASSERT_TRUE(accounts->SaveInfo("Vasya", "secret1", info));
+    const Info14 read = accounts->ReadInfo("Vasya");
+    EXPECT_EQ(read.name1, "Ivan");
+    EXPECT_EQ(read.about, "I know  5  a lot");
+    EXPECT_EQ(read.webSite, "https://ivan.example");
+    EXPECT_EQ(read.skype, "ivan.skype");
+}
+
+TEST_F(ClubServiceTest, PhotoUploadIsTheMembersOnceConfirmed)
+{
+    PhotoUploadServer ftp(folder.path() / "photo-uploads");
+    ASSERT_TRUE(ftp.ready());
+    AccountService withFtp(http, addresses(ftp.port()));
+    ClubSession session;
+    joinAs(session, "Vasya");
+    const QByteArray photo = jpegOfSize(200, 250);
+    ASSERT_FALSE(photo.isEmpty());
+    JpegPicture picture;
+    EXPECT_FALSE(withFtp.LoadPhoto("Vasya", picture));
+    ASSERT_TRUE(withFtp.UploadPhoto("Vasya", photo));
+    EXPECT_FALSE(withFtp.LoadPhoto("Vasya", picture)); // not confirmed yet
+    EXPECT_FALSE(withFtp.ConfirmPhoto("Vasya", "wrong-pw"));
+    ASSERT_TRUE(withFtp.ConfirmPhoto("Vasya", "secret1"));
+    ASSERT_TRUE(withFtp.LoadPhoto("Vasya", picture));
+    EXPECT_EQ(picture.width(), 200);
+    EXPECT_EQ(picture.height(), 250);
+}
+
+TEST_F(ClubServiceTest, UnreachableServiceFailsEveryCallQuietly)
+{
+    service.stop();
+    EXPECT_EQ(accounts->CreateAccount(ZorUser{}), 2);
+    EXPECT_FALSE(accounts->LoginAccount("Vasya", "secret1").ok);
+    EXPECT_FALSE(accounts->ReadTop10().ok);
+    EXPECT_EQ(accounts->ReadMembersCount(), -1);
+    EXPECT_EQ(accounts->TransferZors("Anna", "secret1", "Vasya", 1), TransferResult::NoConnect);
+}

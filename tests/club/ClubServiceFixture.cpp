@@ -1,0 +1,111 @@
+#include "ClubServiceFixture.h"
+
+#include "common/HiddenStrings.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+int freeLoopbackPort()
+{
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
+    close(s);
+    return ntohs(address.sin_port);
+}
+
+std::string hiddenPassword(const std::string& plain)
+{
+    return Hidden::HideString(plain, Hidden::PasswordKey);
+}
+
+} // namespace
+
+PhotoUploadServer::PhotoUploadServer(const std::filesystem::path& folder) : port_(freeLoopbackPort())
+{
+    std::filesystem::create_directories(folder);
+    setenv("MOXALINE_FTP_PASSWORD", "zorfoto", 1);
+    const SpawnedProgram program = spawnWithOutput(
+        {"/usr/bin/python3", MOXALINE_PHOTO_FTP_SCRIPT, "--port", std::to_string(port_), "--folder", folder.string()});
+    pid_ = program.pid;
+    output_ = program.output;
+    pollfd p{output_, POLLIN, 0};
+    char line[200] = {};
+    if (poll(&p, 1, 20000) > 0)
+        ready_ = read(output_, line, sizeof line - 1) > 0 && std::strstr(line, "listening");
+}
+
+PhotoUploadServer::~PhotoUploadServer()
+{
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    close(output_);
+}
+
+void ClubServiceTest::SetUp()
+{
+    ServiceTest::SetUp();
+    accounts = std::make_unique<AccountService>(http, addresses());
+}
+
+ClubAddresses ClubServiceTest::addresses(int ftpPort) const
+{
+    ClubAddresses a;
+    a.clientTag = QStringLiteral("MoxalineClient/1.5 (Linux)");
+    const std::string base = service.baseUrl();
+    a.clubAddress = [base] { return base + "/club"; };
+    a.photoFolder = hiddenPassword(base + "/photos/");
+    a.photoHost = hiddenPassword("127.0.0.1");
+    a.photoPort = ftpPort;
+    a.photoUser = hiddenPassword("moxaline");
+    a.photoUploadFolder = hiddenPassword("/");
+    a.photoPassword = hiddenPassword("zorfoto");
+    a.paymentPage = Hidden::HideString("https://moxaline.example/pay/zors.php?sum=", Hidden::PathKey);
+    return a;
+}
+
+void ClubServiceTest::joinAs(ClubSession& session, const std::string& nick, const std::string& pw)
+{
+    MoxOnline::ZorUser user;
+    user.nick = nick;
+    user.pw = pw;
+    user.city = "Omsk";
+    user.country1 = "Russia";
+    user.country2 = "1-001";
+    user.sex = "M";
+    user.eMail = "nobody@example.ru";
+    user.dateR = "15.12.2026";
+    user.r01 = user.r02 = user.r03 = "xxx";
+    ASSERT_EQ(accounts->CreateAccount(user), 0);
+    const auto login = accounts->LoginAccount(nick, pw);
+    ASSERT_TRUE(login.ok);
+    session.CurUser = login.record;
+    session.AccState = LoggedIn;
+}
+
+QByteArray jpegOfSize(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(200, 120, 40));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    return bytes;
+}
