@@ -85,9 +85,12 @@ KillOutcome killWhileSaving(const QString& folder, const char* kind, const std::
     return outcome;
 }
 
-int leftoverTemporaries(const QString& folder)
+// Files beside the saved one: what interrupted saves left behind.
+int leftoverTemporaries(const QString& folder, const QString& saved)
 {
-    return int(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")).size());
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll(saved);
+    return int(files.size());
 }
 
 } // namespace
@@ -114,7 +117,7 @@ TEST(SavesSurviveKill, TheSettingsFileIsAlwaysTheOldOrTheNewOne)
         });
     EXPECT_EQ(outcome.rounds, killRounds());
     EXPECT_EQ(outcome.notInLoopYet, 0);
-    std::printf("settings: %d kills, %d temporary files left behind\n", outcome.rounds, leftoverTemporaries(run.path()));
+    std::printf("settings: %d kills, %d temporary files left behind\n", outcome.rounds, leftoverTemporaries(run.path(), "Moxaline.ini"));
 }
 
 TEST(SavesSurviveKill, AChampionTableIsAlwaysOneTheResultsLeftWhole)
@@ -145,5 +148,5 @@ TEST(SavesSurviveKill, AChampionTableIsAlwaysOneTheResultsLeftWhole)
     EXPECT_EQ(outcome.rounds, killRounds());
     EXPECT_GT(changed, 0) << "the kills came before any result was entered";
     std::printf("champion table: %d kills, %d after a result was entered, %d temporary files left behind\n",
-                outcome.rounds, changed, leftoverTemporaries(run.path()));
+                outcome.rounds, changed, leftoverTemporaries(run.path(), SaveVersions::ChampionFile));
 }
