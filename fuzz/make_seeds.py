@@ -110,6 +110,8 @@ def text_seeds():
         "NewsMoxaline1.4=Y#Headline#Second line#http://127.0.0.1:8610/#7#"
         "DownLoad_Link_Moxaline=http://127.0.0.1:8610/moxaline.apk#Google_Play_Link_Moxaline=http://127.0.0.1/#")
     put("service_directory", "paused.txt", "WTGamesPause#WTGamesPatt=x")
+    put("user_file", "ZorUser.zor", "Zor User File\r\nIvan\r\nykWQe0SGC1GBi+/1ws4hnwL+yPb1LBHx\r\n")
+    put("user_file", "two-lines.zor", "Zor User File\r\nIvan\r\n")
     with open(os.path.join(ROOT, "dist", "Moxaline.conf"), "rb") as f:
         put("program_config", "Moxaline.conf", f.read())
 

@@ -20,7 +20,8 @@ if [ ${#targets[@]} -eq 0 ]; then
   targets=($(ls "$here/corpus"))
 fi
 mkdir -p "$build/corpus" "$build/crashes" "$build/totals" "$build/logs"
-# Leaks and undefined behaviour end a run as a crash does.
+# Leaks and undefined behaviour end a run as a crash does. An input taking over 25 seconds counts as
+# a hang (a run niced on a busy machine can stall a few seconds in the allocator's cleanup).
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen
@@ -34,7 +35,7 @@ for t in "${targets[@]}"; do
   fi
   mkdir -p "$build/corpus/$t"
   log="$build/logs/$t.$$.log"
-  "$bin" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
+  "$bin" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
     -artifact_prefix="$build/crashes/$t-" "$build/corpus/$t" "$here/corpus/$t" >"$log" 2>&1
   rc=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)

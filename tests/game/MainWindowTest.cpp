@@ -447,25 +447,32 @@ TEST_F(MainWindowTest, CtrlNAndF2StartANewGameWhenNewGameCanBeClicked)
     QTest::keyClick(form.get(), Qt::Key_F2);
     EXPECT_TRUE(form->sounds.empty()) << "the splash still covers the window";
     showMainView();
-    // New Game opens the club window first: it is closed as soon as it shows.
-    QTimer clubCloser;
-    QObject::connect(&clubCloser, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
+    // New Game opens the club window for the rating choice: closed as soon as it opens.
+    int clubWindows = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++clubWindows;
             modal->close();
+        }
     });
-    clubCloser.start(10);
+    closer.start(10);
     for (const QKeyCombination keys : {QKeyCombination(Qt::CTRL, Qt::Key_N), QKeyCombination(Qt::Key_F2)}) {
         form->newGameButton->setEnabled(true);
         form->sounds.clear();
-        QApplication::setActiveWindow(form.get()); // the closed club window handed it on
+        QApplication::setActiveWindow(form.get()); // back from the club window
         form->exitButton->setFocus();
+        const int clubWindowsBefore = clubWindows;
         QTest::keyClick(form->exitButton, keys.key(), keys.keyboardModifiers());
         EXPECT_EQ(form->sounds, (std::vector<QString>{"WClick", "WBegin"}));
+        EXPECT_EQ(clubWindows, clubWindowsBefore + 1);
         EXPECT_TRUE(form->game().gameUnderWay);
         // Right after a deal New Game waits for the first move, and so do its keys.
         form->sounds.clear();
+        QApplication::setActiveWindow(form.get());
         QTest::keyClick(form->exitButton, keys.key(), keys.keyboardModifiers());
         EXPECT_TRUE(form->sounds.empty());
+        EXPECT_EQ(clubWindows, clubWindowsBefore + 1);
     }
 }
 

@@ -1,9 +1,10 @@
 // Saves that survive a kill: the saving program (tests/support/SaveLoop.cpp, the game's own save
-// functions in a loop) is killed with SIGKILL at random moments while it saves, and each time the
-// file it was saving is whole: one of the versions it writes, byte for byte, never missing,
+// functions in a loop) is killed with SIGKILL at random moments while it saves the settings file,
+// a champion table or the user file, and each time the file it was saving is whole: one of the versions it writes, byte for byte, never missing,
 // short or mixed. MOXALINE_KILL_ROUNDS sets the number of kills per file (make killtest: 1000).
 #include "SaveVersions.h"
 #include "app/ChampionFiles.h"
+#include "club/UserFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,9 +86,12 @@ KillOutcome killWhileSaving(const QString& folder, const char* kind, const std::
     return outcome;
 }
 
-int leftoverTemporaries(const QString& folder)
+// Files beside the saved one: what interrupted saves left behind.
+int leftoverTemporaries(const QString& folder, const QString& saved)
 {
-    return int(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")).size());
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.removeAll(saved);
+    return int(files.size());
 }
 
 } // namespace
@@ -114,7 +118,7 @@ TEST(SavesSurviveKill, TheSettingsFileIsAlwaysTheOldOrTheNewOne)
         });
     EXPECT_EQ(outcome.rounds, killRounds());
     EXPECT_EQ(outcome.notInLoopYet, 0);
-    std::printf("settings: %d kills, %d temporary files left behind\n", outcome.rounds, leftoverTemporaries(run.path()));
+    std::printf("settings: %d kills, %d temporary files left behind\n", outcome.rounds, leftoverTemporaries(run.path(), "Moxaline.ini"));
 }
 
 TEST(SavesSurviveKill, AChampionTableIsAlwaysOneTheResultsLeftWhole)
@@ -145,5 +149,29 @@ TEST(SavesSurviveKill, AChampionTableIsAlwaysOneTheResultsLeftWhole)
     EXPECT_EQ(outcome.rounds, killRounds());
     EXPECT_GT(changed, 0) << "the kills came before any result was entered";
     std::printf("champion table: %d kills, %d after a result was entered, %d temporary files left behind\n",
-                outcome.rounds, changed, leftoverTemporaries(run.path()));
+                outcome.rounds, changed, leftoverTemporaries(run.path(), SaveVersions::ChampionFile));
+}
+
+TEST(SavesSurviveKill, TheUserFileIsAlwaysTheOldOrTheNewLogin)
+{
+    QTemporaryDir scratch, run;
+    QByteArray version[2];
+    for (int second : {0, 1}) {
+        ASSERT_TRUE(SaveUserFile(scratch.path() + '/' + UserFileName, SaveVersions::userLogin(second)));
+        version[second] = bytesOf(scratch.path() + '/' + UserFileName);
+    }
+    ASSERT_NE(version[0].size(), version[1].size());
+    const QString file = run.path() + '/' + UserFileName;
+    const KillOutcome outcome = killWhileSaving(
+        run.path(), "user", [&] { putBytes(file, version[0]); },
+        [&](int round) {
+            const QByteArray left = bytesOf(file);
+            EXPECT_TRUE(left == version[0] || left == version[1])
+                << "kill " << round << " left " << left.size() << " bytes";
+            return left == version[0] || left == version[1];
+        });
+    EXPECT_EQ(outcome.rounds, killRounds());
+    EXPECT_EQ(outcome.notInLoopYet, 0);
+    std::printf("user file: %d kills, %d temporary files left behind\n", outcome.rounds,
+                leftoverTemporaries(run.path(), UserFileName));
 }

@@ -1,5 +1,6 @@
-// The game at its save points, for the kill test: saves the settings file ("settings") or
-// enters results into a champion table ("champion") in the folder it is given, over and over,
+// The game at its save points, for the kill test: saves the settings file ("settings"), enters
+// results into a champion table ("champion") or saves the club login in the user file ("user")
+// in the folder it is given, over and over,
 // with the game's own save functions, until it is killed. It writes one byte to its standard
 // output when it starts saving. Bounded: it stops by itself after 20 seconds.
 #include "SaveVersions.h"
@@ -15,7 +16,7 @@ int main(int argc, char** argv)
         return 2;
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     const std::string kind = argv[2];
-    if (kind != "settings" && kind != "champion")
+    if (kind != "settings" && kind != "champion" && kind != "user")
         return 2;
     if (::write(STDOUT_FILENO, "r", 1) != 1)
         return 3;
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
         if (kind == "settings") {
             SaveVersions::applySettingsVersion(save % 2 == 0);
             SaveSettings(SaveVersions::SettingsBoardSize, folder);
+        } else if (kind == "user") {
+            SaveUserFile(folder + QLatin1String(UserFileName), SaveVersions::userLogin(save % 2 == 0));
         } else {
             AddChampion(SaveVersions::championName(save), SaveVersions::ChampionScore, SaveVersions::ChampionFile,
                         nullptr, folder);

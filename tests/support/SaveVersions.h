@@ -2,6 +2,7 @@
 // The two versions the kill test's saving program alternates between, shared by that program
 // and the test that checks what a kill left behind.
 #include "app/Settings.h"
+#include "club/UserFile.h"
 
 #include <QString>
 
@@ -22,5 +23,11 @@ constexpr int SettingsBoardSize = 6;
 inline QString championName(long save) { return save % 2 == 0 ? QStringLiteral("Kill B") : QStringLiteral("Kill A"); }
 constexpr int ChampionScore = 2100; // above every shipped entry: each result enters at place 1
 inline const QString ChampionFile = QStringLiteral("Moxaline.cl5");
+
+// Two club logins of different lengths for the user file.
+inline SavedLogin userLogin(bool second)
+{
+    return second ? SavedLogin{"SecondMember", "ykWQe0SGC1GBi+/1ws4hnwL+yPb1LBHx"} : SavedLogin{"Ann", "oD"};
+}
 
 } // namespace SaveVersions

@@ -194,6 +194,7 @@ void paint(ArtSink &sink)
             centred(p, y, QString::fromUtf8(line));
             y += 20;
         }
+        centred(p, 260, QStringLiteral("Arrow keys slide a figure into the empty cell; Ctrl+N or F2 starts a new game."));
         centred(p, 280, QStringLiteral("Score is determined by the formula"));
         centred(p, 300, QStringLiteral("1000-MOVES+200*BLOCKS,"));
         centred(p, 320, QStringLiteral("where MOVES - number of moves, BLOCKS - number of units collected."));
