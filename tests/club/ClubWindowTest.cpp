@@ -335,3 +335,18 @@ TEST_F(ClubWindowTest, ProfileEditorSavesTextsAndUploadsThePhoto)
     EXPECT_TRUE(session.chairPhotoLoaded);
     EXPECT_EQ(session.ChairInfo.about, "I know   and  ");
 }
+
+TEST_F(ClubWindowTest, UnreachableClubLeavesEveryReadingUnloaded)
+{
+    ClubSession session;
+    joinAs(session, "Vasya");
+    session.gameLoaded = session.membersLoaded = true;
+    service.stop();
+    ClubWindow window(session, *accounts, context());
+    window.show();
+    EXPECT_FALSE(session.top10Loaded);
+    EXPECT_FALSE(session.gameLoaded);
+    EXPECT_FALSE(session.membersLoaded);
+    EXPECT_FALSE(session.chairPhotoLoaded);
+    EXPECT_TRUE(window.loginButton->isEnabled()); // signing out needs no service
+}
