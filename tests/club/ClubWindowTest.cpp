@@ -325,6 +325,8 @@ TEST_F(ClubWindowTest, ProfileEditorSavesTextsAndUploadsThePhoto)
     EXPECT_TRUE(session.ownPhotoLoaded);
     EXPECT_EQ(session.ownPhoto.width(), 200);
     EXPECT_FALSE(editor.uploadPhotoButton->isEnabled());
+    if (qEnvironmentVariableIsSet("CLUB_SHOTS"))
+        editor.grab().save(qEnvironmentVariable("CLUB_SHOTS") + "/profile-editor.png");
 
     // Being the chairman, the card shows the new texts and photo.
     ASSERT_TRUE(registerRatedGame(session, withFtp));
