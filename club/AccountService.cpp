@@ -47,7 +47,9 @@ std::optional<std::string> AccountService::call(const Fields& fields, BodyKind k
 {
     const QString address = QString::fromStdString(addresses_.clubAddress ? addresses_.clubAddress() : std::string());
     RequestFrame frame(http_, addresses_.clientTag);
-    return kind == BodyKind::FieldList ? frame.postFieldList(address, fields) : frame.postPreparedBody(address, fields);
+    auto answer = kind == BodyKind::FieldList ? frame.postFieldList(address, fields) : frame.postPreparedBody(address, fields);
+    lastCallUnanswered_ = !answer;
+    return answer;
 }
 
 int AccountService::CreateAccount(const ZorUser& user)
@@ -155,6 +157,7 @@ bool AccountService::LoadPhoto(const std::string& nick, JpegPicture& picture)
         return false;
     const QByteArray name = QUrl::toPercentEncoding(fromAnsi(nick));
     HttpClient client;
+    client.connectTimeoutMs = ServiceConnectTimeoutMs;
     const HttpResult result = client.get(QString::fromStdString(folder) + QString::fromLatin1(name) + ".jpg");
     if (!result.ok || result.body.size() > LargestPhotoBytes)
         return false;

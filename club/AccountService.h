@@ -69,9 +69,15 @@ public:
     // The refill page with "100" appended; empty when none is set.
     QString paymentAddress() const;
 
+    // The last club call got no answer at all (no connection, a time-out, an error status):
+    // a window that reads several things in a row stops there instead of waiting once more
+    // for each of them.
+    bool lastCallUnanswered() const { return lastCallUnanswered_; }
+
 private:
     std::optional<std::string> call(const MoxOnline::Fields& fields, MoxOnline::BodyKind kind);
 
     HttpClient& http_;
     ClubAddresses addresses_;
+    bool lastCallUnanswered_ = false;
 };

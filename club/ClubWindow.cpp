@@ -99,6 +99,12 @@ void ClubWindow::readClub()
     const auto top = accounts_.ReadTop10();
     s.Top10 = top.record;
     s.top10Loaded = top.ok;
+    if (accounts_.lastCallUnanswered()) {
+        // The club cannot be reached: every other reading would wait as long again.
+        s.gameLoaded = s.membersLoaded = s.ownPhotoLoaded = s.chairPhotoLoaded = false;
+        s.ChairInfo = Info14{};
+        return;
+    }
     if (s.loggedIn()) {
         const auto game = accounts_.ReadGame(s.CurUser.nick, s.CurUser.pw);
         s.CurGame = game.record;
@@ -295,6 +301,9 @@ void ClubWindow::onShow()
         tabs->setTabText(i, Tx(*captions[i]));
     okButton->setText(QString::fromLatin1(tl::club::Ok));
     paintTab(tabs->currentIndex());
+    // The country list's choice names the country, as a choice by the player does.
+    if (context_.flagLists)
+        onCountryChosen(countryList->currentIndex());
 }
 
 void ClubWindow::paintTab(int index)

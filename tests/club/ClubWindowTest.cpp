@@ -325,6 +325,8 @@ TEST_F(ClubWindowTest, ProfileEditorSavesTextsAndUploadsThePhoto)
     EXPECT_TRUE(session.ownPhotoLoaded);
     EXPECT_EQ(session.ownPhoto.width(), 200);
     EXPECT_FALSE(editor.uploadPhotoButton->isEnabled());
+    if (qEnvironmentVariableIsSet("CLUB_SHOTS"))
+        editor.grab().save(qEnvironmentVariable("CLUB_SHOTS") + "/profile-editor.png");
 
     // Being the chairman, the card shows the new texts and photo.
     ASSERT_TRUE(registerRatedGame(session, withFtp));
@@ -334,4 +336,19 @@ TEST_F(ClubWindowTest, ProfileEditorSavesTextsAndUploadsThePhoto)
     window.editProfileButton->click();
     EXPECT_TRUE(session.chairPhotoLoaded);
     EXPECT_EQ(session.ChairInfo.about, "I know   and  ");
+}
+
+TEST_F(ClubWindowTest, UnreachableClubLeavesEveryReadingUnloaded)
+{
+    ClubSession session;
+    joinAs(session, "Vasya");
+    session.gameLoaded = session.membersLoaded = true;
+    service.stop();
+    ClubWindow window(session, *accounts, context());
+    window.show();
+    EXPECT_FALSE(session.top10Loaded);
+    EXPECT_FALSE(session.gameLoaded);
+    EXPECT_FALSE(session.membersLoaded);
+    EXPECT_FALSE(session.chairPhotoLoaded);
+    EXPECT_TRUE(window.loginButton->isEnabled()); // signing out needs no service
 }

@@ -1,0 +1,163 @@
+// How long the club window keeps the player waiting when it opens: its reads of the club
+// (the top ten, the member's record and place, the member count, the member's photo and
+// profile, the chairman's profile and photo: eight calls for a logged-in member) through the
+// game's service client, against the reference service on loopback with a rated member who
+// has a photo, against a port that refuses connections, and against a silent one (connect
+// time-out).
+#include "tests/service/ServiceProcess.h"
+
+#include "club/AccountService.h"
+#include "club/ClubSession.h"
+#include "club/ClubWindow.h"
+#include "club/RatedGames.h"
+#include "common/HiddenStrings.h"
+#include "online/RequestFrame.h"
+#include "platform/Fonts.h"
+#include "platform/Http.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace {
+
+enum Mode { Loopback, Refusing, Unreachable };
+
+// A port on 127.0.0.1 that takes no more connections and answers no attempt.
+class SilentListener {
+public:
+    SilentListener()
+    {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(fd_, 0);
+        socklen_t length = sizeof address;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        for (int i = 0; i < 3; ++i) {
+            const int c = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            connect(c, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            filling_.push_back(c);
+        }
+        usleep(100000);
+    }
+    ~SilentListener()
+    {
+        for (int c : filling_)
+            close(c);
+        close(fd_);
+    }
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+    std::vector<int> filling_;
+};
+
+ClubAddresses addressesOf(const std::string& base)
+{
+    ClubAddresses a;
+    a.clientTag = QStringLiteral("MoxalineClient/1.5 (Linux)");
+    a.clubAddress = [base] { return base + "/club"; };
+    a.photoFolder = Hidden::HideString(base + "/photos/", Hidden::PasswordKey);
+    return a;
+}
+
+// A member with a rated game and a confirmed photo: the chairman, so every read finds data.
+void makeChairman(const std::string& base, const std::filesystem::path& data, ClubSession& session)
+{
+    auto http = MoxOnline::makeServiceClient();
+    AccountService accounts(*http, addressesOf(base));
+    MoxOnline::ZorUser user;
+    user.nick = "Vasya";
+    user.pw = "secret1";
+    user.city = "Omsk";
+    user.country1 = "Russia";
+    user.country2 = "1-001";
+    user.sex = "M";
+    user.eMail = "vasya@mail.ru";
+    user.dateR = "15.12.2026";
+    user.r01 = user.r02 = user.r03 = "xxx";
+    accounts.CreateAccount(user);
+    session.CurUser = accounts.LoginAccount("Vasya", "secret1").record;
+    session.AccState = LoggedIn;
+    registerRatedGame(session, accounts);
+    saveWonRatedGame(session, accounts, 4, 1150);
+    MoxOnline::Info14 info;
+    info.name1 = "Vasily";
+    info.about = "Plays every evening";
+    accounts.SaveInfo("Vasya", "secret1", info);
+    QImage photo(200, 250, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPG", 90);
+    // As the upload server would leave it: the nick's hexadecimal Windows-1251 name.
+    std::ofstream(data / "photo-uploads" / "5661737961.jpg", std::ios::binary).write(bytes.constData(), bytes.size());
+    accounts.ConfirmPhoto("Vasya", "secret1");
+}
+
+void BM_OpenClubWindow(benchmark::State& state)
+{
+    const Mode mode = Mode(state.range(0));
+    TempFolder folder;
+    std::unique_ptr<ServiceProcess> service;
+    std::unique_ptr<SilentListener> silent;
+    std::string base;
+    ClubSession session;
+    if (mode == Unreachable) {
+        silent = std::make_unique<SilentListener>();
+        base = "http://127.0.0.1:" + std::to_string(silent->port());
+        session.CurUser.nick = "Vasya";
+        session.CurUser.pw = "secret1";
+        session.AccState = LoggedIn;
+    } else {
+        service = std::make_unique<ServiceProcess>(folder.path(), std::vector<std::string>{"--move-time", "0"});
+        service->start();
+        base = service->baseUrl();
+        makeChairman(base, folder.path(), session);
+        if (mode == Refusing)
+            service->stop();
+    }
+    auto http = MoxOnline::makeServiceClient();
+    AccountService accounts(*http, addressesOf(base));
+    ClubWindowContext context;
+    for (auto _ : state) {
+        ClubWindow window(session, accounts, context);
+        benchmark::DoNotOptimize(session.top10Loaded);
+    }
+    state.counters["chairPhoto"] = session.chairPhotoLoaded ? 1 : 0;
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenClubWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(Loopback)->Arg(Refusing)->Arg(Unreachable);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
