@@ -40,7 +40,8 @@ struct Operation {
 // The first operation of the table that matches the fields, if any.
 const Operation* findOperation(std::span<const Operation> operations, const RawFields& fields);
 
-// Decodes the fields for the operation and runs it. A value that cannot be decoded or any
+// Decodes the fields for the operation and runs it, again when the store reports a conflict
+// with a concurrent transaction (the operation's writes are all in its transactions). A value that cannot be decoded or any
 // failure inside the operation gives the refusal "no*"; nothing a client sends can end the
 // service.
 std::string runOperation(const CallContext& call, const Operation& operation, const RawFields& fields);

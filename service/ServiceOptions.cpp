@@ -1,6 +1,7 @@
 #include "service/ServiceOptions.h"
 
 #include "online/AnswerShapes.h"
+#include "service/PostgresStore.h"
 
 #include <functional>
 #include <map>
@@ -60,6 +61,10 @@ const std::map<std::string, Setter>& valueOptions()
              o.directory.newsNumber = number.value_or(0);
              return number.has_value();
          }},
+        {"--store", [](ServiceOptions& o, const std::string& v) {
+             o.store = v;
+             return isPostgresAddress(v);
+         }},
         {"--download-link", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.downloadLink, v); }},
         {"--store-link", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.storeLink, v); }},
     };
@@ -107,6 +112,9 @@ std::string usageText()
   --port N               port (default 8610; 0 picks a free one)
   --data DIR             data folder: the store, photos/ and photo-uploads/ (default:
                          service-data beside the program's folder)
+  --store URI            keep the store in PostgreSQL (postgresql://...) instead of the
+                         SQLite file in the data folder; processes sharing it share the
+                         data folder too (photos)
   --public-url URL       address the game reaches the service by, written into the
                          directory (default http://ADDR:PORT)
   --threads N            workers for calls that check a password or write (default 16)
