@@ -5,6 +5,8 @@
 #include "service/ClubRules.h"
 #include "service/FormBody.h"
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +25,9 @@ struct CallContext {
     const PhotoStore& photos;
     const ClubRules& rules;
     std::string clientAddress;
+    // The member the call's password check found (or nothing), once checked: a call run again
+    // after a store conflict does not spend a second password hash.
+    mutable std::optional<std::optional<std::int64_t>> checkedMember;
 };
 
 // Quick: a read of the store without a password, answered on the connection's own thread.

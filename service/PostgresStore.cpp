@@ -153,6 +153,7 @@ public:
             throw DatabaseError("cannot connect to the store: " + message);
         }
         execute("SET client_encoding = 'UTF8'");
+        execute("SET client_min_messages = warning");
         execute("SET synchronous_commit = on");
         execute("SET TIME ZONE 'UTC'");
     }

@@ -1,6 +1,7 @@
 #include "service/ServiceOptions.h"
 
 #include "online/AnswerShapes.h"
+#include "service/ClientAddress.h"
 #include "service/PostgresStore.h"
 
 #include <functional>
@@ -33,6 +34,10 @@ const std::map<std::string, Setter>& valueOptions()
              const auto port = numberIn(v, 0, 65535);
              o.port = port.value_or(0);
              return port.has_value();
+         }},
+        {"--trusted-proxy", [](ServiceOptions& o, const std::string& v) {
+             o.trustedProxy = v;
+             return isIpAddress(v);
          }},
         {"--data", [](ServiceOptions& o, const std::string& v) { o.dataFolder = v; return !v.empty(); }},
         {"--public-url", [](ServiceOptions& o, const std::string& v) {
@@ -115,6 +120,8 @@ std::string usageText()
   --store URI            keep the store in PostgreSQL (postgresql://...) instead of the
                          SQLite file in the data folder; processes sharing it share the
                          data folder too (photos)
+  --trusted-proxy ADDR   the reverse proxy in front (e.g. 127.0.0.1): the login limits count
+                         its calls per client, the last address of its X-Forwarded-For
   --public-url URL       address the game reaches the service by, written into the
                          directory (default http://ADDR:PORT)
   --threads N            workers for calls that check a password or write (default 16)

@@ -77,7 +77,7 @@ int serve(const ServiceOptions& options, Database& database)
     LoginThrottle logins;
     const PhotoStore photos(options.dataFolder / "photos", options.dataFolder / "photo-uploads", UploadLifetime);
     photos.removeExpiredUploads();
-    ServiceSetup setup{database, logins, photos, options.rules, options.directory};
+    ServiceSetup setup{database, logins, photos, options.rules, options.directory, options.trustedProxy};
     std::optional<PostgresChangeListener> otherProcessesChanges;
     if (!options.store.empty())
         otherProcessesChanges.emplace(options.store, setup.answers);

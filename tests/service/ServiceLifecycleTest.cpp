@@ -5,7 +5,8 @@
 
 #include "common/HiddenStrings.h"
 #include "online/AnswerShapes.h"
-#include "service/Database.h"
+
+#include <sqlite3.h>
 
 #include <fstream>
 #include <random>
@@ -219,8 +220,9 @@ TEST(ServiceStore, StoreMadeBeforeTheRatingChecksGetsTheirColumns)
     TempFolder folder;
     {
         // The tournament and rating tables as the first stores had them.
-        MoxService::Connection old(folder.path() / "moxaline-service.sqlite");
-        old.execute(R"(
+        sqlite3* old = nullptr;
+        ASSERT_EQ(sqlite3_open((folder.path() / "moxaline-service.sqlite").c_str(), &old), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(old, R"(
 CREATE TABLE results (
   id INTEGER PRIMARY KEY, gid INTEGER NOT NULL, score INTEGER NOT NULL, nick TEXT NOT NULL,
   country TEXT NOT NULL, city TEXT NOT NULL, sex TEXT NOT NULL, version TEXT NOT NULL,
@@ -233,7 +235,8 @@ CREATE TABLE game_records (
   sessions INTEGER NOT NULL DEFAULT 0, kon_last INTEGER NOT NULL DEFAULT 0,
   result_kon INTEGER NOT NULL DEFAULT 0, reward_kon INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (member_id, prefix));
-)");
+)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(old);
     }
     ServiceProcess service(folder.path(), {"--move-time", "0"});
     service.start();
