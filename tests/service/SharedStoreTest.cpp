@@ -156,52 +156,52 @@ TEST_F(SharedStoreTest, ParallelRewardClaimsForOneGamePayOnce)
 
 TEST_F(SharedStoreTest, KilledProcessLosesNoAcknowledgedWriteAndTheOthersServeOn)
 {
-    const ServiceClient client = throughProxy();
-    const Account sender = member("Vasya");
-    createMember(client, sender);
-    createMember(client, member("Anna"));
-    refill("Vasya", 1000);
-
-    constexpr int Transfers = 120;
+    // Tournament results need no password: a burst of many writes costs no hashing time.
+    constexpr int Writes = 300;
     std::atomic<int> acknowledged{0};
     std::atomic<bool> killed{false};
     std::jthread killer([&] {
         const auto deadline = std::chrono::steady_clock::now() + 30s;
-        while (acknowledged < Transfers / 4 && std::chrono::steady_clock::now() < deadline)
+        while (acknowledged < Writes / 4 && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(1ms);
         services[1]->kill(); // SIGKILL, in the middle of the burst
         killed = true;
     });
-    int acknowledgedAfterKill = 0;
-    std::mutex counting;
-    inParallel(Transfers, 8, [&](int i) {
-        const auto answer = throughProxyAsClient(i).postRaw("/club", MoxOnline::encodePreparedBody(
-                                                        GameRequests::transferZors(sender, "Anna", 1)));
-        if (answer && answer->status == 200 && answer->body == "ok*") {
-            ++acknowledged;
-            std::lock_guard lock(counting);
-            acknowledgedAfterKill += killed ? 1 : 0;
-        }
-        return std::string();
+    std::atomic<int> acknowledgedAfterKill{0};
+    const auto answers = inParallel(Writes, 8, [&](int i) {
+        const auto answer = throughProxy().postRaw(
+            "/wt", MoxOnline::encodePreparedBody(GameRequests::writeResult(72, "p" + std::to_string(i), "Moscow",
+                                                                             "1-001", 100, "M", 4))
+                       + "*");
+        if (!answer || answer->status != 200 || !answer->body.starts_with("$"))
+            return std::string("unanswered");
+        ++acknowledged;
+        acknowledgedAfterKill += killed ? 1 : 0;
+        return std::string("acknowledged");
     });
     killer.join();
     ASSERT_TRUE(killed);
 
-    // Every acknowledged transfer is in the store; a transfer cut off unanswered may be too.
-    const int received = std::stoi(balance("Anna"));
-    EXPECT_GE(received, acknowledged.load());
-    EXPECT_LE(received, Transfers);
-    EXPECT_EQ(storeValue("SELECT sum(zors) FROM members"), "1000");
-    EXPECT_EQ(storeValue("SELECT count(*) FROM zor_moves WHERE kind = 'transfer'"), std::to_string(received));
-    expectLedgerMatchesBalances();
+    // Every acknowledged result is in the store; a write cut off unanswered may be too.
+    const std::string stored = "\n" + storeValue("SELECT nick FROM results ORDER BY id") + "\n";
+    int storedUnanswered = 0;
+    for (int i = 0; i < Writes; ++i) {
+        const bool isStored = stored.find("\np" + std::to_string(i) + "\n") != std::string::npos;
+        if (answers[std::size_t(i)] == "acknowledged")
+            EXPECT_TRUE(isStored) << "acknowledged write p" << i << " is lost";
+        else
+            storedUnanswered += isStored;
+    }
+    // and none twice: nginx passes a write to one process only.
+    EXPECT_EQ(storeValue("SELECT count(*) FROM results"), std::to_string(acknowledged + storedUnanswered));
 
-    // The two processes left answer every call.
+    // The two processes left take every call.
     EXPECT_GT(acknowledgedAfterKill, 0);
     for (int i = 0; i < 12; ++i) {
-        const auto answer = client.postRaw("/club", MoxOnline::encodeFieldList(GameRequests::readZors(sender)));
+        const auto answer = throughProxy().postRaw("/wt", MoxOnline::encodeFieldList({{"rgid", "72"}}));
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->status, 200);
-        EXPECT_EQ(answer->body, "$" + std::to_string(1000 - received) + "$");
+        EXPECT_EQ(answer->body, "$" + storeValue("SELECT count(*) FROM results") + "*");
     }
 }
 
