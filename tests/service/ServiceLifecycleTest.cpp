@@ -119,8 +119,8 @@ TEST_F(ServiceTest, TwoClientsAtOnceKeepTheDataConsistent)
     const Account b{.nick = "Bob", .pw = "bobby1"};
     createMember(serviceClient(), a);
     createMember(serviceClient(), b);
-    ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Alice", "20"}), 0);
-    ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Bob", "20"}), 0);
+    ASSERT_EQ(runOnStore({"--refill", "Alice", "20"}), 0);
+    ASSERT_EQ(runOnStore({"--refill", "Bob", "20"}), 0);
 
     constexpr int Rounds = 8;
     std::vector<int> places[2];
