@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Measures the service behind nginx (service/deploy/nginx.conf) with one, two and three
 # processes on one PostgreSQL store, against one process on SQLite, in one run: the table
-# read (POST /wt gid=72) and a write-heavy mix (three tournament results to one Zors transfer
-# between members, each transfer a password check). Prints requests per second, p99 latency,
-# the answers that were not acknowledged, and where the CPU time went (service processes,
-# PostgreSQL, nginx, wrk): on one machine they all share its cores.
+# read (POST /wt gid=72), tournament results alone (writes without a password) and a
+# write-heavy mix (three results to one Zors transfer between members, each transfer a
+# password check). Prints requests per second, p99 latency, the requests not acknowledged
+# (refusals, errors, timeouts) and where the CPU time went: the service processes,
+# PostgreSQL, nginx, and the whole machine (other work included), all sharing its cores.
 # The PostgreSQL server is a scratch cluster on a Unix socket, durable as in service (fsync,
 # synchronous_commit); as root it runs as "nobody". Everything is removed afterwards.
 # Usage: bash bench/service_scale.sh [build folder] [seconds per run] [connections] [rounds]
@@ -93,6 +94,26 @@ wrk.method = "POST"
 wrk.body = "gid=72"
 wrk.headers["Content-Type"] = "application/x-www-form-urlencoded"
 LUA
+cat >"$work/results.lua" <<'LUA'
+-- Tournament results; every request from a client address of its own.
+local threads = {}
+function setup(thread) table.insert(threads, thread) end
+function init() refused = 0; math.randomseed(os.time() + math.floor(os.clock() * 1e6)) end
+function request()
+  local headers = {["Content-Type"] = "application/x-www-form-urlencoded",
+                   ["X-Bench-Client"] = "10." .. math.random(0, 255) .. "." .. math.random(0, 255) .. "." .. math.random(1, 254)}
+  return wrk.format("POST", "/wt", headers, "gid=72&nick=Bench&city=Moscow&country=1-001&score=" ..
+    math.random(0, 1995) .. "&R7=M&R8=1.5&R9=4&R10=%23*")
+end
+function response(status, headers, body)
+  if status ~= 200 or body:sub(1, 1) ~= "$" then refused = refused + 1 end
+end
+function done(summary, latency, requests)
+  local total = 0
+  for _, t in ipairs(threads) do total = total + t:get("refused") end
+  io.write("unacknowledged " .. total .. "\n")
+end
+LUA
 cat >"$work/mix.lua" <<'LUA'
 -- Three results to one transfer; every request from a client address of its own.
 local threads = {}
@@ -131,26 +152,29 @@ cpu_of() {
   echo "$total"
 }
 
+# Busy CPU ticks of the whole machine so far.
+machine_busy() {
+  awk '/^cpu / {print $2 + $3 + $4 + $7 + $8}' /proc/stat
+}
+
 # One wrk run; prints "rps p99ms unacknowledged cpu-shares".
 measure() {
   local script=$1 path=$2
-  local s0 p0 n0 t1 s1 p1 n1 hz
+  local s0 p0 n0 m0 s1 p1 n1 m1 hz
   hz=$(getconf CLK_TCK)
-  s0=$(cpu_of "${service_pids[@]}") p0=$(cpu_of "$postmaster") n0=$(cpu_of "$nginx_pid")
-  wrk -t2 -c"$connections" -d"${seconds}s" --latency -s "$script" "$url$path" >"$work/wrk.out" &
-  local wrk_pid=$!
-  sleep "$seconds"
-  t1=$(cpu_of "$wrk_pid")
-  wait "$wrk_pid"
-  s1=$(cpu_of "${service_pids[@]}") p1=$(cpu_of "$postmaster") n1=$(cpu_of "$nginx_pid")
+  s0=$(cpu_of "${service_pids[@]}") p0=$(cpu_of "$postmaster") n0=$(cpu_of "$nginx_pid") m0=$(machine_busy)
+  wrk -t2 -c"$connections" -d"${seconds}s" --timeout 10s --latency -s "$script" "$url$path" >"$work/wrk.out"
+  s1=$(cpu_of "${service_pids[@]}") p1=$(cpu_of "$postmaster") n1=$(cpu_of "$nginx_pid") m1=$(machine_busy)
   local rps p99 unack
   rps=$(awk '/Requests\/sec/ {print $2}' "$work/wrk.out")
   p99=$(awk '$1 == "99%" {v = $2; if (v ~ /us$/) {sub(/us/, "", v); v /= 1000} else if (v ~ /ms$/) {sub(/ms/, "", v)} else if (v ~ /s$/) {sub(/s/, "", v); v *= 1000}; print v}' "$work/wrk.out")
   unack=$(awk '/^unacknowledged/ {print $2}' "$work/wrk.out")
-  unack=$(( ${unack:-0} + $(awk '/Non-2xx/ {print $4}' "$work/wrk.out" || echo 0) + 0 ))
-  printf '%10s %9s %8s   service %4.1f  postgres %4.1f  nginx %4.1f  wrk %4.1f\n' "$rps" "$p99" "$unack" \
+  local errors
+  errors=$(awk '/Non-2xx/ {n += $4} /Socket errors/ {gsub(/,/, ""); n += $4 + $6 + $8 + $10} END {print n + 0}' "$work/wrk.out")
+  unack=$(( ${unack:-0} + errors ))
+  printf '%10s %9s %8s   service %4.1f  postgres %4.1f  nginx %4.1f  machine %4.1f\n' "$rps" "$p99" "$unack" \
     "$(echo "($s1 - $s0) / $hz / $seconds" | bc -l)" "$(echo "($p1 - $p0) / $hz / $seconds" | bc -l)" \
-    "$(echo "($n1 - $n0) / $hz / $seconds" | bc -l)" "$(echo "$t1 / $hz / $seconds" | bc -l)"
+    "$(echo "($n1 - $n0) / $hz / $seconds" | bc -l)" "$(echo "($m1 - $m0) / $hz / $seconds" | bc -l)"
 }
 
 echo "wrk -t2 -c$connections -d${seconds}s through nginx on loopback, $(nproc) cores; CPU in cores busy"
@@ -161,6 +185,7 @@ run_setup() {
   [ "$seeded" = yes ] || seed "$data" "$store"
   for _ in $(seq "$rounds"); do
     printf '%-24s %-12s ' "$label" "table read"; measure "$work/read.lua" /wt
+    printf '%-24s %-12s ' "$label" "results"; measure "$work/results.lua" /wt
     printf '%-24s %-12s ' "$label" "write mix"; measure "$work/mix.lua" /wt
   done
   stop_services

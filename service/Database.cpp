@@ -69,9 +69,9 @@ std::string Query::text(int column) const
     return *ansi;
 }
 
-Transaction::Transaction(Connection& connection) : connection_(connection)
+Transaction::Transaction(Connection& connection, Isolation isolation) : connection_(connection)
 {
-    connection_.begin();
+    connection_.begin(isolation);
 }
 
 Transaction::~Transaction()

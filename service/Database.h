@@ -29,6 +29,17 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+// How much a transaction is kept apart from concurrent ones.
+enum class Isolation {
+    // As if the transactions ran one after another: for everything that reads and then
+    // writes on what it read (money, rewards, rated games). The store may refuse it with a
+    // ConflictError.
+    Serializable,
+    // Each statement sees what was committed before it: enough for writes that only add rows
+    // or add to counters (tournament results, statistics), which then never conflict.
+    ReadCommitted,
+};
+
 // One prepared statement of one connection, run once at a time. Parameters count from 1.
 class Statement {
 public:
@@ -55,8 +66,7 @@ public:
     virtual Statement& statement(std::string_view sql) = 0;
     // Rows changed by the last INSERT, UPDATE or DELETE.
     virtual int changes() const = 0;
-    // A transaction that no concurrent transaction can interleave with.
-    virtual void begin() = 0;
+    virtual void begin(Isolation isolation) = 0;
     virtual void commit() = 0;
     virtual void rollback() noexcept = 0;
     // False once the connection to the store is lost: it is not handed out again.
@@ -93,7 +103,7 @@ private:
 // A transaction; rolled back when left without commit().
 class Transaction {
 public:
-    explicit Transaction(Connection& connection);
+    explicit Transaction(Connection& connection, Isolation isolation = Isolation::Serializable);
     ~Transaction();
     void commit();
 

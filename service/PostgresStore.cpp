@@ -178,7 +178,11 @@ public:
 
     int changes() const override { return changes_; }
 
-    void begin() override { execute("BEGIN ISOLATION LEVEL SERIALIZABLE"); }
+    void begin(Isolation isolation) override
+    {
+        execute(isolation == Isolation::Serializable ? "BEGIN ISOLATION LEVEL SERIALIZABLE"
+                                                     : "BEGIN ISOLATION LEVEL READ COMMITTED");
+    }
     // The announcement is part of the transaction: listeners hear it only once it committed.
     void commit() override { execute((std::string("NOTIFY ") + ChangeChannel + "; COMMIT").c_str()); }
     void rollback() noexcept override { PQclear(PQexec(connection_, "ROLLBACK")); }

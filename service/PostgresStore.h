@@ -1,7 +1,9 @@
 #pragma once
 // The shared store: a PostgreSQL database that several service processes, on one machine or
-// many, use at once. Every transaction runs at SERIALIZABLE, so a rival transaction fails
-// with a ConflictError instead of interleaving (callers run it again, retryingConflicts);
+// many, use at once. Transactions that read and then write on what they read run at
+// SERIALIZABLE, so a rival transaction fails with a ConflictError instead of interleaving
+// (callers run it again, retryingConflicts); those that only add rows or add to counters run
+// at READ COMMITTED (Isolation);
 // commits wait for the write-ahead log on disk (synchronous_commit on), so an acknowledged
 // write survives a crash of the service or of the store's machine. Every commit announces
 // itself on ChangeChannel, for the other processes' answer caches.

@@ -109,8 +109,9 @@ public:
 
     int changes() const override { return sqlite3_changes(db_); }
 
-    // BEGIN IMMEDIATE takes the write lock at once: SQLite runs one writer at a time.
-    void begin() override { execute("BEGIN IMMEDIATE"); }
+    // BEGIN IMMEDIATE takes the write lock at once: SQLite runs one writer at a time, so every
+    // transaction is serializable.
+    void begin(Isolation) override { execute("BEGIN IMMEDIATE"); }
     void commit() override { execute("COMMIT"); }
     void rollback() noexcept override { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }
 
