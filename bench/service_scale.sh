@@ -4,8 +4,9 @@
 # read (POST /wt gid=72), tournament results alone (writes without a password) and a
 # write-heavy mix (three results to one Zors transfer between members, each transfer a
 # password check). Prints requests per second, p99 latency, the requests not acknowledged
-# (refusals, errors, timeouts) and where the CPU time went: the service processes,
-# PostgreSQL, nginx, and the whole machine (other work included), all sharing its cores.
+# (refusals, errors, timeouts) and where the CPU time went, in cores busy: the service
+# processes, PostgreSQL, nginx, and every CPU of the host (other work included: a container
+# may see more of the host's CPUs busy than it may use itself).
 # The PostgreSQL server is a scratch cluster on a Unix socket, durable as in service (fsync,
 # synchronous_commit); as root it runs as "nobody". Everything is removed afterwards.
 # Usage: bash bench/service_scale.sh [build folder] [seconds per run] [connections] [rounds]
@@ -172,12 +173,12 @@ measure() {
   local errors
   errors=$(awk '/Non-2xx/ {n += $4} /Socket errors/ {gsub(/,/, ""); n += $4 + $6 + $8 + $10} END {print n + 0}' "$work/wrk.out")
   unack=$(( ${unack:-0} + errors ))
-  printf '%10s %9s %8s   service %4.1f  postgres %4.1f  nginx %4.1f  machine %4.1f\n' "$rps" "$p99" "$unack" \
+  printf '%10s %9s %8s   service %4.1f  postgres %4.1f  nginx %4.1f  host %4.1f\n' "$rps" "$p99" "$unack" \
     "$(echo "($s1 - $s0) / $hz / $seconds" | bc -l)" "$(echo "($p1 - $p0) / $hz / $seconds" | bc -l)" \
     "$(echo "($n1 - $n0) / $hz / $seconds" | bc -l)" "$(echo "($m1 - $m0) / $hz / $seconds" | bc -l)"
 }
 
-echo "wrk -t2 -c$connections -d${seconds}s through nginx on loopback, $(nproc) cores; CPU in cores busy"
+echo "wrk -t2 -c$connections -d${seconds}s --timeout 10s through nginx on loopback, $(nproc) cores; CPU in cores busy"
 printf '%-24s %-12s %10s %9s %8s   %s\n' setup load requests/s "p99 ms" unacked "CPU (cores)"
 run_setup() {
   local label=$1 n=$2 store=$3 data=$4 seeded=$5

@@ -153,7 +153,7 @@ public:
             throw DatabaseError("cannot connect to the store: " + message);
         }
         execute("SET client_encoding = 'UTF8'");
-        execute("SET client_min_messages = warning");
+        execute("SET client_min_messages = error"); // no notices of skipped work in the log
         execute("SET synchronous_commit = on");
         execute("SET TIME ZONE 'UTC'");
     }

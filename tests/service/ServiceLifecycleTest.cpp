@@ -184,11 +184,15 @@ TEST(ServiceDirectory, CarriesNewsLinksAndThePause)
     EXPECT_NE(text.find("Google_Play_Link_Moxaline=http://x.example/store#"), std::string::npos);
 }
 
-TEST(ServiceOptions, RefusesADirectoryValueWithAHash)
+TEST(ServiceOptions, RefusesUnusableValues)
 {
     TempFolder folder;
     EXPECT_EQ(runServiceCommand(folder.path(), {"--news-headline", "a#b"}), 2);
     EXPECT_EQ(runServiceCommand(folder.path(), {"--port", "70000"}), 2);
+    EXPECT_EQ(runServiceCommand(folder.path(), {"--store", "sqlite:other.sqlite"}), 2);
+    EXPECT_EQ(runServiceCommand(folder.path(), {"--trusted-proxy", "proxy.example"}), 2);
+    // A store that cannot be reached ends the start with an error, not with a service on SQLite.
+    EXPECT_EQ(runServiceCommand(folder.path(), {"--store", "postgresql:///moxaline?host=" + folder.path().string()}), 1);
 }
 
 TEST_F(ServiceTest, PhotosAreServedByTheNickInUtf8Only)
