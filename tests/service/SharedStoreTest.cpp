@@ -226,28 +226,26 @@ TEST_F(SharedStoreTest, ReadsOfOneProcessFollowTheWritesOfAnother)
     const ServiceClient reader = process(1);
     const Fields topTen = {{"gid", "72"}};
     const Fields membersCount = {{"label1", "0"}};
+    const auto readerSees = [&](const std::string& top, const std::string& count) {
+        return reader.postList("/wt", topTen) == top && reader.postPrepared("/club", membersCount) == count;
+    };
     ASSERT_EQ(writer.postPrepared("/wt", GameRequests::writeResult(72, "Vasya", "Moscow", "1-001", 500, "M", 4), "*"),
               "$1*");
-    // Read twice: the second answer comes from the reader's copy.
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(reader.postList("/wt", topTen), "$1 72 500 Vasya 1-001 Moscow M 1.5 4 #*");
-        EXPECT_EQ(reader.postPrepared("/club", membersCount), "$0*");
-    }
+    // Read often enough that every event thread of the reader keeps a copy of these answers.
+    const std::string oldTop = "$1 72 500 Vasya 1-001 Moscow M 1.5 4 #*";
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(readerSees(oldTop, "$0*"));
 
     ASSERT_EQ(writer.postPrepared("/wt", GameRequests::writeResult(72, "Anna", "Moscow", "1-001", 900, "W", 4), "*"),
               "$1*");
     createMember(writer, member("Anna"));
-    // The writer's commit reaches the reader's cache within milliseconds; allow a loaded machine two seconds.
+    // The writer's commits reach the reader's copies within milliseconds; a loaded machine gets two seconds.
+    const std::string newTop = "$1 72 900 Anna 1-001 Moscow W 1.5 4 #*$2 72 500 Vasya 1-001 Moscow M 1.5 4 #*";
     const auto deadline = std::chrono::steady_clock::now() + 2s;
-    std::string top = reader.postList("/wt", topTen);
-    std::string count = reader.postPrepared("/club", membersCount);
-    while ((top.find("900 Anna") == std::string::npos || count != "$1*") && std::chrono::steady_clock::now() < deadline) {
+    while (!readerSees(newTop, "$1*") && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(10ms);
-        top = reader.postList("/wt", topTen);
-        count = reader.postPrepared("/club", membersCount);
-    }
-    EXPECT_EQ(top, "$1 72 900 Anna 1-001 Moscow W 1.5 4 #*$2 72 500 Vasya 1-001 Moscow M 1.5 4 #*");
-    EXPECT_EQ(count, "$1*");
+    for (int i = 0; i < 8; ++i) // and then no copy of the old answers is left
+        EXPECT_TRUE(readerSees(newTop, "$1*"));
 }
 
 TEST_F(SharedStoreTest, PhotoUploadConfirmedThroughAnyProcessIsServedByAll)
