@@ -34,6 +34,8 @@ std::string keyOf(std::string_view path, std::string_view body)
 std::optional<std::string> AnswerCache::find(std::string_view path, std::string_view body,
                                              std::uint64_t generation) const
 {
+    if (!trusted_.load(std::memory_order_acquire))
+        return std::nullopt;
     Kept& kept = keptHere();
     if (kept.generation != generation || path.size() + body.size() >= LongestKey)
         return std::nullopt;

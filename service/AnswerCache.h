@@ -1,7 +1,8 @@
 #pragma once
 // The answers of the quick reads (the tables, the counts, the profiles), kept until the store
 // changes. Every call that may write ends a generation; an answer is reused only within the
-// generation it was read in. Each event thread keeps its own small map, so a reuse takes no
+// generation it was read in. With several processes on one store, the others' changes end
+// the generation too, as soon as they are heard. Each event thread keeps its own small map, so a reuse takes no
 // lock.
 #include <atomic>
 #include <cstdint>
@@ -18,12 +19,17 @@ public:
     // After a call that may have written: every answer kept so far is stale.
     void storeChanged() const { generation_.fetch_add(1, std::memory_order_acq_rel); }
 
+    // False while changes made by other processes may go unheard (PostgresChangeListener):
+    // then nothing is answered from the copy.
+    void trustCopies(bool trusted) const { trusted_.store(trusted, std::memory_order_release); }
+
     // The answer kept for the request in that generation, if any.
     std::optional<std::string> find(std::string_view path, std::string_view body, std::uint64_t generation) const;
     void keep(std::string_view path, std::string_view body, std::uint64_t generation, const std::string& answer) const;
 
 private:
     mutable std::atomic<std::uint64_t> generation_{0};
+    mutable std::atomic<bool> trusted_{true};
 };
 
 } // namespace MoxService

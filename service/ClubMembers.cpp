@@ -43,6 +43,8 @@ std::optional<std::int64_t> checkPassword(Database& database, std::string_view n
 
 std::optional<std::int64_t> authenticatedMember(const CallContext& call, const Fields& fields)
 {
+    if (call.checkedMember)
+        return *call.checkedMember;
     const auto nick = fieldValue(fields, "nick");
     const auto password = fieldValue(fields, "pw");
     if (!nick || !password || !isNick(*nick) || !isPassword(*password))
@@ -60,6 +62,7 @@ std::optional<std::int64_t> authenticatedMember(const CallContext& call, const F
         call.logins.succeeded(*nick, call.clientAddress);
     else
         call.logins.failed(*nick, call.clientAddress);
+    call.checkedMember = id;
     return id;
 }
 

@@ -34,10 +34,15 @@ std::string columnList()
 
 std::string saveSql()
 {
-    std::string sql = "INSERT OR REPLACE INTO profiles (member_id, " + columnList() + ") VALUES (?";
+    std::string sql = "INSERT INTO profiles (member_id, " + columnList() + ") VALUES (?";
     for (std::size_t i = 0; i < ProfileFields.size(); ++i)
         sql += ", ?";
-    return sql + ")";
+    sql += ") ON CONFLICT (member_id) DO UPDATE SET ";
+    for (std::size_t i = 0; i < ProfileFields.size(); ++i) {
+        const std::string column(ProfileFields[i].column);
+        sql += (i ? ", " : "") + column + " = excluded." + column;
+    }
+    return sql;
 }
 
 } // namespace

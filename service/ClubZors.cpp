@@ -8,6 +8,7 @@
 #include "service/RatingRules.h"
 #include "service/TextRules.h"
 
+#include <ctime>
 #include <limits>
 
 namespace MoxService {
@@ -86,11 +87,22 @@ std::optional<std::int64_t> backingResult(Connection& connection, const RewardCl
     return result.integer(0);
 }
 
+// The start of today (UTC) as the store writes times: "YYYY-MM-DD 00:00:00".
+std::string startOfToday()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[24];
+    std::strftime(text, sizeof text, "%Y-%m-%d 00:00:00", &utc);
+    return text;
+}
+
 int rewardsToday(Connection& connection, std::int64_t member)
 {
     Query count(connection, "SELECT count(*) FROM zor_moves WHERE to_member = ? AND kind = 'reward' "
-                            "AND made_at >= datetime('now', 'start of day')");
-    count.bind(member).next();
+                            "AND made_at >= ?");
+    count.bind(member).bindText(startOfToday()).next();
     return int(count.integer(0));
 }
 

@@ -1,116 +1,48 @@
 #include "service/Database.h"
 
 #include "online/Cp1251.h"
-#include "service/Schema.h"
 
-#include <sqlite3.h>
+#include <algorithm>
+#include <random>
 
 namespace MoxService {
-namespace {
 
-constexpr int BusyTimeoutMs = 10000;
-
-[[noreturn]] void fail(sqlite3* db, std::string_view what)
-{
-    throw DatabaseError(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
-}
-
-} // namespace
-
-Connection::Connection(const std::filesystem::path& file)
-{
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-        const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw DatabaseError("cannot open " + file.string() + ": " + message);
-    }
-    sqlite3_busy_timeout(db_, BusyTimeoutMs);
-    execute("PRAGMA synchronous=FULL");
-    execute("PRAGMA foreign_keys=ON");
-}
-
-Connection::~Connection()
-{
-    for (auto& [sql, statement] : statements_)
-        sqlite3_finalize(statement);
-    sqlite3_close(db_);
-}
-
-void Connection::execute(const char* sql)
-{
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        fail(db_, sql);
-}
-
-int Connection::changes() const
-{
-    return sqlite3_changes(db_);
-}
-
-sqlite3_stmt* Connection::prepared(std::string_view sql)
-{
-    const std::string key(sql);
-    if (const auto found = statements_.find(key); found != statements_.end())
-        return found->second;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(db_, key.c_str(), int(key.size()), SQLITE_PREPARE_PERSISTENT, &statement,
-                           nullptr) != SQLITE_OK)
-        fail(db_, "prepare");
-    statements_.emplace(key, statement);
-    return statement;
-}
-
-Query::Query(Connection& connection, std::string_view sql)
-    : connection_(connection), statement_(connection.prepared(sql))
+Query::Query(Connection& connection, std::string_view sql) : statement_(connection.statement(sql))
 {
 }
 
 Query::~Query()
 {
-    sqlite3_reset(statement_);
-    sqlite3_clear_bindings(statement_);
+    statement_.reset();
 }
 
 Query& Query::bind(std::int64_t value)
 {
-    if (sqlite3_bind_int64(statement_, nextParameter_++, value) != SQLITE_OK)
-        fail(connection_.handle(), "bind");
+    statement_.bindInteger(nextParameter_++, value);
     return *this;
 }
 
 Query& Query::bindReal(double value)
 {
-    if (sqlite3_bind_double(statement_, nextParameter_++, value) != SQLITE_OK)
-        fail(connection_.handle(), "bind");
+    statement_.bindReal(nextParameter_++, value);
     return *this;
 }
 
 Query& Query::bindText(std::string_view ansi)
 {
-    const std::string utf8 = MoxOnline::Cp1251ToUtf8(ansi);
-    if (sqlite3_bind_text(statement_, nextParameter_++, utf8.data(), int(utf8.size()), SQLITE_TRANSIENT)
-        != SQLITE_OK)
-        fail(connection_.handle(), "bind");
+    statement_.bindText(nextParameter_++, MoxOnline::Cp1251ToUtf8(ansi));
     return *this;
 }
 
 Query& Query::bindNull()
 {
-    if (sqlite3_bind_null(statement_, nextParameter_++) != SQLITE_OK)
-        fail(connection_.handle(), "bind");
+    statement_.bindNull(nextParameter_++);
     return *this;
 }
 
 bool Query::next()
 {
-    const int rc = sqlite3_step(statement_);
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc == SQLITE_DONE)
-        return false;
-    fail(connection_.handle(), "step");
+    return statement_.step();
 }
 
 void Query::run()
@@ -121,51 +53,42 @@ void Query::run()
 
 std::int64_t Query::integer(int column) const
 {
-    return sqlite3_column_int64(statement_, column);
+    return statement_.integer(column);
 }
 
 double Query::real(int column) const
 {
-    return sqlite3_column_double(statement_, column);
+    return statement_.real(column);
 }
 
 std::string Query::text(int column) const
 {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-    const int size = sqlite3_column_bytes(statement_, column);
-    auto ansi = MoxOnline::Utf8ToCp1251(std::string_view(text ? text : "", text ? size : 0));
+    auto ansi = MoxOnline::Utf8ToCp1251(statement_.utf8(column));
     if (!ansi)
         throw DatabaseError("stored text outside Windows-1251");
     return *ansi;
 }
 
-Transaction::Transaction(Connection& connection) : connection_(connection)
+Transaction::Transaction(Connection& connection, Isolation isolation) : connection_(connection)
 {
-    connection_.execute("BEGIN IMMEDIATE");
+    connection_.begin(isolation);
 }
 
 Transaction::~Transaction()
 {
     if (open_)
-        sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        connection_.rollback();
 }
 
 void Transaction::commit()
 {
-    connection_.execute("COMMIT");
+    connection_.commit();
     open_ = false;
 }
 
-Database::Database(std::filesystem::path file) : file_(std::move(file))
+Database::Database(Connector connect) : connect_(std::move(connect))
 {
-    auto connection = std::make_unique<Connection>(file_);
-    {
-        Query mode(*connection, "PRAGMA journal_mode=WAL");
-        if (!mode.next() || mode.text(0) != "wal")
-            throw DatabaseError("the store cannot switch to write-ahead logging");
-    }
-    createTables(*connection);
-    idle_.push_back(std::move(connection));
+    idle_.push_back(connect_());
 }
 
 Database::~Database() = default;
@@ -177,7 +100,7 @@ Database::Lease::Lease(Database& owner, std::unique_ptr<Connection> connection)
 
 Database::Lease::~Lease()
 {
-    if (!connection_)
+    if (!connection_ || !connection_->usable())
         return;
     std::lock_guard lock(owner_->mutex_);
     owner_->idle_.push_back(std::move(connection_));
@@ -193,7 +116,14 @@ Database::Lease Database::acquire()
             return Lease(*this, std::move(connection));
         }
     }
-    return Lease(*this, std::make_unique<Connection>(file_));
+    return Lease(*this, connect_());
+}
+
+int conflictPauseMicroseconds(int attempt)
+{
+    thread_local std::minstd_rand random{std::random_device{}()};
+    const int ceiling = 500 * std::min(attempt, 20);
+    return std::uniform_int_distribution<int>(100, ceiling)(random);
 }
 
 } // namespace MoxService

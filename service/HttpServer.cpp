@@ -124,7 +124,8 @@ MHD_Result answerRequest(State& state, MHD_Connection* connection, const char* m
         state.deadlines.answering(entry);
     if (request.tooLarge)
         return queue(state, connection, request, plainAnswer(413, "request body too large\n"));
-    const HttpRequest http{method, url, std::move(request.body), clientAddress(connection)};
+    const char* forwarded = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "X-Forwarded-For");
+    const HttpRequest http{method, url, std::move(request.body), clientAddress(connection), forwarded ? forwarded : ""};
     HttpReply reply = state.router(http);
     if (!reply.later)
         return queue(state, connection, request, reply.answer);

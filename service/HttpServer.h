@@ -29,6 +29,7 @@ struct HttpRequest {
     std::string path;
     std::string body;
     std::string clientAddress; // the peer's IP address as text
+    std::string forwardedFor;  // the X-Forwarded-For header, if any (set by a reverse proxy)
 };
 
 struct HttpAnswer {

@@ -1,6 +1,7 @@
 #include "service/HttpService.h"
 
 #include "service/Answers.h"
+#include "service/ClientAddress.h"
 #include "service/Club.h"
 #include "service/ClubMembers.h"
 #include "service/Database.h"
@@ -38,7 +39,8 @@ HttpReply answerCall(const ServiceSetup& setup, std::span<const Operation> opera
     const Operation* operation = raw ? findOperation(operations, *raw) : nullptr;
     if (!operation)
         return {{200, AnswerType, Refusal}, {}};
-    CallContext call{setup.database, setup.logins, setup.photos, setup.rules, request.clientAddress};
+    CallContext call{setup.database, setup.logins, setup.photos, setup.rules,
+                     callerAddress(request.clientAddress, request.forwardedFor, setup.trustedProxy)};
     if (operation->pace == Pace::Quick)
         return {{200, AnswerType, quickAnswer(setup, call, *operation, *raw, request)}, {}};
     return {{}, [&setup, call = std::move(call), operation, raw = std::move(*raw)] {

@@ -18,6 +18,7 @@ struct ServiceSetup {
     const PhotoStore& photos;
     ClubRules rules;
     DirectorySettings directory;
+    std::string trustedProxy; // its X-Forwarded-For names the client (ClientAddress.h)
     AnswerCache answers;
 };
 

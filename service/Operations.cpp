@@ -1,6 +1,7 @@
 #include "service/Operations.h"
 
 #include "service/Answers.h"
+#include "service/Database.h"
 
 #include <exception>
 #include <iostream>
@@ -21,7 +22,7 @@ std::string runOperation(const CallContext& call, const Operation& operation, co
     if (!fields)
         return Refusal;
     try {
-        return operation.answer(call, *fields);
+        return retryingConflicts([&] { return operation.answer(call, *fields); });
     } catch (const std::exception& error) {
         std::cerr << "moxaline-service: " << operation.name << " failed: " << error.what() << std::endl;
         return Refusal;

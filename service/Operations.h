@@ -5,6 +5,8 @@
 #include "service/ClubRules.h"
 #include "service/FormBody.h"
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +25,9 @@ struct CallContext {
     const PhotoStore& photos;
     const ClubRules& rules;
     std::string clientAddress;
+    // The member the call's password check found (or nothing), once checked: a call run again
+    // after a store conflict does not spend a second password hash.
+    mutable std::optional<std::optional<std::int64_t>> checkedMember;
 };
 
 // Quick: a read of the store without a password, answered on the connection's own thread.
@@ -40,7 +45,8 @@ struct Operation {
 // The first operation of the table that matches the fields, if any.
 const Operation* findOperation(std::span<const Operation> operations, const RawFields& fields);
 
-// Decodes the fields for the operation and runs it. A value that cannot be decoded or any
+// Decodes the fields for the operation and runs it, again when the store reports a conflict
+// with a concurrent transaction (the operation's writes are all in its transactions). A value that cannot be decoded or any
 // failure inside the operation gives the refusal "no*"; nothing a client sends can end the
 // service.
 std::string runOperation(const CallContext& call, const Operation& operation, const RawFields& fields);

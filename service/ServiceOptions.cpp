@@ -1,6 +1,8 @@
 #include "service/ServiceOptions.h"
 
 #include "online/AnswerShapes.h"
+#include "service/ClientAddress.h"
+#include "service/PostgresStore.h"
 
 #include <functional>
 #include <map>
@@ -33,6 +35,10 @@ const std::map<std::string, Setter>& valueOptions()
              o.port = port.value_or(0);
              return port.has_value();
          }},
+        {"--trusted-proxy", [](ServiceOptions& o, const std::string& v) {
+             o.trustedProxy = v;
+             return isIpAddress(v);
+         }},
         {"--data", [](ServiceOptions& o, const std::string& v) { o.dataFolder = v; return !v.empty(); }},
         {"--public-url", [](ServiceOptions& o, const std::string& v) {
              return setDirectoryText(o.publicUrl, v) && !v.empty();
@@ -59,6 +65,10 @@ const std::map<std::string, Setter>& valueOptions()
              const auto number = numberIn(v, -2147483647, 2147483647);
              o.directory.newsNumber = number.value_or(0);
              return number.has_value();
+         }},
+        {"--store", [](ServiceOptions& o, const std::string& v) {
+             o.store = v;
+             return isPostgresAddress(v);
          }},
         {"--download-link", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.downloadLink, v); }},
         {"--store-link", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.storeLink, v); }},
@@ -107,6 +117,11 @@ std::string usageText()
   --port N               port (default 8610; 0 picks a free one)
   --data DIR             data folder: the store, photos/ and photo-uploads/ (default:
                          service-data beside the program's folder)
+  --store URI            keep the store in PostgreSQL (postgresql://...) instead of the
+                         SQLite file in the data folder; processes sharing it share the
+                         data folder too (photos)
+  --trusted-proxy ADDR   the reverse proxy in front (e.g. 127.0.0.1): the login limits count
+                         its calls per client, the last address of its X-Forwarded-For
   --public-url URL       address the game reaches the service by, written into the
                          directory (default http://ADDR:PORT)
   --threads N            workers for calls that check a password or write (default 16)

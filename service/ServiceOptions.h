@@ -25,6 +25,8 @@ struct ServiceOptions {
     std::string address = DefaultAddress;
     int port = DefaultPort; // 0: any free port
     std::filesystem::path dataFolder;
+    std::string trustedProxy; // a reverse proxy's address; empty: none
+    std::string store; // a PostgreSQL URI; empty: the SQLite file in the data folder
     std::string publicUrl; // empty: http://<address>:<port>
     int threads = 16; // workers for the calls that check a password or write
     std::chrono::milliseconds requestTime{5000}; // for a whole request, and for an idle connection

@@ -30,8 +30,8 @@ std::string updateCounters(Database& database, const char* sql, const std::vecto
                            std::string_view text = {})
 {
     auto lease = database.acquire();
-    Transaction transaction(*lease);
-    Query(*lease, "INSERT OR IGNORE INTO statistics (gid) VALUES (?)").bind(MoxOnline::StatGameId).run();
+    Transaction transaction(*lease, Isolation::ReadCommitted); // row locks keep every increment
+    Query(*lease, "INSERT INTO statistics (gid) VALUES (?) ON CONFLICT (gid) DO NOTHING").bind(MoxOnline::StatGameId).run();
     {
         Query update(*lease, sql);
         for (const auto value : values)

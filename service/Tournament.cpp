@@ -112,7 +112,9 @@ std::string writeResult(const CallContext& call, const Fields& fields)
     if (!result)
         return Refusal;
     auto lease = call.database.acquire();
-    Transaction transaction(*lease);
+    // The place counts the results committed before this one; a result written at the same
+    // moment may or may not count. A reward computes its place on its own (ClubZors).
+    Transaction transaction(*lease, Isolation::ReadCommitted);
     const std::int64_t id = insertResult(*lease, *result);
     std::int64_t place = 0;
     {

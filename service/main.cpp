@@ -6,13 +6,17 @@
 #include "service/LoginThrottle.h"
 #include "service/Passwords.h"
 #include "service/Photos.h"
+#include "service/PostgresChangeListener.h"
+#include "service/PostgresStore.h"
 #include "service/ServiceOptions.h"
+#include "service/SqliteStore.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
 #include <iostream>
+#include <optional>
 #include <chrono>
 
 namespace {
@@ -32,7 +36,7 @@ std::filesystem::path defaultDataFolder()
 int refill(Database& database, const RefillOrder& order)
 {
     const auto nick = MoxOnline::Utf8ToCp1251(order.nick);
-    if (!nick || !creditRefill(database, *nick, order.amount)) {
+    if (!nick || !retryingConflicts([&] { return creditRefill(database, *nick, order.amount); })) {
         std::cerr << "moxaline-service: no refill: unknown member or balance too large\n";
         return 1;
     }
@@ -73,7 +77,10 @@ int serve(const ServiceOptions& options, Database& database)
     LoginThrottle logins;
     const PhotoStore photos(options.dataFolder / "photos", options.dataFolder / "photo-uploads", UploadLifetime);
     photos.removeExpiredUploads();
-    ServiceSetup setup{database, logins, photos, options.rules, options.directory};
+    ServiceSetup setup{database, logins, photos, options.rules, options.directory, options.trustedProxy};
+    std::optional<PostgresChangeListener> otherProcessesChanges;
+    if (!options.store.empty())
+        otherProcessesChanges.emplace(options.store, setup.answers);
     HttpServer server(serviceRouter(setup), limitsOf(options));
     const int port = server.start(options.address, options.port);
     if (port <= 0) {
@@ -117,10 +124,11 @@ int main(int argc, char** argv)
             fs::permissions(options.dataFolder / "photos", fs::perms::owner_all | fs::perms::group_read
                                 | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
         fs::create_directory(options.dataFolder / "photo-uploads"); // nobody's photos yet: private
-        Database database(options.dataFolder / "moxaline-service.sqlite");
+        const auto database = options.store.empty() ? openSqliteStore(options.dataFolder / "moxaline-service.sqlite")
+                                                    : openPostgresStore(options.store);
         if (options.refill)
-            return refill(database, *options.refill);
-        return serve(options, database);
+            return refill(*database, *options.refill);
+        return serve(options, *database);
     } catch (const std::exception& error) {
         std::cerr << "moxaline-service: " << error.what() << "\n";
         return 1;

@@ -8,6 +8,7 @@ PACKAGES=(
   libcurl4-openssl-dev libpng-dev zlib1g-dev libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   libcpp-httplib-dev libmicrohttpd-dev libsqlite3-dev libsodium-dev python3-pyftpdlib
+  libpq-dev postgresql nginx-light wrk
   fonts-comic-neue fonts-comfortaa fonts-dejavu-core fonts-liberation2 fonts-noto-core
   xvfb xauth
   clang libclang-rt-14-dev

@@ -301,8 +301,8 @@ TEST_F(ServiceTest, TransferMovesAllOrNothing)
     const Account b{.nick = ansi("Борис"), .pw = "boris1"};
     createMember(client, a);
     createMember(client, b);
-    ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Alice", "30"}), 0);
-    EXPECT_EQ(runServiceCommand(folder.path(), {"--refill", "Nobody", "30"}), 1);
+    ASSERT_EQ(runOnStore({"--refill", "Alice", "30"}), 0);
+    EXPECT_EQ(runOnStore({"--refill", "Nobody", "30"}), 1);
     EXPECT_EQ(balance(client, a), 30);
 
     EXPECT_EQ(encodePreparedBody(GameRequests::transferZors(a, b.nick, 5)),

@@ -32,19 +32,6 @@ std::string uploadFileNameOf(const std::string& nick)
     return name + ".jpg";
 }
 
-int freeLoopbackPort()
-{
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
-    close(s);
-    return ntohs(address.sin_port);
-}
-
 // photo_ftp.py on a free loopback port, serving the given photo folder.
 class UploadServer {
 public:

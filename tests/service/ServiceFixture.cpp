@@ -3,6 +3,8 @@
 #include "online/AnswerShapes.h"
 
 #include <sys/wait.h>
+
+#include <cstdlib>
 #include <unistd.h>
 
 namespace GameRequests {
@@ -87,6 +89,26 @@ Fields readInfo(const std::string& nick)
 }
 
 } // namespace GameRequests
+
+bool postgresStoreAsked()
+{
+    const char* store = std::getenv("MOXALINE_TEST_STORE");
+    return store && std::string_view(store) == "postgresql";
+}
+
+std::unique_ptr<PostgresServer> postgresWhenAsked()
+{
+    if (!postgresStoreAsked() || PostgresServer::missing())
+        return nullptr;
+    return std::make_unique<PostgresServer>();
+}
+
+std::vector<std::string> storeArguments(PostgresServer* postgres)
+{
+    if (!postgres)
+        return {};
+    return {"--store", postgres->createDatabase("moxaline")};
+}
 
 void createMember(const ServiceClient& client, const Account& account)
 {

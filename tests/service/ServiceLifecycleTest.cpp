@@ -5,7 +5,8 @@
 
 #include "common/HiddenStrings.h"
 #include "online/AnswerShapes.h"
-#include "service/Database.h"
+
+#include <sqlite3.h>
 
 #include <fstream>
 #include <random>
@@ -118,8 +119,8 @@ TEST_F(ServiceTest, TwoClientsAtOnceKeepTheDataConsistent)
     const Account b{.nick = "Bob", .pw = "bobby1"};
     createMember(serviceClient(), a);
     createMember(serviceClient(), b);
-    ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Alice", "20"}), 0);
-    ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Bob", "20"}), 0);
+    ASSERT_EQ(runOnStore({"--refill", "Alice", "20"}), 0);
+    ASSERT_EQ(runOnStore({"--refill", "Bob", "20"}), 0);
 
     constexpr int Rounds = 8;
     std::vector<int> places[2];
@@ -183,11 +184,15 @@ TEST(ServiceDirectory, CarriesNewsLinksAndThePause)
     EXPECT_NE(text.find("Google_Play_Link_Moxaline=http://x.example/store#"), std::string::npos);
 }
 
-TEST(ServiceOptions, RefusesADirectoryValueWithAHash)
+TEST(ServiceOptions, RefusesUnusableValues)
 {
     TempFolder folder;
     EXPECT_EQ(runServiceCommand(folder.path(), {"--news-headline", "a#b"}), 2);
     EXPECT_EQ(runServiceCommand(folder.path(), {"--port", "70000"}), 2);
+    EXPECT_EQ(runServiceCommand(folder.path(), {"--store", "sqlite:other.sqlite"}), 2);
+    EXPECT_EQ(runServiceCommand(folder.path(), {"--trusted-proxy", "proxy.example"}), 2);
+    // A store that cannot be reached ends the start with an error, not with a service on SQLite.
+    EXPECT_EQ(runServiceCommand(folder.path(), {"--store", "postgresql:///moxaline?host=" + folder.path().string()}), 1);
 }
 
 TEST_F(ServiceTest, PhotosAreServedByTheNickInUtf8Only)
@@ -219,8 +224,9 @@ TEST(ServiceStore, StoreMadeBeforeTheRatingChecksGetsTheirColumns)
     TempFolder folder;
     {
         // The tournament and rating tables as the first stores had them.
-        MoxService::Connection old(folder.path() / "moxaline-service.sqlite");
-        old.execute(R"(
+        sqlite3* old = nullptr;
+        ASSERT_EQ(sqlite3_open((folder.path() / "moxaline-service.sqlite").c_str(), &old), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(old, R"(
 CREATE TABLE results (
   id INTEGER PRIMARY KEY, gid INTEGER NOT NULL, score INTEGER NOT NULL, nick TEXT NOT NULL,
   country TEXT NOT NULL, city TEXT NOT NULL, sex TEXT NOT NULL, version TEXT NOT NULL,
@@ -233,7 +239,8 @@ CREATE TABLE game_records (
   sessions INTEGER NOT NULL DEFAULT 0, kon_last INTEGER NOT NULL DEFAULT 0,
   result_kon INTEGER NOT NULL DEFAULT 0, reward_kon INTEGER NOT NULL DEFAULT 0,
   PRIMARY KEY (member_id, prefix));
-)");
+)", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(old);
     }
     ServiceProcess service(folder.path(), {"--move-time", "0"});
     service.start();

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,6 +19,19 @@
 #include <stdexcept>
 
 extern char** environ;
+
+int freeLoopbackPort()
+{
+    const int s = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t size = sizeof address;
+    getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
+    close(s);
+    return ntohs(address.sin_port);
+}
 
 TempFolder::TempFolder()
 {
@@ -37,7 +54,7 @@ SpawnedProgram spawnWithOutput(std::vector<std::string> args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     int out[2];
-    if (pipe(out) != 0)
+    if (pipe2(out, O_CLOEXEC) != 0) // only the dup2 copy reaches the program, not its own children
         throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -134,9 +151,22 @@ std::string ServiceProcess::baseUrl() const
     return "http://127.0.0.1:" + std::to_string(port_);
 }
 
+void ServiceClient::prepare(httplib::Client& client) const
+{
+    if (sourceAddress_.empty())
+        return;
+    client.set_socket_options([source = sourceAddress_](socket_t socket) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        inet_pton(AF_INET, source.c_str(), &address.sin_addr);
+        bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    });
+}
+
 std::optional<ServiceAnswer> ServiceClient::postRaw(const std::string& path, const std::string& body) const
 {
     httplib::Client client("127.0.0.1", port_);
+    prepare(client);
     client.set_read_timeout(30);
     const auto result = client.Post(path.c_str(), body, "application/x-www-form-urlencoded");
     if (!result)
@@ -165,6 +195,7 @@ std::string ServiceClient::postPrepared(const std::string& path, const std::vect
 std::optional<ServiceAnswer> ServiceClient::get(const std::string& path) const
 {
     httplib::Client client("127.0.0.1", port_);
+    prepare(client);
     const auto result = client.Get(path.c_str());
     if (!result)
         return std::nullopt;

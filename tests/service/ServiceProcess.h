@@ -10,12 +10,19 @@
 #include <string>
 #include <vector>
 
+namespace httplib {
+class Client;
+}
+
 // A program started with its standard output on a pipe that the caller reads and closes.
 struct SpawnedProgram {
     pid_t pid = -1;
     int output = -1;
 };
 SpawnedProgram spawnWithOutput(std::vector<std::string> args);
+
+// A loopback port that was free a moment ago.
+int freeLoopbackPort();
 
 // A fresh folder under the system's temporary folder, removed with the object.
 class TempFolder {
@@ -61,7 +68,11 @@ struct ServiceAnswer {
 // One client of the service; every call is a fresh request as the game makes it.
 class ServiceClient {
 public:
-    explicit ServiceClient(int port) : port_(port) {}
+    // From sourceAddress (a loopback address such as 127.0.0.7) when one is given.
+    explicit ServiceClient(int port, std::string sourceAddress = {})
+        : port_(port), sourceAddress_(std::move(sourceAddress))
+    {
+    }
 
     // A raw body as it goes on the wire.
     std::optional<ServiceAnswer> postRaw(const std::string& path, const std::string& body) const;
@@ -72,5 +83,8 @@ public:
     std::optional<ServiceAnswer> get(const std::string& path) const;
 
 private:
+    void prepare(httplib::Client& client) const;
+
     int port_;
+    std::string sourceAddress_;
 };

@@ -1,0 +1,18 @@
+#pragma once
+// Who is calling, for the per-address login limits. Behind a reverse proxy every connection
+// comes from the proxy; when the proxy is trusted (--trusted-proxy), the client is the
+// address it names last in X-Forwarded-For (the one the proxy saw itself: entries before it
+// come from the client and prove nothing).
+#include <string>
+#include <string_view>
+
+namespace MoxService {
+
+// True for an IPv4 or IPv6 address in text.
+bool isIpAddress(std::string_view text);
+
+// The peer, or the last X-Forwarded-For entry when the peer is the trusted proxy and that
+// entry is an IP address. An empty trustedProxy trusts nobody.
+std::string callerAddress(std::string_view peer, std::string_view forwardedFor, std::string_view trustedProxy);
+
+} // namespace MoxService
