@@ -4,7 +4,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 if(NOT TARGET moxclubtestservice)
   add_library(moxclubtestservice OBJECT ${CMAKE_SOURCE_DIR}/tests/service/ServiceProcess.cpp
-    ${CMAKE_SOURCE_DIR}/tests/service/ServiceFixture.cpp)
+    ${CMAKE_SOURCE_DIR}/tests/service/ServiceFixture.cpp ${CMAKE_SOURCE_DIR}/tests/service/PostgresServer.cpp)
   target_include_directories(moxclubtestservice PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests/service)
   target_link_libraries(moxclubtestservice PUBLIC moxservice_harness moxonlinecore GTest::gtest)
 endif()
