@@ -3,6 +3,7 @@
 // service on loopback, against a port that refuses connections, and against an unreachable
 // one (a listener whose queue is full, so a connection attempt gets no answer until the
 // client's connect time-out).
+#include "bench/SilentListener.h"
 #include "tests/service/ServiceProcess.h"
 
 #include "online/StatisticsCalls.h"
@@ -25,41 +26,6 @@ using namespace MoxOnline;
 namespace {
 
 enum Mode { Loopback, Refusing, Unreachable };
-
-// A port on 127.0.0.1 that takes no more connections and answers no attempt.
-class SilentListener {
-public:
-    SilentListener()
-    {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(fd_, 0);
-        socklen_t length = sizeof address;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        for (int i = 0; i < 3; ++i) {
-            const int c = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            connect(c, reinterpret_cast<sockaddr*>(&address), sizeof address);
-            filling_.push_back(c);
-        }
-        usleep(100000);
-    }
-    ~SilentListener()
-    {
-        for (int c : filling_)
-            close(c);
-        close(fd_);
-    }
-    int port() const { return port_; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-    std::vector<int> filling_;
-};
 
 // The base address of the service in each mode: the reference service, a port it has left,
 // a silent port.

@@ -8,6 +8,7 @@
 //                     program's start. Under Xvfb (QT_QPA_PLATFORM=xcb) the paint is a real
 //                     exposure on an X display.
 // Each iteration is a fresh run: an earlier failure of the directory is forgotten first.
+#include "bench/SilentListener.h"
 #include "tests/storage/DirectoryServer.h"
 
 #include "app/ServiceDirectory.h"
@@ -37,41 +38,6 @@
 namespace {
 
 enum Mode { Loopback, Refusing, Unreachable };
-
-// A port on 127.0.0.1 that takes no more connections and answers no attempt.
-class SilentListener {
-public:
-    SilentListener()
-    {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(fd_, 0);
-        socklen_t length = sizeof address;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        for (int i = 0; i < 3; ++i) {
-            const int c = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            connect(c, reinterpret_cast<sockaddr*>(&address), sizeof address);
-            filling_.push_back(c);
-        }
-        usleep(100000);
-    }
-    ~SilentListener()
-    {
-        for (int c : filling_)
-            close(c);
-        close(fd_);
-    }
-    int port() const { return port_; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-    std::vector<int> filling_;
-};
 
 // Serves the directory, or points the configuration at a refusing or a silent port.
 struct DirectoryFor {

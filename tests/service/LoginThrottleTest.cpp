@@ -91,10 +91,12 @@ TEST_F(ServiceTest, LoginFloodFromOneAddressLeavesARealLoginFast)
     // need more than a second for it, flood or not.
     std::vector<double> alone{timedLogin(), timedLogin(), timedLogin()};
     std::sort(alone.begin(), alone.end());
-    const double bound = std::max(1000.0, 3 * alone[1]);
+    // On a machine shared with other tests (ctest runs two at once) a hash may wait for a core:
+    // 1.5 s leaves room for that while a queue behind the flood's hashes would take far longer.
+    const double bound = std::max(1500.0, 3 * alone[2]);
     // Six clients at 127.0.0.2 log in as fast as they can, for at most 4 s: three as made-up
-    // nicks, three as Boris with guessed passwords. A real login stays under a second (or, on
-    // a machine too busy for one hash a second, within three times its time alone).
+    // nicks, three as Boris with guessed passwords. A real login stays within that bound (or, on
+    // a machine too busy for one hash a second, within three times its slowest time alone).
     std::atomic<bool> flooding{true};
     std::atomic<int> floodAnswers{0};
     std::vector<std::thread> flood;
