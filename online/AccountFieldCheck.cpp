@@ -1,21 +1,10 @@
 #include "online/AccountFieldCheck.h"
 
+#include "online/CheckText.h"
 #include "online/Cp1251.h"
 
 namespace MoxOnline {
 namespace {
-
-bool inClasses(unsigned char c)
-{
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
-        return true;
-    switch (c) {
-    case '!': case '(': case ')': case ',': case '-': case '.': case '?': case '@': case '_':
-        return true;
-    default:
-        return isRussianLetter(c);
-    }
-}
 
 bool tooLong(std::string_view text, int kind)
 {
@@ -41,7 +30,7 @@ int CheckAccountField(std::string_view text, int kind)
         if (isRussianLetter(static_cast<unsigned char>(ch)))
             result = 2;
     for (const char ch : text)
-        if (!inClasses(static_cast<unsigned char>(ch)))
+        if (!isAllowedCharacter(static_cast<unsigned char>(ch)))
             result = 1;
     if (result == 2 && (kind == NickField || kind == PasswordField || kind == EMailField))
         result = 1;

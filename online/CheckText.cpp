@@ -3,9 +3,8 @@
 #include "online/Cp1251.h"
 
 namespace MoxOnline {
-namespace {
 
-bool isAllowed(unsigned char c)
+bool isAllowedCharacter(unsigned char c)
 {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
         return true;
@@ -16,8 +15,6 @@ bool isAllowed(unsigned char c)
         return isRussianLetter(c);
     }
 }
-
-} // namespace
 
 int CheckText(std::string_view text, int mode)
 {
@@ -32,7 +29,7 @@ int CheckText(std::string_view text, int mode)
         if (isRussianLetter(static_cast<unsigned char>(ch)))
             result = 2;
     for (const char ch : text)
-        if (!isAllowed(static_cast<unsigned char>(ch)))
+        if (!isAllowedCharacter(static_cast<unsigned char>(ch)))
             result = 1;
     return result;
 }
