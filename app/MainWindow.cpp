@@ -27,7 +27,7 @@
 #include "club/RatedGames.h"
 #include "club/StartUpLogin.h"
 #include "club/UserFile.h"
-#include "common/HiddenStrings.h"
+#include "wire/HiddenStrings.h"
 #include "online/RequestFrame.h"
 #include "platform/Http.h"
 #include "platform/ImageBox.h"

@@ -1,7 +1,7 @@
 #include "app/ServiceDirectory.h"
 
 #include "app/ProgramConfig.h"
-#include "common/HiddenStrings.h"
+#include "wire/HiddenStrings.h"
 #include "common/SingleLine.h"
 #include "platform/Http.h"
 

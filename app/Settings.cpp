@@ -3,7 +3,7 @@
 #include "app/ProgramConfig.h"
 #include "app/ServiceDirectory.h"
 #include "common/Texts.h"
-#include "common/HiddenStrings.h"
+#include "wire/HiddenStrings.h"
 #include "common/SingleLine.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFile.h"

@@ -11,7 +11,7 @@
 #include "club/ClubSession.h"
 #include "club/ClubWindow.h"
 #include "club/RatedGames.h"
-#include "common/HiddenStrings.h"
+#include "wire/HiddenStrings.h"
 #include "online/RequestFrame.h"
 #include "platform/Fonts.h"
 #include "platform/Http.h"

@@ -1,8 +1,8 @@
 #include "club/AccountService.h"
 
-#include "common/HiddenStrings.h"
-#include "online/AnswerShapes.h"
-#include "online/Cp1251.h"
+#include "wire/HiddenStrings.h"
+#include "wire/AnswerShapes.h"
+#include "wire/Cp1251.h"
 #include "online/RequestFrame.h"
 #include "platform/Http.h"
 #include "platform/JpegPicture.h"

@@ -2,7 +2,7 @@
 // The club's account calls: each posts to the club address and reads its answer; none shows
 // anything to the player. Also the photos: download by HTTP GET (a fresh client each time)
 // and upload by FTP, confirmed with the member's password.
-#include "online/AccountWire.h"
+#include "wire/AccountWire.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "club/AccountTabRules.h"
 
-#include "online/AccountFieldCheck.h"
+#include "wire/AccountFieldCheck.h"
 
 using namespace MoxOnline;
 

@@ -1,7 +1,7 @@
 #include "club/AnsiText.h"
 
-#include "online/AccountFieldCheck.h"
-#include "online/Cp1251.h"
+#include "wire/AccountFieldCheck.h"
+#include "wire/Cp1251.h"
 
 std::string typedToAnsi(const QString& text)
 {

@@ -2,7 +2,7 @@
 // ClubSession: the player's standing in the club for the whole run. The main window owns
 // it next to GameState and hands it to the club window, the profile editor and the rated
 // game steps; each service read replaces its part, never merges into it.
-#include "online/AccountRecords.h"
+#include "wire/AccountRecords.h"
 #include "platform/JpegPicture.h"
 
 #include <string>

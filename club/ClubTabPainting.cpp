@@ -5,8 +5,8 @@
 #include "club/ClubTexts.h"
 #include "common/MediaHelpers.h"
 #include "countries/DrawFlag.h"
-#include "online/Cp1251.h"
-#include "online/FormatRating.h"
+#include "wire/Cp1251.h"
+#include "wire/FormatRating.h"
 #include "platform/Canvas.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "club/AccountService.h"
 #include "club/ClubSession.h"
-#include "online/RatingFormulas.h"
+#include "wire/RatingFormulas.h"
 
 using namespace MoxOnline;
 

@@ -3,8 +3,8 @@
 #include "club/AccountService.h"
 #include "club/ClubSession.h"
 #include "club/UserFile.h"
-#include "common/HiddenStrings.h"
-#include "online/AccountFieldCheck.h"
+#include "wire/HiddenStrings.h"
+#include "wire/AccountFieldCheck.h"
 
 std::string passwordForLogin(const std::string& revealedPassword)
 {

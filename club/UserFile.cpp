@@ -1,6 +1,6 @@
 #include "club/UserFile.h"
 
-#include "online/AccountFieldCheck.h"
+#include "wire/AccountFieldCheck.h"
 #include "platform/TextFile.h"
 
 #include <QFile>

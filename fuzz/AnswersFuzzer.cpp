@@ -1,5 +1,5 @@
 // The service's answers: every reader of answer shapes and tokens over any text.
-#include "online/AnswerShapes.h"
+#include "wire/AnswerShapes.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The hidden-string reader: any text over any alphabet reveals to something, with both keys;
 // and a hidden text of ours reveals to its plain text.
-#include "common/HiddenStrings.h"
+#include "wire/HiddenStrings.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Reals in service text: any text reads as a real or fails, and a real written back reads
 // as itself.
-#include "online/RealText.h"
+#include "wire/RealText.h"
 
 #include <cmath>
 #include <cstddef>

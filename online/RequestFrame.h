@@ -1,12 +1,12 @@
 #pragma once
 // The request frame every service call goes through: the game's one HTTP client with the
-// client tag as its User-Agent, the two kinds of request body (online/FormEncoding.h), and the
-// answer as the 8-bit Windows-1251 text that the answer readers (online/AnswerShapes.h) take.
+// client tag as its User-Agent, the two kinds of request body (wire/FormEncoding.h), and the
+// answer as the 8-bit Windows-1251 text that the answer readers (wire/AnswerShapes.h) take.
 // A call builds its fields, posts them here and reads the answer by its shape. A failed
 // request (no connection, a time-out, an error status, an address that is not http or https)
 // is an empty answer: nothing is thrown and nothing is shown; the caller decides what the
 // player sees.
-#include "online/FormEncoding.h"
+#include "wire/FormEncoding.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "online/StatisticsCalls.h"
 
-#include "online/AnswerShapes.h"
-#include "online/GameIds.h"
-#include "online/RecordFields.h"
+#include "wire/AnswerShapes.h"
+#include "wire/GameIds.h"
+#include "wire/RecordFields.h"
 
 namespace MoxOnline {
 namespace {

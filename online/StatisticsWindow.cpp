@@ -2,8 +2,8 @@
 
 #include "common/MediaHelpers.h"
 #include "common/PillButton.h"
-#include "online/CheckText.h"
-#include "online/Cp1251.h"
+#include "wire/CheckText.h"
+#include "wire/Cp1251.h"
 #include "online/OnlinePictures.h"
 #include "online/OnlineTexts.h"
 #include "online/StatisticsCalls.h"

@@ -1,7 +1,7 @@
 #include "online/TournamentIdentity.h"
 
-#include "online/CheckText.h"
-#include "online/Cp1251.h"
+#include "wire/CheckText.h"
+#include "wire/Cp1251.h"
 
 namespace MoxOnline {
 

@@ -1,6 +1,6 @@
 #include "platform/TextCodec.h"
 
-#include "platform/Cp1251Table.h"
+#include "wire/Cp1251Table.h"
 
 std::string toAnsi(const QString& text)
 {

@@ -2,8 +2,8 @@
 // the club's top ten and the place of a rating. A save must follow the game's rules
 // (RatingRules.h). Members rank by rating, higher first; of
 // equal ratings the older member ranks first. Only members with a rated game take part.
-#include "online/GameIds.h"
-#include "online/RealText.h"
+#include "wire/GameIds.h"
+#include "wire/RealText.h"
 #include "service/Answers.h"
 #include "service/ClubCalls.h"
 #include "service/ClubMembers.h"

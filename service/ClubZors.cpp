@@ -1,6 +1,6 @@
 // Zors, the club currency: the balance, the reward of a rated game and transfers between
 // members. Every move is one transaction and is written to the ledger zor_moves.
-#include "online/GameIds.h"
+#include "wire/GameIds.h"
 #include "service/Answers.h"
 #include "service/ClubCalls.h"
 #include "service/ClubMembers.h"

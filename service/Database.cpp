@@ -1,6 +1,6 @@
 #include "service/Database.h"
 
-#include "online/Cp1251.h"
+#include "wire/Cp1251.h"
 
 #include <algorithm>
 #include <random>

@@ -1,6 +1,6 @@
 #include "service/Directory.h"
 
-#include "common/HiddenStrings.h"
+#include "wire/HiddenStrings.h"
 
 namespace MoxService {
 namespace {

@@ -1,6 +1,6 @@
 #include "service/FormBody.h"
 
-#include "online/Cp1251.h"
+#include "wire/Cp1251.h"
 
 namespace MoxService {
 namespace {

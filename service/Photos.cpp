@@ -1,6 +1,6 @@
 #include "service/Photos.h"
 
-#include "online/Cp1251.h"
+#include "wire/Cp1251.h"
 #include "service/TextRules.h"
 
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "service/ServiceOptions.h"
 
-#include "online/AnswerShapes.h"
+#include "wire/AnswerShapes.h"
 #include "service/ClientAddress.h"
 #include "service/PostgresStore.h"
 

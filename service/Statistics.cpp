@@ -1,6 +1,6 @@
 #include "service/Statistics.h"
 
-#include "online/GameIds.h"
+#include "wire/GameIds.h"
 #include "service/Answers.h"
 #include "service/Database.h"
 #include "service/TextRules.h"

@@ -1,8 +1,8 @@
 #include "service/TextRules.h"
 
-#include "online/AnswerShapes.h"
-#include "online/CheckText.h"
-#include "online/RealText.h"
+#include "wire/AnswerShapes.h"
+#include "wire/CheckText.h"
+#include "wire/RealText.h"
 
 
 namespace MoxService {

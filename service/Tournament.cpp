@@ -1,6 +1,6 @@
 #include "service/Tournament.h"
 
-#include "online/GameIds.h"
+#include "wire/GameIds.h"
 #include "service/Answers.h"
 #include "service/Database.h"
 #include "service/RatingRules.h"

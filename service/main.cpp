@@ -1,5 +1,5 @@
 // moxaline-service: the web service every Moxaline club runs. See service/PROTOCOL.md.
-#include "online/Cp1251.h"
+#include "wire/Cp1251.h"
 #include "service/ClubCalls.h"
 #include "service/Database.h"
 #include "service/HttpService.h"

@@ -1,9 +1,9 @@
 // The club's pure rules: the rating formulas, FormatRating, the account field checks and the
 // readers of the club's answers.
-#include "online/AccountFieldCheck.h"
-#include "online/AccountWire.h"
-#include "online/FormatRating.h"
-#include "online/RatingFormulas.h"
+#include "wire/AccountFieldCheck.h"
+#include "wire/AccountWire.h"
+#include "wire/FormatRating.h"
+#include "wire/RatingFormulas.h"
 
 #include <gtest/gtest.h>
 

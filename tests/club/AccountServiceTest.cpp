@@ -4,8 +4,8 @@
 #include "club/RatedGames.h"
 #include "club/StartUpLogin.h"
 #include "club/UserFile.h"
-#include "common/HiddenStrings.h"
-#include "online/AnswerShapes.h"
+#include "wire/HiddenStrings.h"
+#include "wire/AnswerShapes.h"
 #include "platform/JpegPicture.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "ClubServiceFixture.h"
 
-#include "common/HiddenStrings.h"
+#include "wire/HiddenStrings.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -7,7 +7,7 @@
 #include "app/Settings.h"
 #include "club/AccountService.h"
 #include "club/ClubWindow.h"
-#include "common/HiddenStrings.h"
+#include "wire/HiddenStrings.h"
 #include "common/NoticeWindow.h"
 #include "platform/ImageBox.h"
 

@@ -7,7 +7,7 @@
 #include "common/PillButton.h"
 #include "countries/CountryComboBox.h"
 #include "countries/FlagImageLists.h"
-#include "online/Cp1251.h"
+#include "wire/Cp1251.h"
 #include "online/ResultWindow.h"
 #include "online/StatisticsCalls.h"
 #include "online/StatisticsWindow.h"

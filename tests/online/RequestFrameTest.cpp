@@ -4,7 +4,7 @@
 #include "RecordingListener.h"
 #include "ServiceProcess.h"
 
-#include "online/Cp1251.h"
+#include "wire/Cp1251.h"
 #include "online/StatisticsCalls.h"
 #include "online/TournamentCalls.h"
 #include "platform/Http.h"

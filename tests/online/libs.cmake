@@ -4,7 +4,7 @@ find_package(Threads REQUIRED)
 if(NOT TARGET moxservice_process)
   add_library(moxservice_process STATIC ${CMAKE_SOURCE_DIR}/tests/service/ServiceProcess.cpp)
   target_include_directories(moxservice_process PUBLIC ${CMAKE_SOURCE_DIR}/tests/service ${CMAKE_SOURCE_DIR})
-  target_link_libraries(moxservice_process PUBLIC moxonlinecore moxservice_harness GTest::gtest)
+  target_link_libraries(moxservice_process PUBLIC moxwire moxservice_harness GTest::gtest)
 endif()
 set(TEST_LIBS moxtestmain moxgame moxonline moxservice_process moxservicecore Qt6::Widgets Qt6::Test Threads::Threads)
 # Where the files laid out beside the program come from.

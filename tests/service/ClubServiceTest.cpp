@@ -1,8 +1,8 @@
 // The club address: accounts, passwords, rating records, the top ten, profiles and Zors.
 #include "ServiceFixture.h"
 
-#include "online/AnswerShapes.h"
-#include "online/RealText.h"
+#include "wire/AnswerShapes.h"
+#include "wire/RealText.h"
 
 using namespace MoxOnline;
 

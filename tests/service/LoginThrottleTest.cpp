@@ -4,7 +4,7 @@
 #include "RawConnection.h"
 #include "ServiceFixture.h"
 
-#include "online/AnswerShapes.h"
+#include "wire/AnswerShapes.h"
 #include "service/LoginThrottle.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // the game could not have computed, nor claim more rewards than a day allows.
 #include "ServiceFixture.h"
 
-#include "online/AnswerShapes.h"
-#include "online/RealText.h"
+#include "wire/AnswerShapes.h"
+#include "wire/RealText.h"
 #include "service/RatingRules.h"
 
 #include <thread>

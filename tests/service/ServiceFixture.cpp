@@ -1,6 +1,6 @@
 #include "ServiceFixture.h"
 
-#include "online/AnswerShapes.h"
+#include "wire/AnswerShapes.h"
 
 #include <sys/wait.h>
 

@@ -4,7 +4,7 @@
 #include "PostgresServer.h"
 #include "ServiceProcess.h"
 
-#include "online/Cp1251.h"
+#include "wire/Cp1251.h"
 
 #include <gtest/gtest.h>
 

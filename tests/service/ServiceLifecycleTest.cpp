@@ -3,8 +3,8 @@
 // its directory and the members' photos.
 #include "ServiceFixture.h"
 
-#include "common/HiddenStrings.h"
-#include "online/AnswerShapes.h"
+#include "wire/HiddenStrings.h"
+#include "wire/AnswerShapes.h"
 
 #include <sqlite3.h>
 

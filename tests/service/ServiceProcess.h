@@ -1,7 +1,7 @@
 #pragma once
 // The real moxaline-service, started for a test on a free loopback port with a data folder
 // of its own, and a client that posts bodies to it.
-#include "online/FormEncoding.h"
+#include "wire/FormEncoding.h"
 
 #include <sys/types.h>
 

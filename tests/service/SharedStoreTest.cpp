@@ -6,7 +6,7 @@
 #include "PostgresServer.h"
 #include "ServiceFixture.h"
 
-#include "online/AnswerShapes.h"
+#include "wire/AnswerShapes.h"
 #include "service/Photos.h"
 
 #include <atomic>

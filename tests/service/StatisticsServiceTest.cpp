@@ -2,7 +2,7 @@
 // window reads them.
 #include "ServiceFixture.h"
 
-#include "online/AnswerShapes.h"
+#include "wire/AnswerShapes.h"
 
 using namespace MoxOnline;
 

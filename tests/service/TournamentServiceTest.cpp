@@ -2,7 +2,7 @@
 // read through the game's answer readers.
 #include "ServiceFixture.h"
 
-#include "online/AnswerShapes.h"
+#include "wire/AnswerShapes.h"
 
 using namespace MoxOnline;
 

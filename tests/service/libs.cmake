@@ -1,4 +1,4 @@
-# The online core, the hidden strings of the directory, the service's own code (for the rules
+# The wire core, the service's own code (for the rules
 # tested on their own) and the harness that hands the tests the built moxaline-service and
 # cpp-httplib's client.
-set(TEST_LIBS moxservicecore moxonlinecore moxcore moxservice_harness)
+set(TEST_LIBS moxservicecore moxwire moxservice_harness)

@@ -4,7 +4,7 @@
 // configuration at itself.
 #include "app/ProgramConfig.h"
 #include "app/ServiceDirectory.h"
-#include "common/HiddenStrings.h"
+#include "wire/HiddenStrings.h"
 
 #include <httplib.h>
 

@@ -1,6 +1,6 @@
 // Moxaline.conf: reading over the defaults, and the file installed in the program folder.
 #include "app/ProgramConfig.h"
-#include "common/HiddenStrings.h"
+#include "wire/HiddenStrings.h"
 #include "StorageTestHelpers.h"
 
 #include <gtest/gtest.h>

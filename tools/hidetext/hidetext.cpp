@@ -4,7 +4,7 @@
 // (club address, photo folder and upload account, stored passwords). Plain texts are
 // converted to Windows-1251 first, as the game keeps them. Without TEXT the first line of
 // standard input is taken, so a password need not appear in the process list or the history.
-#include "common/HiddenStrings.h"
+#include "wire/HiddenStrings.h"
 #include "platform/TextCodec.h"
 
 #include <QString>

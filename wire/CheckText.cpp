@@ -1,6 +1,6 @@
-#include "online/CheckText.h"
+#include "wire/CheckText.h"
 
-#include "online/Cp1251.h"
+#include "wire/Cp1251.h"
 
 namespace MoxOnline {
 

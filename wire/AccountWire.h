@@ -2,8 +2,8 @@
 // The club calls on the wire: the fields each call sends, in their order, and the reader of
 // each answer. Pure: the request frame posts the fields and hands the answer text back.
 // Calls that touch a member's own data carry the password (pw) as well as the nick.
-#include "online/AccountRecords.h"
-#include "online/FormEncoding.h"
+#include "wire/AccountRecords.h"
+#include "wire/FormEncoding.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "online/RatingFormulas.h"
+#include "wire/RatingFormulas.h"
 
 #include <cmath>
 

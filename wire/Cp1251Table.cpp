@@ -1,4 +1,4 @@
-#include "platform/Cp1251Table.h"
+#include "wire/Cp1251Table.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "online/FormatRating.h"
+#include "wire/FormatRating.h"
 
 #include <cfenv>
 #include <cmath>

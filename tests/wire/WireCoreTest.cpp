@@ -1,10 +1,10 @@
 // The pure half of the request frame that the game and the service share: answer readers,
 // body encoders, reals in service text, Windows-1251 and the nick check.
-#include "online/AnswerShapes.h"
-#include "online/CheckText.h"
-#include "online/Cp1251.h"
-#include "online/FormEncoding.h"
-#include "online/RealText.h"
+#include "wire/AnswerShapes.h"
+#include "wire/CheckText.h"
+#include "wire/Cp1251.h"
+#include "wire/FormEncoding.h"
+#include "wire/RealText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "online/AnswerShapes.h"
+#include "wire/AnswerShapes.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "common/HiddenStrings.h"
+#include "wire/HiddenStrings.h"
 
 #include <gtest/gtest.h>
 

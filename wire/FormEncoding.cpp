@@ -1,6 +1,6 @@
-#include "online/FormEncoding.h"
+#include "wire/FormEncoding.h"
 
-#include "online/Cp1251.h"
+#include "wire/Cp1251.h"
 
 namespace MoxOnline {
 namespace {

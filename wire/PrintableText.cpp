@@ -1,4 +1,4 @@
-#include "online/PrintableText.h"
+#include "wire/PrintableText.h"
 
 namespace MoxOnline {
 

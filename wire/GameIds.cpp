@@ -1,4 +1,4 @@
-#include "online/GameIds.h"
+#include "wire/GameIds.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "online/RealText.h"
+#include "wire/RealText.h"
 
 #include <algorithm>
 #include <charconv>

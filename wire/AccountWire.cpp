@@ -1,10 +1,10 @@
-#include "online/AccountWire.h"
+#include "wire/AccountWire.h"
 
-#include "online/AnswerShapes.h"
-#include "online/GameIds.h"
-#include "online/PrintableText.h"
-#include "online/RealText.h"
-#include "online/RecordFields.h"
+#include "wire/AnswerShapes.h"
+#include "wire/GameIds.h"
+#include "wire/PrintableText.h"
+#include "wire/RealText.h"
+#include "wire/RecordFields.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "online/Cp1251.h"
+#include "wire/Cp1251.h"
 
-#include "platform/Cp1251Table.h"
+#include "wire/Cp1251Table.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "online/RecordFields.h"
+#include "wire/RecordFields.h"
 
-#include "online/AnswerShapes.h"
-#include "online/PrintableText.h"
+#include "wire/AnswerShapes.h"
+#include "wire/PrintableText.h"
 
 namespace MoxOnline {
 

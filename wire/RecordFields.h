@@ -1,5 +1,5 @@
 #pragma once
-// Filling a record's fields from its tokens (splitTokens, online/AnswerShapes.h), as every
+// Filling a record's fields from its tokens (splitTokens, wire/AnswerShapes.h), as every
 // call that reads records does: a field whose token is missing keeps its default.
 #include <cstddef>
 #include <string>

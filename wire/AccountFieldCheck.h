@@ -1,7 +1,7 @@
 #pragma once
 // The checks of what a player types into the club's account fields (8-bit Windows-1251 text).
-// Typed texts lose their control characters by online/PrintableText.h.
-#include "online/PrintableText.h"
+// Typed texts lose their control characters by wire/PrintableText.h.
+#include "wire/PrintableText.h"
 
 #include <string>
 #include <string_view>
