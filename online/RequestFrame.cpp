@@ -33,12 +33,38 @@ bool isWindows1251(const QByteArray& charset)
 
 } // namespace
 
+namespace {
+
+void setServiceTimeouts(HttpClient& http)
+{
+    http.connectTimeoutMs = ServiceConnectTimeoutMs;
+    http.readTimeoutMs = ServiceFirstReadTimeoutMs;
+    http.totalTimeoutMs = ServiceCallDeadlineMs;
+}
+
+} // namespace
+
 std::unique_ptr<HttpClient> makeServiceClient()
 {
     auto http = std::make_unique<HttpClient>();
-    http->connectTimeoutMs = ServiceConnectTimeoutMs;
-    http->readTimeoutMs = ServiceFirstReadTimeoutMs;
+    setServiceTimeouts(*http);
     return http;
+}
+
+std::unique_ptr<HttpClient> ServiceLine::makeClient() const
+{
+    auto http = std::make_unique<HttpClient>(work_->cookieJar(), work_->abortSignal());
+    setServiceTimeouts(*http);
+    return http;
+}
+
+void ServiceLine::send(std::function<void(RequestFrame&)> call) const
+{
+    work_->runDetached([line = *this, call = std::move(call)] {
+        const std::unique_ptr<HttpClient> http = line.makeClient();
+        RequestFrame frame(*http, line.clientTag_);
+        call(frame);
+    });
 }
 
 std::string answerText(const QByteArray& body, const QString& contentType, AnswerDecoding decoding)

@@ -6,11 +6,13 @@
 // request (no connection, a time-out, an error status, an address that is not http or https)
 // is an empty answer: nothing is thrown and nothing is shown; the caller decides what the
 // player sees.
+#include "platform/BackgroundWork.h"
 #include "wire/FormEncoding.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,11 +35,13 @@ enum class AnswerDecoding {
 constexpr int ServiceConnectTimeoutMs = 2000;
 // The read time-out of the client until a table or statistics read sets its own.
 constexpr int ServiceFirstReadTimeoutMs = 5000;
-// The read time-out that ReadTopTen and ReadStat set; it stays on the client for later calls.
+// The read time-out that ReadTopTen and ReadStat set on the client of their call.
 constexpr int TableReadTimeoutMs = 3000;
+// The most a whole call may take, whatever the server does: a trickling answer cannot hold it.
+constexpr int ServiceCallDeadlineMs = 8000;
 
-// The game's one service client with the time-outs above; the main window owns it for the
-// program's life, so its cookies last as long.
+// A service client with the time-outs above, its own cookies and no abort signal (tools and
+// tests that call from a thread of their own).
 std::unique_ptr<HttpClient> makeServiceClient();
 
 // The text of an answer: Windows-1251 bytes, decoded from the declared charset when asked
@@ -54,7 +58,7 @@ public:
     // http must outlive the frame; clientTag is the User-Agent of every call.
     RequestFrame(HttpClient& http, QString clientTag);
 
-    // Sets the read time-out of the shared client; it stays for every later call.
+    // Sets the read time-out of the frame's client for the calls that follow.
     void setReadTimeout(int ms);
 
     // Posts a field list ("a=1&&b=2"); the answer text, or nothing when the request failed.
@@ -71,6 +75,43 @@ private:
     std::optional<std::string> post(const QString& address, const std::string& body, AnswerDecoding decoding);
 
     HttpClient& http_;
+    QString clientTag_;
+};
+
+// The way to the services from the game's windows: each call runs on a worker with a client of
+// its own (the service time-outs, the game's shared cookies, the abort signal that closing the
+// game raises) and its answer comes back on the window's thread to the receiver, unless the
+// receiver has closed by then. Cheap to copy; the BackgroundWork must outlive every copy.
+class ServiceLine {
+public:
+    ServiceLine(BackgroundWork& work, QString clientTag) : work_(&work), clientTag_(std::move(clientTag)) {}
+
+    // call(frame) on a worker, then done(result) on the window's thread if receiver lives.
+    template <class Result>
+    void call(QObject* receiver, std::function<Result(RequestFrame&)> call, std::function<void(Result)> done) const
+    {
+        work_->run<Result>(receiver, worker(std::move(call)), std::move(done));
+    }
+    // call(frame) on a worker; nothing waits for it or reads its answer.
+    void send(std::function<void(RequestFrame&)> call) const;
+
+    // A client for one call, made on any thread.
+    std::unique_ptr<HttpClient> makeClient() const;
+    const QString& clientTag() const { return clientTag_; }
+    BackgroundWork& work() const { return *work_; }
+
+private:
+    template <class Result>
+    std::function<Result()> worker(std::function<Result(RequestFrame&)> call) const
+    {
+        return [line = *this, call = std::move(call)] {
+            const std::unique_ptr<HttpClient> http = line.makeClient();
+            RequestFrame frame(*http, line.clientTag_);
+            return call(frame);
+        };
+    }
+
+    BackgroundWork* work_;
     QString clientTag_;
 };
 

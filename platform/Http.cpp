@@ -6,13 +6,18 @@
 
 #include <curl/curl.h>
 
+#include <array>
+#include <atomic>
 #include <cstring>
 #include <mutex>
+#include <set>
 
 // Time-outs: connectTimeoutMs bounds the connection (CURLOPT_CONNECTTIMEOUT_MS). readTimeoutMs
 // is a time-out on silence: the transfer runs on a multi handle that wakes at least every
 // 100 ms, and it fails when no byte has moved either way for readTimeoutMs (before the first
-// byte, for connectTimeoutMs + readTimeoutMs). There is no cap on the whole transfer.
+// byte, for connectTimeoutMs + readTimeoutMs), or when the whole of it has taken totalTimeoutMs.
+// The multi handle is also woken by the abort signal the client watches, so an abort ends the
+// transfer at once instead of at the next 100 ms wake.
 
 namespace {
 
@@ -26,6 +31,95 @@ void globalInit()
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+
+} // namespace
+
+struct AbortSignal::Impl {
+    std::atomic<bool> aborted{false};
+    std::mutex mutex;
+    std::set<CURLM*> watchers; // the multi handles of the clients that watch the signal
+};
+
+AbortSignal::AbortSignal() : impl_(std::make_unique<Impl>()) {}
+AbortSignal::~AbortSignal() = default;
+
+void AbortSignal::abort()
+{
+    impl_->aborted.store(true);
+    std::lock_guard lock(impl_->mutex);
+    for (CURLM* multi : impl_->watchers)
+        curl_multi_wakeup(multi);
+}
+
+bool AbortSignal::aborted() const
+{
+    return impl_->aborted.load();
+}
+
+struct CookieJar::Impl {
+    CURLSH* share = nullptr;
+    std::array<std::mutex, CURL_LOCK_DATA_LAST> locks;
+};
+
+namespace {
+
+void lockShare(CURL*, curl_lock_data data, curl_lock_access, void* user)
+{
+    static_cast<CookieJar::Impl*>(user)->locks[std::size_t(data)].lock();
+}
+
+void unlockShare(CURL*, curl_lock_data data, void* user)
+{
+    static_cast<CookieJar::Impl*>(user)->locks[std::size_t(data)].unlock();
+}
+
+// Watches abort with multi for as long as it lives.
+class AbortWatch {
+public:
+    AbortWatch(const std::shared_ptr<AbortSignal>& abort, CURLM* multi) : abort_(abort), multi_(multi)
+    {
+        if (abort_ && multi_) {
+            std::lock_guard lock(abort_->impl_->mutex);
+            abort_->impl_->watchers.insert(multi_);
+        }
+    }
+    ~AbortWatch()
+    {
+        if (abort_ && multi_) {
+            std::lock_guard lock(abort_->impl_->mutex);
+            abort_->impl_->watchers.erase(multi_);
+        }
+    }
+    AbortWatch(const AbortWatch&) = delete;
+    AbortWatch& operator=(const AbortWatch&) = delete;
+    bool aborted() const { return abort_ && abort_->aborted(); }
+
+private:
+    std::shared_ptr<AbortSignal> abort_;
+    CURLM* multi_;
+};
+
+} // namespace
+
+CookieJar::CookieJar() : impl_(std::make_unique<Impl>())
+{
+    globalInit();
+    impl_->share = curl_share_init();
+    if (impl_->share) {
+        curl_share_setopt(impl_->share, CURLSHOPT_LOCKFUNC, lockShare);
+        curl_share_setopt(impl_->share, CURLSHOPT_UNLOCKFUNC, unlockShare);
+        curl_share_setopt(impl_->share, CURLSHOPT_USERDATA, impl_.get());
+        curl_share_setopt(impl_->share, CURLSHOPT_SHARE, CURL_LOCK_DATA_COOKIE);
+    }
+}
+
+CookieJar::~CookieJar()
+{
+    if (impl_->share)
+        curl_share_cleanup(impl_->share);
+}
+
+namespace {
 
 // Where an answer's body goes, with its bound.
 struct Receiver {
@@ -75,18 +169,21 @@ qint64 bytesMoved(CURL* curl, const Receiver& receiver)
     return receiver.received + qint64(uploaded) + requestBytes + headerBytes;
 }
 
-enum class Outcome { Finished, Silent, Cancelled, Broken };
+enum class Outcome { Finished, Silent, OutOfTime, Cancelled, Broken };
 
 // Runs the prepared transfer on multi until it ends, falls silent for too long or the
 // progress callback cancels it. *code holds libcurl's result when Finished.
 Outcome runTransfer(CURLM* multi, CURL* curl, const HttpClient& client, const Receiver& receiver,
-                    const HttpClient::Progress& progress, CURLcode* code)
+                    const HttpClient::Progress& progress, const AbortWatch& abort, CURLcode* code)
 {
+    if (abort.aborted())
+        return Outcome::Cancelled;
     if (curl_multi_add_handle(multi, curl) != CURLM_OK)
         return Outcome::Broken;
     Outcome outcome = Outcome::Broken;
-    QElapsedTimer quiet;
+    QElapsedTimer quiet, whole;
     quiet.start();
+    whole.start();
     qint64 lastMoved = 0;
     for (;;) {
         int running = 0;
@@ -115,6 +212,14 @@ Outcome runTransfer(CURLM* multi, CURL* curl, const HttpClient& client, const Re
             outcome = Outcome::Silent;
             break;
         }
+        if (client.totalTimeoutMs > 0 && whole.elapsed() >= client.totalTimeoutMs) {
+            outcome = Outcome::OutOfTime;
+            break;
+        }
+        if (abort.aborted()) {
+            outcome = Outcome::Cancelled;
+            break;
+        }
         if (progress) {
             curl_off_t total = -1;
             curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
@@ -123,8 +228,10 @@ Outcome runTransfer(CURLM* multi, CURL* curl, const HttpClient& client, const Re
                 break;
             }
         }
-        const int wait = int(qBound(qint64(1), limit - quiet.elapsed(), qint64(kWakeMs)));
-        curl_multi_poll(multi, nullptr, 0, wait, nullptr);
+        qint64 wait = limit - quiet.elapsed();
+        if (client.totalTimeoutMs > 0)
+            wait = qMin(wait, client.totalTimeoutMs - whole.elapsed());
+        curl_multi_poll(multi, nullptr, 0, int(qBound(qint64(1), wait, qint64(kWakeMs))), nullptr);
     }
     curl_multi_remove_handle(multi, curl);
     return outcome;
@@ -135,19 +242,30 @@ Outcome runTransfer(CURLM* multi, CURL* curl, const HttpClient& client, const Re
 struct HttpClient::Impl {
     CURL* curl = nullptr;
     CURLM* multi = nullptr; // keeps the connections between requests
+    std::shared_ptr<CookieJar> jar;
+    std::unique_ptr<AbortWatch> abort;
 };
 
-HttpClient::HttpClient() : impl_(std::make_unique<Impl>())
+HttpClient::HttpClient() : HttpClient(nullptr, nullptr) {}
+
+HttpClient::HttpClient(std::shared_ptr<CookieJar> jar, std::shared_ptr<AbortSignal> abort)
+    : impl_(std::make_unique<Impl>())
 {
     globalInit();
     impl_->curl = curl_easy_init();
     impl_->multi = curl_multi_init();
-    if (impl_->curl)
-        curl_easy_setopt(impl_->curl, CURLOPT_COOKIEFILE, ""); // in-memory cookie engine for the client's life
+    impl_->jar = std::move(jar);
+    impl_->abort = std::make_unique<AbortWatch>(abort, impl_->multi);
+    if (impl_->curl) {
+        if (impl_->jar && impl_->jar->impl_->share)
+            curl_easy_setopt(impl_->curl, CURLOPT_SHARE, impl_->jar->impl_->share);
+        curl_easy_setopt(impl_->curl, CURLOPT_COOKIEFILE, ""); // in-memory cookie engine
+    }
 }
 
 HttpClient::~HttpClient()
 {
+    impl_->abort.reset();
     if (impl_->curl)
         curl_easy_cleanup(impl_->curl);
     if (impl_->multi)
@@ -156,8 +274,8 @@ HttpClient::~HttpClient()
 
 namespace {
 
-HttpResult perform(CURL* curl, CURLM* multi, const HttpClient& client, const QString& url,
-                   const QByteArray* body, const QString& contentType, Receiver& receiver,
+HttpResult perform(CURL* curl, CURLM* multi, const AbortWatch& abort, const HttpClient& client,
+                   const QString& url, const QByteArray* body, const QString& contentType, Receiver& receiver,
                    const HttpClient::Progress& progress = {})
 {
     HttpResult result;
@@ -202,7 +320,7 @@ HttpResult perform(CURL* curl, CURLM* multi, const HttpClient& client, const QSt
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
 
     CURLcode code = CURLE_OK;
-    const Outcome outcome = runTransfer(multi, curl, client, receiver, progress, &code);
+    const Outcome outcome = runTransfer(multi, curl, client, receiver, progress, abort, &code);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     char* contentTypeHeader = nullptr;
@@ -217,6 +335,9 @@ HttpResult perform(CURL* curl, CURLM* multi, const HttpClient& client, const QSt
     switch (outcome) {
     case Outcome::Silent:
         result.error = QStringLiteral("No answer for %1 ms").arg(client.readTimeoutMs);
+        return result;
+    case Outcome::OutOfTime:
+        result.error = QStringLiteral("No whole answer within %1 ms").arg(client.totalTimeoutMs);
         return result;
     case Outcome::Cancelled:
         result.cancelled = true;
@@ -246,14 +367,14 @@ HttpResult perform(CURL* curl, CURLM* multi, const HttpClient& client, const QSt
     return result;
 }
 
-HttpResult performInMemory(CURL* curl, CURLM* multi, const HttpClient& client, const QString& url,
-                           const QByteArray* body, const QString& contentType)
+HttpResult performInMemory(CURL* curl, CURLM* multi, const AbortWatch& abort, const HttpClient& client,
+                           const QString& url, const QByteArray* body, const QString& contentType)
 {
     QByteArray answer;
     Receiver receiver;
     receiver.memory = &answer;
     receiver.maxBytes = client.maxAnswerBytes;
-    HttpResult result = perform(curl, multi, client, url, body, contentType, receiver);
+    HttpResult result = perform(curl, multi, abort, client, url, body, contentType, receiver);
     result.body = answer;
     return result;
 }
@@ -262,12 +383,12 @@ HttpResult performInMemory(CURL* curl, CURLM* multi, const HttpClient& client, c
 
 HttpResult HttpClient::get(const QString& url)
 {
-    return performInMemory(impl_->curl, impl_->multi, *this, url, nullptr, QString());
+    return performInMemory(impl_->curl, impl_->multi, *impl_->abort, *this, url, nullptr, QString());
 }
 
 HttpResult HttpClient::post(const QString& url, const QByteArray& body, const QString& contentType)
 {
-    return performInMemory(impl_->curl, impl_->multi, *this, url, &body, contentType);
+    return performInMemory(impl_->curl, impl_->multi, *impl_->abort, *this, url, &body, contentType);
 }
 
 HttpResult HttpClient::download(const QString& url, QIODevice& sink, qint64 maxBytes, const Progress& progress)
@@ -275,7 +396,7 @@ HttpResult HttpClient::download(const QString& url, QIODevice& sink, qint64 maxB
     Receiver receiver;
     receiver.sink = &sink;
     receiver.maxBytes = maxBytes;
-    return perform(impl_->curl, impl_->multi, *this, url, nullptr, QString(), receiver, progress);
+    return perform(impl_->curl, impl_->multi, *impl_->abort, *this, url, nullptr, QString(), receiver, progress);
 }
 
 namespace {
@@ -302,10 +423,45 @@ size_t discardBody(char*, size_t size, size_t count, void*)
     return size * count;
 }
 
+// Runs a transfer whose time-outs libcurl keeps itself until it ends or abort is signalled.
+Outcome runUntilDone(CURLM* multi, CURL* curl, const AbortWatch& abort, CURLcode* code)
+{
+    if (abort.aborted())
+        return Outcome::Cancelled;
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK)
+        return Outcome::Broken;
+    Outcome outcome = Outcome::Broken;
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK)
+            break;
+        int left = 0;
+        bool done = false;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+            if (msg->msg == CURLMSG_DONE && msg->easy_handle == curl) {
+                *code = msg->data.result;
+                done = true;
+            }
+        }
+        if (done) {
+            outcome = Outcome::Finished;
+            break;
+        }
+        if (abort.aborted()) {
+            outcome = Outcome::Cancelled;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, kWakeMs, nullptr);
+    }
+    curl_multi_remove_handle(multi, curl);
+    return outcome;
+}
+
 } // namespace
 
 FtpResult ftpUpload(const QString& host, int port, const QString& user, const QString& password,
-                    const QString& folder, const QString& fileName, const QByteArray& data, int timeoutMs)
+                    const QString& folder, const QString& fileName, const QByteArray& data, int timeoutMs,
+                    const std::shared_ptr<AbortSignal>& abort)
 {
     globalInit();
     FtpResult result;
@@ -344,11 +500,23 @@ FtpResult ftpUpload(const QString& host, int port, const QString& user, const QS
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(timeoutMs));
     curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
 
-    const CURLcode code = curl_easy_perform(curl);
-    if (code == CURLE_OK)
+    CURLcode code = CURLE_OK;
+    Outcome outcome = Outcome::Broken;
+    if (CURLM* multi = curl_multi_init()) {
+        {
+            const AbortWatch watch(abort, multi);
+            outcome = runUntilDone(multi, curl, watch, &code);
+        }
+        curl_multi_cleanup(multi);
+    }
+    if (outcome == Outcome::Finished && code == CURLE_OK)
         result.ok = true;
-    else
+    else if (outcome == Outcome::Cancelled)
+        result.error = QStringLiteral("Cancelled");
+    else if (outcome == Outcome::Finished)
         result.error = curlMessage(code, errorBuffer);
+    else
+        result.error = QStringLiteral("FTP transfer could not be run");
     curl_easy_cleanup(curl);
     return result;
 }

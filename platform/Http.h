@@ -1,8 +1,11 @@
 #pragma once
-// The HTTP client of the game (libcurl): blocking requests with a user agent, time-outs,
-// cookies kept for the client's life (in memory only), redirects followed, and the exact bytes
-// of every body; always a direct connection, never a proxy, and only http and https (a
-// redirect elsewhere fails). FTP upload too.
+// The HTTP client of the game (libcurl): requests that block the thread they run on (never the
+// window's: the game runs them on workers, platform/BackgroundWork.h), with a user agent, a
+// silence time-out and a total deadline, cookies kept in memory (for the client's life, or in a
+// jar that several clients share), redirects followed, and the exact bytes of every body;
+// always a direct connection, never a proxy, and only http and https (a redirect elsewhere
+// fails). An abort signal ends every transfer of the clients that watch it at once. FTP upload
+// too.
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -12,18 +15,49 @@
 
 class QIODevice;
 
+// Ends the transfers of every client that watches it, at once (within a few milliseconds,
+// whatever the server does), and every later transfer of those clients before it starts.
+// Thread-safe: the window's thread aborts while workers transfer.
+class AbortSignal {
+public:
+    AbortSignal();
+    ~AbortSignal();
+    AbortSignal(const AbortSignal&) = delete;
+    AbortSignal& operator=(const AbortSignal&) = delete;
+
+    void abort();
+    bool aborted() const;
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Cookies that several clients share (each on its own thread), in memory for the jar's life.
+class CookieJar {
+public:
+    CookieJar();
+    ~CookieJar();
+    CookieJar(const CookieJar&) = delete;
+    CookieJar& operator=(const CookieJar&) = delete;
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
 struct HttpResult {
     bool ok = false;         // a response arrived with a 2xx status
     long status = 0;         // HTTP status, 0 when no response
     QByteArray body;         // exact bytes of the response body
     QString contentType;     // the response's Content-Type header, empty when it had none
     QString error;           // what went wrong when !ok
-    bool cancelled = false;  // a download's progress callback asked to stop
+    bool cancelled = false;  // a download's progress callback or the abort signal stopped it
 };
 
 class HttpClient {
 public:
+    // A client with cookies of its own; or sharing jar's cookies; watching abort when given.
     HttpClient();
+    explicit HttpClient(std::shared_ptr<CookieJar> jar, std::shared_ptr<AbortSignal> abort = {});
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -36,6 +70,9 @@ public:
     // (once connected; before that, connectTimeoutMs more is allowed). A slow but steady answer
     // is read to its end, and a server that never answers cannot hold the caller.
     int readTimeoutMs = 30000;
+    // The most a whole request may take, connection, redirects and answer included (0: no
+    // bound): an answer that trickles a byte at a time cannot hold the caller past it.
+    int totalTimeoutMs = 0;
     // The largest answer get and post read into memory; a longer one fails.
     qint64 maxAnswerBytes = 512 * 1024;
 
@@ -62,7 +99,8 @@ struct FtpResult {
     QString error;
 };
 // Stores data as folder/fileName on an FTP server in passive mode, then disconnects. The folder
-// must exist (none is created); timeoutMs bounds the connection and the whole transfer.
+// must exist (none is created); timeoutMs bounds the connection and the whole transfer; abort,
+// when given, ends it at once.
 FtpResult ftpUpload(const QString& host, int port, const QString& user, const QString& password,
                     const QString& folder, const QString& fileName, const QByteArray& data,
-                    int timeoutMs = 30000);
+                    int timeoutMs = 30000, const std::shared_ptr<AbortSignal>& abort = {});
