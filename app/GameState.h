@@ -9,8 +9,6 @@
 struct GameState {
     Board board;
     int boardSize = 4;        // N, 4..8; kept in the settings file, changed by the options
-    int figuresPerColour = 3; // N - 1, set by each deal
-    int colourCount = 5;      // N + 1, set by each deal
     int moves = 0;
     int score = 0;
 
@@ -26,12 +24,9 @@ struct GameState {
     // keeps the choice between openings. The score the result window offers and the place it
     // took (-1 until a result was sent).
     bool androidTableChosen = false;
-    int tournamentScore = 0;
     int tournamentPlace = -1;
 
-    // The last move: the cell the figure left and its colour code.
-    std::uint8_t lastColumn = 0;
-    std::uint8_t lastRow = 0;
+    // The colour code of the figure that moved last.
     std::uint8_t movingColour = 0;
     // True while a move's slide is on screen (see MainWindow::boardClicked).
     bool moveInProgress = false;

@@ -8,6 +8,8 @@
 #include "app/KeyboardPlay.h"
 #include "app/Language.h"
 #include "app/OnlinePlay.h"
+#include "online/OnlinePictures.h"
+#include "online/OnlineTexts.h"
 #include "app/PackageDownload.h"
 #include "app/Panels.h"
 #include "app/ProgramConfig.h"
@@ -53,138 +55,18 @@ std::mt19937 clockSeededGenerator()
     return std::mt19937(std::uint32_t(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
-// ---------------------------------------------------------------------------------------
-// Steps of the start, the buttons and a won game that other units carry out. Each is
-// called exactly where it belongs and does nothing until its unit is part of the game.
-// ---------------------------------------------------------------------------------------
+// Paints the icon over the background behind it and sets its hint.
+void placeIcon(ImageBox* icon, const QImage& background, const QString& pictureName, const QString& hint)
+{
+    paintBackgroundBehind(*icon, background);
+    icon->canvas().draw(0, 0, MoxOnline::onlinePicture(pictureName));
+    icon->update();
+    icon->setToolTip(hint);
+}
 
-// The Darad Aru Vad window starts on its table of Windows games, ClubGamePrefix := "anymx",
-// RatingGameOn := false. The service calls and the tournament window plug in here.
-void resetOnlineStateAtCreate() {}
-// The club's account calls over the main window's HTTP client, with the addresses of this
-// installation (the club address as the settings and the directory name it).
-std::unique_ptr<AccountService> createClubAccounts(HttpClient& http)
+QString quoted(const QString& text)
 {
-    const ProgramConfig& config = programConfig();
-    ClubAddresses addresses;
-    addresses.clientTag = config.clientTag;
-    addresses.clubAddress = [] {
-        return Hidden::RevealString(Settings::clubServerPath.toStdString(), Hidden::PasswordKey);
-    };
-    addresses.photoFolder = config.photoFolder;
-    addresses.photoHost = config.photoHost;
-    addresses.photoPort = config.photoPort;
-    addresses.photoUser = config.photoUser;
-    addresses.photoUploadFolder = config.photoUploadFolder;
-    addresses.photoPassword = config.photoPassword;
-    addresses.paymentPage = config.paymentPage;
-    return std::make_unique<AccountService>(http, std::move(addresses));
-}
-// The club window, modal; the main window's flags decide whether the rating may be chosen
-// and whether the account is locked.
-void openClubWindow(MainWindow& window)
-{
-    ClubWindowContext context;
-    context.ratingChoiceOpen = window.game().ratingChoiceOpen;
-    context.gameUnderWay = window.game().gameUnderWay;
-    context.flagLists = &window.flagLists;
-    context.userFilePath = userFilePath(exeFolderPath());
-    ClubWindow club(window.club(), window.accounts(), context, &window);
-    club.exec();
-}
-void showAccountLamp(MainWindow& window)
-{
-    ShowAccountLamp(*window.accountIcon, window.background(), window.club().AccState);
-}
-// The start report to the statistics service.
-void reportStart(MainWindow& window)
-{
-    OnlinePlay::reportStart(window);
-}
-// The start-up login with the local user file; AccState 2 on success. The account calls plug in here.
-void startUpLogin(MainWindow& window)
-{
-    StartUpLogin(window.club(), window.accounts(), userFilePath(exeFolderPath()));
-}
-// Places and paints the top row of picture buttons with their hints, the account lamp last.
-void showOnlineIcons(MainWindow& window)
-{
-    OnlinePlay::ShowOnlineIcons(window);
-    showAccountLamp(window);
-}
-// The rated-game part of New Game: confirm a running rated game, open the club window with
-// RatingChoiceOpen set, register a rated game, repaint the account lamp. False when the player
-// keeps the running rated game. The rated games and the club window plug in here.
-bool ratedNewGameStep(MainWindow& window)
-{
-    ClubSession& club = window.club();
-    if (club.RatingGameOn && !askYesNo(&window, Tx(tp::GameOnRating) + "\n" + Tx(tp::ReallyStartNewGame)))
-        return false;
-    club.RatingGameOn = false;
-    window.game().ratingChoiceOpen = true;
-    window.game().gameUnderWay = false;
-    openClubWindow(window);
-    if (club.AccState == PlayingRated)
-        registerRatedGame(club, window.accounts());
-    else
-        club.RatingGameOn = false;
-    if (!club.RatingGameOn && club.AccState == PlayingRated) {
-        ShowNotice(Tx(tp::CouldNotConnect), Tx(tp::GameNotOnRating));
-        club.AccState = NotLoggedIn;
-    }
-    showAccountLamp(window);
-    return true;
-}
-// The dealt game reported to the statistics service (SendGameStart).
-void reportDealtGame(MainWindow& window)
-{
-    OnlinePlay::reportDealtGame(window);
-}
-// The rating update of a won rated game and RatingGameOn := false. The rated games plug in here.
-void updateRatingAfterWin(MainWindow& window)
-{
-    ClubSession& club = window.club();
-    if (club.AccState == PlayingRated && club.RatingGameOn) {
-        // Each repeat waits for the player's Yes.
-        for (int attempt = 0; attempt < 1000; ++attempt) {
-            if (saveWonRatedGame(club, window.accounts(), window.game().boardSize, window.game().score))
-                break;
-            if (!askYesNo(&window, Tx(tp::CouldNotConnect) + "\n" + Tx(tp::Repeat)))
-                break;
-        }
-    }
-    club.RatingGameOn = false;
-}
-// WTScore := score, WTPlace := -1 and the result window; the place stays in the game state.
-void offerResultSubmission(MainWindow& window, int score)
-{
-    OnlinePlay::offerResultSubmission(window, score);
-}
-// The Zors of a rated game with places 1..10, then AccState 3 becomes 2. The rated games plug in here.
-void rewardAndCloseRatedGame(MainWindow& window)
-{
-    ClubSession& club = window.club();
-    if (club.AccState == PlayingRated) {
-        if (const int reward = payRatedGameReward(club, window.accounts(), window.game().tournamentPlace))
-            ShowNotice(Tx(tp::YouGet) + " " + QString::number(reward) + QString::fromLatin1(tl::Zors));
-        club.AccState = LoggedIn;
-    }
-}
-// The top row: the Darad Aru Vad tables, the statistics window, the club window with the
-// account lamp.
-void openTournamentTables(MainWindow& window)
-{
-    OnlinePlay::openTournamentTables(window);
-}
-void openStatistics(MainWindow& window)
-{
-    OnlinePlay::openStatistics(window);
-}
-void openClubFromAccountIcon(MainWindow& window)
-{
-    window.game().ratingChoiceOpen = false;
-    openClubWindow(window);
-    showAccountLamp(window);
+    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 // The product name in the interface language, in double quotes, as the store notices name it.
@@ -261,7 +143,9 @@ void MainWindow::placeControls()
     exitButton = button(335, 545, 180, 45);
     splashTimer = new QTimer(this);
     splashTimer->setInterval(10);
-    http = MoxOnline::makeServiceClient();
+    slideTimer_ = new QTimer(this);
+    slideTimer_->setTimerType(Qt::PreciseTimer);
+    slideTimer_->setInterval(1);
 
     emptyCellPicture->hide();
     for (ImageBox* hidden : {movesPanel, scorePanel, titlePicture, tournamentIcon, statisticsIcon, accountIcon, storeIcon, helpIcon, downloadIcon})
@@ -299,6 +183,7 @@ void MainWindow::paintTopRowIcons()
 void MainWindow::connectHandlers()
 {
     connect(splashTimer, &QTimer::timeout, this, &MainWindow::onSplashTimer);
+    connect(slideTimer_, &QTimer::timeout, this, &MainWindow::showSlideFrame);
     connect(splash, &ImageBox::clicked, this, &MainWindow::dismissSplash);
     connect(board, &ImageBox::mouseUp, this, &MainWindow::boardClicked);
     connect(board, &ImageBox::mouseMove, this, &MainWindow::boardHovered);
@@ -350,9 +235,31 @@ void MainWindow::onCreate()
     startNetwork_.begin({programConfig().directoryAddress});
     setWindowTitle(Tx(tp::Moxaline));
     LoadSettings(game_.boardSize, exeFolderPath(), DirectoryAddresses::Later);
-    resetOnlineStateAtCreate();
     game_.gameUnderWay = false;
-    accounts_ = createClubAccounts(*http);
+    online_ = new OnlinePlay(this, game_, flagLists, background());
+    connect(online_, &OnlinePlay::accountStateChanged, this, &MainWindow::showAccountLamp);
+    connect(online_, &OnlinePlay::settingsChanged, this, [this] { SaveSettings(game_.boardSize); });
+}
+
+void MainWindow::showAccountLamp()
+{
+    ShowAccountLamp(*accountIcon, background(), online_->club().AccState);
+}
+
+// The top row of picture buttons with their hints, the account lamp last.
+void MainWindow::showOnlineIcons()
+{
+    placeIcon(tournamentIcon, background(), QStringLiteral("Earth48"), QString::fromLatin1(tl::DaradAruVad));
+    tournamentIcon->show();
+    placeIcon(statisticsIcon, background(), QStringLiteral("Stat48"), Tx(tp::Statistics));
+    placeIcon(storeIcon, background(), QStringLiteral("GPlay48"),
+              quoted(Tx(tp::Moxaline)) + Tx(tp::On) + QString::fromLatin1(tl::GooglePlay));
+    storeIcon->setVisible(!ServiceDirectory::storeLink.isEmpty());
+    placeIcon(helpIcon, background(), QStringLiteral("Help48"), Tx(tp::Help));
+    placeIcon(downloadIcon, background(), QStringLiteral("Android"),
+              Tx(tp::Download) + QLatin1Char(' ') + quoted(TxIn(tp::Moxaline, 0) + QStringLiteral(".apk")));
+    downloadIcon->show();
+    showAccountLamp();
 }
 
 void MainWindow::paintEvent(QPaintEvent*)
@@ -406,10 +313,10 @@ void MainWindow::finishStart()
         ShowNotice(ServiceDirectory::news.headline, ServiceDirectory::news.secondLine,
                    ServiceDirectory::news.link);
     if (!Champions::isMakersOwnCopy()) {
-        reportStart(*this);
+        online_->reportStart();
         SaveSettings(game_.boardSize);
     }
-    startUpLogin(*this);
+    online_->startUpLogin();
 }
 
 void MainWindow::onSplashTimer()
@@ -426,7 +333,7 @@ void MainWindow::dismissSplash()
     // Nothing shows the splash again: its animation stops with it.
     splashTimer->stop();
     showGameControls(true);
-    showOnlineIcons(*this);
+    showOnlineIcons();
     clearBoard();
     drawBoard();
     game_.mainViewShown = true;
@@ -461,6 +368,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::onCloseQuery()
 {
     game_.closing = true;
+    // Whatever the network does, the game closes now: every call under way ends at once.
+    online_->abortCalls();
     background_ = JpegPicture();
 }
 
@@ -483,14 +392,12 @@ void MainWindow::dealNewGame()
     DrawMovesPanel(*movesPanel, background(), game_.moves);
     game_.score = 0;
     DrawScorePanel(*scorePanel, background(), game_.score);
-    game_.figuresPerColour = game_.boardSize - 1;
-    game_.colourCount = game_.boardSize + 1;
     std::mt19937 generator = clockSeededGenerator();
     game_.board = dealBoard(game_.boardSize, generator);
     drawBoard();
     playSound(QStringLiteral("WBegin"));
     if (!Champions::isMakersOwnCopy())
-        reportDealtGame(*this);
+        online_->reportDealtGame();
     newGameButton->setEnabled(false);
 }
 
@@ -538,13 +445,12 @@ void MainWindow::boardHovered(int x, int y)
     board->setCursor(movable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-// A move. The board model changes first, then the figure slides across the two cells.
+// A move. The board model changes first, then the figure slides across the two cells on the
+// slide timer, one pixel a frame; the locks, sounds and panels follow when it has arrived.
 //
-// Clicks during a slide: between frames the window repaints and runs its timers but holds
-// mouse and keyboard input back, so whatever the player clicks meanwhile is handled, in order,
-// once this move is complete. Anything that still reaches the board, New Game or Options while
-// the slide runs (MoveInProgress) is ignored. So every move is painted to its end before the
-// next one starts, and Moves and Score count each move once.
+// Clicks and keys during a slide are held and handled, in order, once the move is complete,
+// so every move is painted to its end before the next one starts, and Moves and Score count
+// each move once.
 void MainWindow::boardClicked(Qt::MouseButton /*button*/, int x, int y)
 {
     moveFigureAt(hitCell(x, y, BoardOrigin(game_.boardSize)));
@@ -553,6 +459,10 @@ void MainWindow::boardClicked(Qt::MouseButton /*button*/, int x, int y)
 // An arrow key acts as a click on the figure it slides into the empty cell.
 void MainWindow::arrowKeyPressed(MoveDirection key)
 {
+    if (game_.moveInProgress) {
+        heldInput_.push_back([this, key] { arrowKeyPressed(key); });
+        return;
+    }
     if (game_.mainViewShown)
         moveFigureAt(cellForArrowKey(game_.board, game_.boardSize, key));
 }
@@ -560,22 +470,27 @@ void MainWindow::arrowKeyPressed(MoveDirection key)
 // Ctrl+N and F2 act as a click on New Game, while that button can be clicked.
 void MainWindow::newGameKeyPressed()
 {
+    if (game_.moveInProgress) {
+        heldInput_.push_back([this] { newGameKeyPressed(); });
+        return;
+    }
     if (game_.mainViewShown && newGameButton->isVisible() && newGameButton->isEnabled())
         onNewGameClick();
 }
 
 void MainWindow::moveFigureAt(CellIndex cell)
 {
-    if (game_.moveInProgress)
+    if (game_.moveInProgress) {
+        heldInput_.push_back([this, cell] { moveFigureAt(cell); });
         return;
+    }
     const int n = game_.boardSize;
     if (!isOnBoard(cell, n) || !isFreeFigure(game_.board(cell.column, cell.row)))
         return;
     game_.moveInProgress = true;
 
-    const int blocksBefore = CountBlocks(game_.board, n);
-    game_.lastColumn = cell.column;
-    game_.lastRow = cell.row;
+    move_ = MoveUnderWay{};
+    move_.blocksBefore = CountBlocks(game_.board, n);
     game_.movingColour = game_.board(cell.column, cell.row);
     const MoveDirection direction = moveFigure(game_.board, n, cell.column, cell.row);
     if (direction != MoveDirection::None) {
@@ -584,15 +499,22 @@ void MainWindow::moveFigureAt(CellIndex cell)
     }
     game_.board = LockBlocks(game_.board, n);
 
-    int column = cell.column, row = cell.row;
-    if (direction != MoveDirection::None) {
-        slideFigure(column, row, direction);
-        stepCell(direction, column, row);
+    move_.column = cell.column;
+    move_.row = cell.row;
+    if (direction == MoveDirection::None) {
+        finishMove();
+        return;
     }
-    repaintCell(column, row, game_.movingColour);
+    startSlide(cell.column, cell.row, direction);
+    stepCell(direction, move_.column, move_.row);
+}
 
+void MainWindow::finishMove()
+{
+    const int n = game_.boardSize;
+    repaintCell(move_.column, move_.row, game_.movingColour);
     const int blocks = CountBlocks(game_.board, n);
-    if (blocks > blocksBefore)
+    if (blocks > move_.blocksBefore)
         repaintLockedColour(game_.movingColour);
     board->update();
     board->setCursor(Qt::ArrowCursor);
@@ -601,7 +523,7 @@ void MainWindow::moveFigureAt(CellIndex cell)
     const bool won = blocks == n + 1;
     if (won)
         playSound(QStringLiteral("WWin"));
-    else if (blocks > blocksBefore)
+    else if (blocks > move_.blocksBefore)
         playSound(QStringLiteral("WBlock"));
     game_.score = ScoreFor(n, game_.moves, blocks);
     DrawMovesPanel(*movesPanel, background(), game_.moves);
@@ -609,27 +531,45 @@ void MainWindow::moveFigureAt(CellIndex cell)
     game_.moveInProgress = false;
     if (won)
         endOfGame();
+    // What the player did while the figure slid, in order; a held click may start the next
+    // slide, which holds the rest again.
+    while (!heldInput_.empty() && !game_.moveInProgress) {
+        const std::function<void()> input = std::move(heldInput_.front());
+        heldInput_.pop_front();
+        input();
+    }
 }
 
-void MainWindow::slideFigure(int fromColumn, int fromRow, MoveDirection direction)
+void MainWindow::startSlide(int fromColumn, int fromRow, MoveDirection direction)
 {
-    const QImage figure = resourcePicture(freeFigureName(game_.movingColour));
+    move_.figure = resourcePicture(freeFigureName(game_.movingColour));
     drawEmptyCell(fromColumn, fromRow);
-    const SlidePlan plan = planSlide(fromColumn, fromRow, direction, BoardOrigin(game_.boardSize));
-    const QImage background = board->picture().copy(plan.left, plan.top, plan.width, plan.height);
+    move_.plan = planSlide(fromColumn, fromRow, direction, BoardOrigin(game_.boardSize));
+    const SlidePlan& plan = move_.plan;
+    move_.behind = board->picture().copy(plan.left, plan.top, plan.width, plan.height);
+    move_.frame = 0;
     newGameButton->setEnabled(true);
-    for (int d : plan.offsets) {
-        QImage frame = background;
-        Canvas frameCanvas(&frame);
-        if (plan.sideways)
-            frameCanvas.draw(d, 3, figure);
-        else
-            frameCanvas.draw(3, d, figure);
-        board->canvas().draw(plan.left, plan.top, frame);
-        board->repaint(plan.left, plan.top, plan.width, plan.height);
-        sleepMs(1);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    slideTimer_->start();
+    showSlideFrame();
+}
+
+void MainWindow::showSlideFrame()
+{
+    const SlidePlan& plan = move_.plan;
+    if (move_.frame >= plan.offsets.size()) {
+        slideTimer_->stop();
+        finishMove();
+        return;
     }
+    const int d = plan.offsets[move_.frame++];
+    QImage frame = move_.behind;
+    Canvas frameCanvas(&frame);
+    if (plan.sideways)
+        frameCanvas.draw(d, 3, move_.figure);
+    else
+        frameCanvas.draw(3, d, move_.figure);
+    board->canvas().draw(plan.left, plan.top, frame);
+    board->update(plan.left, plan.top, plan.width, plan.height);
 }
 
 void MainWindow::repaintLockedColour(int colour)
@@ -659,7 +599,7 @@ void MainWindow::nudgePointer()
 // the club currency, in this order.
 void MainWindow::endOfGame()
 {
-    updateRatingAfterWin(*this);
+    online_->updateRatingAfterWin(game_.score);
     const QString fileName = Champions::championFileName(game_.boardSize);
     if (!CheckChampionFile(fileName, true, this, championFolder))
         return; // reported; the program ends
@@ -671,8 +611,8 @@ void MainWindow::endOfGame()
         if (winnerNameDialog->nameEntered())
             AddChampion(winnerNameDialog->winnerName(), game_.score, fileName, this, championFolder);
     }
-    offerResultSubmission(*this, game_.score);
-    rewardAndCloseRatedGame(*this);
+    online_->offerResultSubmission(game_.score);
+    online_->rewardAndCloseRatedGame();
     game_.gameUnderWay = false;
 }
 
@@ -685,10 +625,12 @@ void MainWindow::playSound(const QString& name)
 
 void MainWindow::onNewGameClick()
 {
-    if (game_.moveInProgress)
+    if (game_.moveInProgress) {
+        heldInput_.push_back([this] { onNewGameClick(); });
         return;
+    }
     playSound(QStringLiteral("WClick"));
-    if (ratedNewGameStep(*this))
+    if (online_->ratedNewGameStep())
         dealNewGame();
     game_.gameUnderWay = true;
 }
@@ -714,8 +656,10 @@ void MainWindow::showChampionsWindow(ChampionsWindow::Mode mode)
 
 void MainWindow::onOptionsClick()
 {
-    if (game_.moveInProgress)
+    if (game_.moveInProgress) {
+        heldInput_.push_back([this] { onOptionsClick(); });
         return;
+    }
     playSound(QStringLiteral("WClick"));
     const int sizeBefore = game_.boardSize;
     showModal(optionsDialog);
@@ -740,19 +684,19 @@ void MainWindow::onExitClick()
 void MainWindow::onTournamentIconClick()
 {
     playSound(QStringLiteral("WClick"));
-    openTournamentTables(*this);
+    online_->openTournamentTables();
 }
 
 void MainWindow::onStatisticsIconClick()
 {
     playSound(QStringLiteral("WClick"));
-    openStatistics(*this);
+    online_->openStatistics();
 }
 
 void MainWindow::onAccountIconClick()
 {
     playSound(QStringLiteral("WClick"));
-    openClubFromAccountIcon(*this);
+    online_->openClubFromAccountIcon();
 }
 
 void MainWindow::onHelpIconClick()

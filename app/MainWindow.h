@@ -5,6 +5,8 @@
 // performs the moves.
 #include "app/ChampionsWindow.h"
 #include "app/GameState.h"
+#include "app/OnlinePlay.h"
+#include "app/Slide.h"
 #include "app/Splash.h"
 #include "app/StartNetwork.h"
 #include "club/ClubSession.h"
@@ -16,6 +18,8 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,9 +44,10 @@ public:
 
     // The game on the board, the flags of the window and the account's game.
     GameState& game() { return game_; }
-    // The player's standing in the club, and the club's account calls over the one HTTP client.
-    ClubSession& club() { return club_; }
-    AccountService& accounts() { return *accounts_; }
+    // The online side: the service calls, the player's standing in the club, the online steps.
+    OnlinePlay& online() { return *online_; }
+    ClubSession& club() { return online_->club(); }
+    AccountService& accounts() { return online_->accounts(); }
     // The background picture (resource BGB, 850 x 600) every window paints at its own (0, 0).
     const QImage& background() const { return background_.image(); }
 
@@ -76,7 +81,6 @@ public:
     std::vector<QImage> splashSquares;     // the nine 38 x 38 squares of the splash
     QTimer* splashTimer = nullptr;           // 10 ms, drives the splash animation
     FlagImageLists flagLists;          // ilEuro .. ilAfri: the country flags by continent
-    std::unique_ptr<HttpClient> http; // the one HTTP client of the service calls
     QString championFolder = exeFolderPath(); // where the champion tables lie: the program's folder
 
     // The game on the board.
@@ -132,20 +136,36 @@ private:
     void paintTopRowIcons();
     // The road of a click on a cell: move, slide, locks, sounds, panels, end of game.
     void moveFigureAt(CellIndex cell);
-    void slideFigure(int fromColumn, int fromRow, MoveDirection direction);
+    void startSlide(int fromColumn, int fromRow, MoveDirection direction);
+    void showSlideFrame();
+    // The rest of a move once its figure has arrived: locks, sounds, panels, end of game, and
+    // then the input held during the slide.
+    void finishMove();
     void repaintLockedColour(int colour);
     void repaintCell(int column, int row, int code);
     void nudgePointer();
     void showChampionsWindow(ChampionsWindow::Mode mode);
     void onLanguageChanged();
+    void showOnlineIcons();
+    void showAccountLamp();
 
     GameState game_;
+    // The move whose figure is sliding.
+    struct MoveUnderWay {
+        int blocksBefore = 0;
+        int column = 0, row = 0;  // the cell the figure slides into
+        SlidePlan plan;
+        QImage figure, behind;    // the sliding figure; the two cells without it
+        std::size_t frame = 0;    // the next of plan.offsets
+    };
+    MoveUnderWay move_;
+    QTimer* slideTimer_ = nullptr;          // 1 ms, one frame of the slide each
+    std::deque<std::function<void()>> heldInput_; // clicks and keys during a slide
     // The start's network work (the directory now), running while the splash animates.
     StartNetwork startNetwork_;
     bool firstPaintDone_ = false;  // the splash is up and the champion tables passed
     bool startFinished_ = false;   // finishStart has run
-    ClubSession club_;
-    std::unique_ptr<AccountService> accounts_;
+    OnlinePlay* online_ = nullptr;
     SplashAnimation splashAnimation_;
     JpegPicture background_;
 };

@@ -1,118 +1,193 @@
 #include "app/OnlinePlay.h"
 
-#include "app/MainWindow.h"
+#include "app/GameState.h"
 #include "app/ProgramConfig.h"
-#include "app/ServiceDirectory.h"
 #include "app/Settings.h"
+#include "club/ClubWindow.h"
+#include "club/RatedGames.h"
+#include "club/StartUpLogin.h"
+#include "club/UserFile.h"
 #include "common/NoticeWindow.h"
-#include "online/OnlinePictures.h"
+#include "common/Texts.h"
 #include "online/OnlineTexts.h"
 #include "online/ResultWindow.h"
 #include "online/StatisticsCalls.h"
 #include "online/StatisticsWindow.h"
 #include "online/TournamentTablesWindow.h"
+#include "platform/ExeFolder.h"
 #include "platform/Http.h"
-#include "platform/ImageBox.h"
+#include "platform/Shell.h"
+#include "wire/HiddenStrings.h"
 
 using namespace MoxOnline;
 
-namespace OnlinePlay {
 namespace {
 
-RequestFrame frameOf(MainWindow& window)
+// The club's addresses of this installation (the club address as the settings and the
+// directory name it, asked at each call).
+ClubAddresses clubAddresses()
 {
-    return RequestFrame(*window.http, programConfig().clientTag);
-}
-
-// Paints the icon over the background behind it, shows it and sets its hint.
-void placeIcon(MainWindow& window, ImageBox* icon, const QString& pictureName, const QString& hint)
-{
-    paintBackgroundBehind(*icon, window.background());
-    icon->canvas().draw(0, 0, onlinePicture(pictureName));
-    icon->update();
-    icon->setToolTip(hint);
-}
-
-QString quoted(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    const ProgramConfig& config = programConfig();
+    ClubAddresses addresses;
+    addresses.clientTag = config.clientTag;
+    addresses.clubAddress = [] {
+        return Hidden::RevealString(Settings::clubServerPath.toStdString(), Hidden::PasswordKey);
+    };
+    addresses.photoFolder = config.photoFolder;
+    addresses.photoHost = config.photoHost;
+    addresses.photoPort = config.photoPort;
+    addresses.photoUser = config.photoUser;
+    addresses.photoUploadFolder = config.photoUploadFolder;
+    addresses.photoPassword = config.photoPassword;
+    addresses.paymentPage = config.paymentPage;
+    return addresses;
 }
 
 } // namespace
 
-void reportStart(MainWindow& window)
+OnlinePlay::OnlinePlay(QWidget* window, GameState& game, const FlagImageLists& flagLists, const QImage& background)
+    : QObject(window), window_(window), game_(game), flagLists_(flagLists), background_(background),
+      clientTag_(programConfig().clientTag), work_(std::make_unique<BackgroundWork>()),
+      clubHttp_(makeServiceClient()), accounts_(std::make_unique<AccountService>(*clubHttp_, clubAddresses()))
 {
-    RequestFrame frame = frameOf(window);
-    if (Settings::uniqueStartSent)
-        SendStarts(frame, Settings::statServerPlain, false);
+}
+
+OnlinePlay::~OnlinePlay()
+{
+    abortCalls();
+}
+
+void OnlinePlay::abortCalls()
+{
+    work_->abortAll();
+}
+
+void OnlinePlay::reportStart()
+{
+    const QString address = Settings::statServerPlain;
+    const bool firstStart = !Settings::uniqueStartSent;
+    serviceLine().call<bool>(
+        this, [address, firstStart](RequestFrame& frame) { return SendStarts(frame, address, firstStart); },
+        [this, firstStart](bool acknowledged) {
+            if (firstStart && acknowledged) {
+                Settings::uniqueStartSent = true;
+                emit settingsChanged();
+            }
+        });
+}
+
+void OnlinePlay::reportDealtGame()
+{
+    const QString address = Settings::statServerPlain;
+    serviceLine().send([address](RequestFrame& frame) { SendGameStart(frame, address); });
+}
+
+void OnlinePlay::startUpLogin()
+{
+    StartUpLogin(club_, *accounts_, userFilePath(exeFolderPath()));
+    emit accountStateChanged();
+}
+
+// The club window, modal; the game's flags decide whether the rating may be chosen and
+// whether the account is locked.
+void OnlinePlay::openClubWindow()
+{
+    ClubWindowContext context;
+    context.ratingChoiceOpen = game_.ratingChoiceOpen;
+    context.gameUnderWay = game_.gameUnderWay;
+    context.flagLists = &flagLists_;
+    context.userFilePath = userFilePath(exeFolderPath());
+    ClubWindow club(club_, *accounts_, context, window_);
+    club.exec();
+}
+
+bool OnlinePlay::ratedNewGameStep()
+{
+    if (club_.RatingGameOn && !askYesNo(window_, Tx(tp::GameOnRating) + "\n" + Tx(tp::ReallyStartNewGame)))
+        return false;
+    club_.RatingGameOn = false;
+    game_.ratingChoiceOpen = true;
+    game_.gameUnderWay = false;
+    openClubWindow();
+    if (club_.AccState == PlayingRated)
+        registerRatedGame(club_, *accounts_);
     else
-        Settings::uniqueStartSent = SendStarts(frame, Settings::statServerPlain, true);
-}
-
-void reportDealtGame(MainWindow& window)
-{
-    RequestFrame frame = frameOf(window);
-    SendGameStart(frame, Settings::statServerPlain);
-}
-
-void ShowOnlineIcons(MainWindow& window)
-{
-    placeIcon(window, window.tournamentIcon, QStringLiteral("Earth48"), QString::fromLatin1(tl::DaradAruVad));
-    window.tournamentIcon->show();
-    placeIcon(window, window.statisticsIcon, QStringLiteral("Stat48"), Tx(tp::Statistics));
-    placeIcon(window, window.storeIcon, QStringLiteral("GPlay48"),
-              quoted(Tx(tp::Moxaline)) + Tx(tp::On) + QString::fromLatin1(tl::GooglePlay));
-    window.storeIcon->setVisible(!ServiceDirectory::storeLink.isEmpty());
-    placeIcon(window, window.helpIcon, QStringLiteral("Help48"), Tx(tp::Help));
-    placeIcon(window, window.downloadIcon, QStringLiteral("Android"),
-              Tx(tp::Download) + QLatin1Char(' ') + quoted(TxIn(tp::Moxaline, 0) + QStringLiteral(".apk")));
-    window.downloadIcon->show();
-}
-
-void openTournamentTables(MainWindow& window)
-{
-    if (!Settings::wtOpen) {
-        ShowNotice(Tx(tp::TournamentUnavailable));
-        return;
+        club_.RatingGameOn = false;
+    if (!club_.RatingGameOn && club_.AccState == PlayingRated) {
+        ShowNotice(Tx(tp::CouldNotConnect), Tx(tp::GameNotOnRating));
+        club_.AccState = NotLoggedIn;
     }
-    RequestFrame frame = frameOf(window);
-    GameState& game = window.game();
-    TournamentTablesWindow tables(frame, Settings::wtServerPlain, game.boardSize,
-                                  game.androidTableChosen ? TablePlatform::Android : TablePlatform::Windows,
-                                  window.flagLists, &window.background(), &window);
-    tables.exec();
-    game.androidTableChosen = tables.platform() == TablePlatform::Android;
+    emit accountStateChanged();
+    return true;
 }
 
-void offerResultSubmission(MainWindow& window, int score)
+void OnlinePlay::updateRatingAfterWin(int score)
 {
-    GameState& game = window.game();
-    game.tournamentScore = score;
-    game.tournamentPlace = -1;
+    if (club_.AccState == PlayingRated && club_.RatingGameOn) {
+        // Each repeat waits for the player's Yes.
+        for (int attempt = 0; attempt < 1000; ++attempt) {
+            if (saveWonRatedGame(club_, *accounts_, game_.boardSize, score))
+                break;
+            if (!askYesNo(window_, Tx(tp::CouldNotConnect) + "\n" + Tx(tp::Repeat)))
+                break;
+        }
+    }
+    club_.RatingGameOn = false;
+}
+
+void OnlinePlay::offerResultSubmission(int score)
+{
+    game_.tournamentPlace = -1;
     TournamentIdentity identity{Settings::wtNick, Settings::wtCity, Settings::wtCountry, Settings::wtSex};
-    RequestFrame frame = frameOf(window);
-    ResultWindow result(frame, Settings::wtServerPlain, game.boardSize, score, identity, window.flagLists,
-                        &window.background(), &window);
+    ResultWindow result(serviceLine(), Settings::wtServerPlain, game_.boardSize, score, identity, flagLists_,
+                        &background_, window_);
     result.exec();
     Settings::wtNick = identity.nick;
     Settings::wtCity = identity.city;
     Settings::wtCountry = identity.country;
     Settings::wtSex = identity.sex;
-    game.tournamentPlace = result.place();
+    game_.tournamentPlace = result.place();
 }
 
-void openStatistics(MainWindow& window)
+void OnlinePlay::rewardAndCloseRatedGame()
 {
-    RequestFrame frame = frameOf(window);
-    StatisticsWindow statistics(frame, Settings::statServerPlain, Settings::liked, Settings::wtNick,
-                                &window.background(), &window);
-    QObject::connect(&statistics, &StatisticsWindow::likeSent, [&window](const QString& nick) {
+    if (club_.AccState != PlayingRated)
+        return;
+    if (const int reward = payRatedGameReward(club_, *accounts_, game_.tournamentPlace))
+        ShowNotice(Tx(tp::YouGet) + " " + QString::number(reward) + QString::fromLatin1(tl::Zors));
+    club_.AccState = LoggedIn;
+    emit accountStateChanged();
+}
+
+void OnlinePlay::openTournamentTables()
+{
+    if (!Settings::wtOpen) {
+        ShowNotice(Tx(tp::TournamentUnavailable));
+        return;
+    }
+    TournamentTablesWindow tables(serviceLine(), Settings::wtServerPlain, game_.boardSize,
+                                  game_.androidTableChosen ? TablePlatform::Android : TablePlatform::Windows,
+                                  flagLists_, &background_, window_);
+    tables.exec();
+    game_.androidTableChosen = tables.platform() == TablePlatform::Android;
+}
+
+void OnlinePlay::openStatistics()
+{
+    StatisticsWindow statistics(serviceLine(), Settings::statServerPlain, Settings::liked, Settings::wtNick,
+                                &background_, window_);
+    connect(&statistics, &StatisticsWindow::likeSent, this, [this](const QString& nick) {
         Settings::wtNick = nick;
         Settings::liked = true;
-        SaveSettings(window.game().boardSize);
+        emit settingsChanged();
     });
     statistics.exec();
     Settings::wtNick = statistics.nick(); // a nick given in the like box stays, sent or not
 }
 
-} // namespace OnlinePlay
+void OnlinePlay::openClubFromAccountIcon()
+{
+    game_.ratingChoiceOpen = false;
+    openClubWindow();
+    emit accountStateChanged();
+}

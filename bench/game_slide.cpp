@@ -6,6 +6,7 @@
 #include "platform/ImageBox.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,8 @@ void clicked(MainWindow& form, int column, int row)
 {
     const int origin = BoardOrigin(form.game().boardSize);
     form.boardClicked(Qt::LeftButton, origin + (column - 1) * CellSize + 21, origin + (row - 1) * CellSize + 21);
+    while (form.game().moveInProgress)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 } // namespace

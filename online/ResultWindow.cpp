@@ -38,10 +38,10 @@ Font comicSans(int height, bool bold = false)
 
 } // namespace
 
-ResultWindow::ResultWindow(RequestFrame& frame, const QString& address, int boardSize, int score,
+ResultWindow::ResultWindow(ServiceLine service, const QString& address, int boardSize, int score,
                            TournamentIdentity& identity, const FlagImageLists& flagLists, const QImage* background,
                            QWidget* parent)
-    : GameDialog(parent, background), frame_(frame), address_(address), boardSize_(boardSize), score_(score),
+    : GameDialog(parent, background), service_(std::move(service)), address_(address), boardSize_(boardSize), score_(score),
       identity_(identity), flagLists_(flagLists)
 {
     setFixedSize(475, 360);
@@ -167,7 +167,7 @@ void ResultWindow::onShow()
 
     sexList->setCurrentIndex(identity_.sex == QLatin1String("M") ? 0 : 1);
     FillCountries(toAnsi(identity_.country), *continentList, *countryList, flagLists_, flagBitmaps_);
-    sendButton->setEnabled(nickCheck >= 2 && townCheck >= 2 && !resultSent_);
+    sendButton->setEnabled(nickCheck >= 2 && townCheck >= 2 && !resultSent_ && !sending_);
 }
 
 void ResultWindow::DrawResultScroll()
@@ -223,7 +223,7 @@ void ResultWindow::recheck(int which)
         else
             identity_.city = townEdit->text().left(TownEditMaxLength);
     }
-    sendButton->setEnabled(valid && !resultSent_);
+    sendButton->setEnabled(valid && !resultSent_ && !sending_);
 }
 
 void ResultWindow::onNickEdited()
@@ -256,8 +256,18 @@ void ResultWindow::onSendClick()
 {
     const ResultEntry entry{toAnsi(identity_.nick), toAnsi(identity_.city), toAnsi(identity_.country), score_,
                             toAnsi(identity_.sex), boardSize_};
-    const auto place = WriteResult(frame_, address_, entry);
+    sending_ = true;
+    sendButton->setEnabled(false);
+    service_.call<std::optional<int>>(
+        this, [address = address_, entry](RequestFrame& frame) { return WriteResult(frame, address, entry); },
+        [this](std::optional<int> place) { takeWriteAnswer(place); });
+}
+
+void ResultWindow::takeWriteAnswer(std::optional<int> place)
+{
+    sending_ = false;
     if (!place) {
+        recheck(1);
         ShowNotice(Tx(tp::CannotWriteResult));
         return;
     }

@@ -19,15 +19,18 @@ class QLineEdit;
 class ResultWindow : public GameDialog {
     Q_OBJECT
 public:
-    // identity is edited in place (a valid nick or town, the country and sex as chosen); frame,
-    // identity, flagLists and background must outlive the window.
-    ResultWindow(MoxOnline::RequestFrame& frame, const QString& address, int boardSize, int score,
+    // identity is edited in place (a valid nick or town, the country and sex as chosen);
+    // identity, flagLists and background must outlive the window. Send posts the result off the
+    // window's thread; the window stays responsive, and closing it drops an answer still due.
+    ResultWindow(MoxOnline::ServiceLine service, const QString& address, int boardSize, int score,
                  MoxOnline::TournamentIdentity& identity, const FlagImageLists& flagLists,
                  const QImage* background, QWidget* parent = nullptr);
 
     // The place the sent result took, or -1 while none was sent.
     int place() const { return place_; }
     bool resultSent() const { return resultSent_; }
+    // A Send is waiting for its answer.
+    bool sending() const { return sending_; }
 
     ImageBox* captionPicture = nullptr;
     ImageBox* earthPicture = nullptr;
@@ -67,8 +70,10 @@ private:
     void styleControls();
     // Checks nick and town, redraws the lamp of the one edited and enables Send.
     void recheck(int which);
+    void takeWriteAnswer(std::optional<int> place);
 
-    MoxOnline::RequestFrame& frame_;
+    MoxOnline::ServiceLine service_;
+    bool sending_ = false;
     QString address_;
     int boardSize_;
     int score_;

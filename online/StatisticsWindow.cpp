@@ -86,9 +86,9 @@ void StatisticsCellPainter::paint(QPainter* painter, const QStyleOptionViewItem&
     painter->restore();
 }
 
-StatisticsWindow::StatisticsWindow(RequestFrame& frame, const QString& address, bool liked, const QString& nick,
+StatisticsWindow::StatisticsWindow(ServiceLine service, const QString& address, bool liked, const QString& nick,
                                    const QImage* background, QWidget* parent)
-    : GameDialog(parent, nullptr), frame_(frame), address_(address), liked_(liked), nick_(nick),
+    : GameDialog(parent, nullptr), service_(std::move(service)), address_(address), liked_(liked), nick_(nick),
       stretchedBackground_(background)
 {
     setFixedSize(410, 315);
@@ -184,17 +184,17 @@ void StatisticsWindow::onShow()
     for (int row = 0; row < GridRows; ++row)
         setCell(row, 1, QString());
 
-    StatisticsTotals totals;
-    if (ReadStat(frame_, address_, totals)) {
-        setCell(0, 1, QString::number(totals.starts));
-        setCell(1, 1, QString::number(totals.uniqueStarts));
-        setCell(2, 1, QString::number(totals.likes));
-        setCell(3, 1, fromAnsi(totals.lastLikeNick));
-        setCell(4, 1, QString::number(totals.gameCounters[0]));
-    } else {
-        setCell(0, 1, QString::fromLatin1(tl::NoConnect));
-    }
-    likeButton->setEnabled(!liked_);
+    // The like waits for the totals, so that its count adds to what was read.
+    likeButton->setEnabled(false);
+    service_.call<std::optional<StatisticsTotals>>(
+        this,
+        [address = address_](RequestFrame& frame) -> std::optional<StatisticsTotals> {
+            StatisticsTotals totals;
+            if (!ReadStat(frame, address, totals))
+                return std::nullopt;
+            return totals;
+        },
+        [this](std::optional<StatisticsTotals> totals) { showTotals(totals); });
 
     paintOverStretchedBackground(statisticsPicture, onlinePicture(QStringLiteral("Stat48")));
     paintOverStretchedBackground(captionPicture, QImage());
@@ -206,12 +206,38 @@ void StatisticsWindow::onShow()
     captionPicture->update();
 }
 
+void StatisticsWindow::showTotals(const std::optional<StatisticsTotals>& totals)
+{
+    if (totals) {
+        setCell(0, 1, QString::number(totals->starts));
+        setCell(1, 1, QString::number(totals->uniqueStarts));
+        setCell(2, 1, QString::number(totals->likes));
+        setCell(3, 1, fromAnsi(totals->lastLikeNick));
+        setCell(4, 1, QString::number(totals->gameCounters[0]));
+    } else {
+        setCell(0, 1, QString::fromLatin1(tl::NoConnect));
+    }
+    likeButton->setEnabled(!liked_ && !likeSending_);
+}
+
 void StatisticsWindow::onLikeClick()
 {
     nick_ = askLikeNick(nick_, askNick);
-    if (!SendLike(frame_, address_, toAnsi(nick_)))
-        return;
+    likeSending_ = true;
     likeButton->setEnabled(false);
+    service_.call<bool>(
+        this, [address = address_, nick = toAnsi(nick_)](RequestFrame& frame) { return SendLike(frame, address, nick); },
+        [this](bool acknowledged) { takeLikeAnswer(acknowledged); });
+}
+
+void StatisticsWindow::takeLikeAnswer(bool acknowledged)
+{
+    likeSending_ = false;
+    likeButton->setEnabled(false);
+    if (!acknowledged) {
+        likeButton->setEnabled(!liked_);
+        return;
+    }
     bool isNumber = false;
     const int likes = totalsGrid->item(2, 1)->text().toInt(&isNumber);
     if (isNumber)

@@ -4,11 +4,13 @@
 // sends one like per installation. Modal, made anew for each opening; Escape closes it.
 #include "common/GameDialog.h"
 #include "online/RequestFrame.h"
+#include "online/StatisticsCalls.h"
 #include "platform/Color.h"
 
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <optional>
 
 class ImageBox;
 class PillButton;
@@ -44,9 +46,10 @@ public:
     // A row of the grid: a cell of 24 pixels and its line.
     static constexpr int RowHeight = 25;
 
-    // frame and background must outlive the window; liked: a like was sent from this
-    // installation; nick: the player's Darad Aru Vad nick.
-    StatisticsWindow(MoxOnline::RequestFrame& frame, const QString& address, bool liked, const QString& nick,
+    // background must outlive the window; liked: a like was sent from this installation; nick:
+    // the player's Darad Aru Vad nick. The totals are read off the window's thread: the window
+    // is up at once and fills its grid when they arrive.
+    StatisticsWindow(MoxOnline::ServiceLine service, const QString& address, bool liked, const QString& nick,
                      const QImage* background, QWidget* parent = nullptr);
 
     // The player's nick, as the like box last set it.
@@ -62,6 +65,7 @@ public:
     PillButton* okButton = nullptr;
 
     void onShow() override;
+    // Sends the like (the button waits, disabled, for its answer).
     void onLikeClick();
 
 signals:
@@ -74,12 +78,15 @@ protected:
 private:
     void placeControls();
     void setCell(int row, int column, const QString& text);
+    void showTotals(const std::optional<MoxOnline::StatisticsTotals>& totals);
+    void takeLikeAnswer(bool acknowledged);
     // Paints on box the part of the stretched background under it, then picture.
     void paintOverStretchedBackground(ImageBox* box, const QImage& picture);
 
-    MoxOnline::RequestFrame& frame_;
+    MoxOnline::ServiceLine service_;
     QString address_;
     bool liked_;
+    bool likeSending_ = false; // a like waits for its answer
     QString nick_;
     const QImage* stretchedBackground_;
 };

@@ -23,10 +23,10 @@ bool inIcon(QPoint icon, int x, int y)
 
 } // namespace
 
-TournamentTablesWindow::TournamentTablesWindow(RequestFrame& frame, const QString& address, int boardSize,
+TournamentTablesWindow::TournamentTablesWindow(ServiceLine service, const QString& address, int boardSize,
                                                TablePlatform platform, const FlagImageLists& flagLists,
                                                const QImage* background, QWidget* parent)
-    : GameDialog(parent, background), frame_(frame), address_(address), boardSize_(boardSize),
+    : GameDialog(parent, background), service_(std::move(service)), address_(address), boardSize_(boardSize),
       platform_(platform), flagLists_(flagLists)
 {
     setFixedSize(750, 550);
@@ -58,13 +58,38 @@ void TournamentTablesWindow::onShow()
     canvas.font.name = QStringLiteral("Comic Sans MS");
     canvas.font.height = 18;
     canvas.font.bold = true;
+    if (boardSize_ == 8)
+        platform_ = TablePlatform::Windows;
+    refresh();
+}
+
+void TournamentTablesWindow::refresh()
+{
+    reading_.reset();
+    const int read = ++readsStarted_;
+    service_.call<TableReading>(
+        this,
+        [address = address_, size = boardSize_, platform = platform_](RequestFrame& frame) {
+            TableReading reading;
+            reading.rowsRead = ReadTopTen(frame, address, size, platform, reading.rows);
+            reading.count = ReadGamesCount(frame, address, size, platform);
+            return reading;
+        },
+        [this, read](TableReading reading) {
+            if (read == readsStarted_)
+                takeReading(reading);
+        });
+    DrawTopTen();
+}
+
+void TournamentTablesWindow::takeReading(const TableReading& reading)
+{
+    reading_ = reading;
     DrawTopTen();
 }
 
 void TournamentTablesWindow::DrawTopTen()
 {
-    if (boardSize_ == 8)
-        platform_ = TablePlatform::Windows;
     Canvas& canvas = tablePicture->canvas();
     canvas.brush.style = BrushStyle::Clear;
     if (background())
@@ -90,15 +115,18 @@ void TournamentTablesWindow::DrawTopTen()
     canvas.font.color = clr::Maroon;
     canvas.font.setSize(12);
     canvas.font.bold = false;
-    TopTen rows;
-    if (ReadTopTen(frame_, address_, boardSize_, platform_, rows))
-        drawRows(rows);
+    if (!reading_) {
+        tablePicture->update();
+        return;
+    }
+    if (reading_->rowsRead)
+        drawRows(reading_->rows);
     else
         Media::TextOutCentered(QString::fromLatin1(tl::NoConnect), 0, tablePicture->width(), 300, canvas);
 
     canvas.font.color = clr::Purple;
     canvas.font.bold = true;
-    const auto count = ReadGamesCount(frame_, address_, boardSize_, platform_);
+    const auto& count = reading_->count;
     const QString gamesLine = count ? Tx(tp::AllGames) + QLatin1Char(' ') + QString::number(*count) : QString();
     Media::TextOutCentered(gamesLine, 0, tablePicture->width(), 430, canvas);
     tablePicture->update();
@@ -141,7 +169,7 @@ void TournamentTablesWindow::onTablePictureMouseDown(Qt::MouseButton, int x, int
         return;
     Media::PlayResourceSound(QStringLiteral("WClick"));
     platform_ = *target;
-    DrawTopTen();
+    refresh();
 }
 
 void TournamentTablesWindow::onTablePictureMouseMove(int x, int y)

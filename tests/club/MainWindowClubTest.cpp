@@ -11,6 +11,8 @@
 #include "common/NoticeWindow.h"
 #include "platform/ImageBox.h"
 
+#include <QDeadlineTimer>
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCheckBox>
 #include <QAbstractButton>
@@ -133,6 +135,9 @@ TEST_F(MainWindowClubTest, NewGameOpensTheClubAndRegistersTheChosenRatedGame)
         StepAnswerer answers(false, false);
         const int origin = BoardOrigin(4);
         window->boardClicked(Qt::LeftButton, cellStart(4, origin) + 21, cellStart(4, origin) + 21);
+        QDeadlineTimer deadline(10000);
+        while (window->game().moveInProgress && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     EXPECT_FALSE(window->club().RatingGameOn);
     const auto game = accounts->ReadGame("Vasya", "secret1");

@@ -24,9 +24,11 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <QLabel>
 #include <QTimer>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -96,11 +98,23 @@ protected:
         form->drawBoard();
     }
 
-    // Clicks the middle of a cell of the board.
+    // Clicks the middle of a cell of the board, as the slide's timer runs, and waits for the move.
     void clickCell(int column, int row)
+    {
+        clickCellNow(column, row);
+        waitForMove();
+    }
+    void clickCellNow(int column, int row)
     {
         const int origin = BoardOrigin(form->game().boardSize);
         form->boardClicked(Qt::LeftButton, origin + (column - 1) * CellSize + 21, origin + (row - 1) * CellSize + 21);
+    }
+    void waitForMove()
+    {
+        QDeadlineTimer deadline(10000);
+        while (form->game().moveInProgress && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_FALSE(form->game().moveInProgress);
     }
 
     // What a cell must look like: the empty-cell picture with the figure of its code over it.
@@ -215,8 +229,6 @@ TEST_F(MainWindowTest, NewGameDealsPaintsAndWaitsForTheFirstMove)
         form->dealNewGame();
         EXPECT_EQ(form->game().moves, 0);
         EXPECT_EQ(form->game().score, 0);
-        EXPECT_EQ(form->game().figuresPerColour, n - 1);
-        EXPECT_EQ(form->game().colourCount, n + 1);
         EXPECT_EQ(CountBlocks(form->game().board, n), 0);
         EXPECT_TRUE(paintedBoardAgrees()) << n;
         EXPECT_EQ(form->sounds, std::vector<QString>{QStringLiteral("WBegin")});
@@ -237,8 +249,6 @@ TEST_F(MainWindowTest, AMoveSlidesCountsAndEnablesNewGame)
     EXPECT_EQ(form->sounds, std::vector<QString>{QStringLiteral("WMove")});
     EXPECT_TRUE(form->newGameButton->isEnabled());
     EXPECT_TRUE(paintedBoardAgrees());
-    EXPECT_EQ(form->game().lastColumn, 2);
-    EXPECT_EQ(form->game().lastRow, 1);
     EXPECT_EQ(form->game().movingColour, 1);
 }
 
@@ -272,6 +282,7 @@ TEST_F(MainWindowTest, ClicksThatMoveNothing)
                          Case{o - 42, o + 63, "42 pixels left of the board"}, Case{5, 5, "the frame"},
                          Case{o + 4 * 42 + 2, o + 63, "right of the last column"}}) {
         form->boardClicked(Qt::LeftButton, k.x, k.y);
+        waitForMove();
         EXPECT_EQ(form->game().board, board) << k.what;
         EXPECT_EQ(form->game().moves, 5) << k.what;
         EXPECT_TRUE(form->sounds.empty()) << k.what;
@@ -287,8 +298,10 @@ TEST_F(MainWindowTest, AClickLeftOfTheFirstColumnActsOnColumnOne)
     putBoard(4, fromRows({"1123", ".452", "3452", "4315"}));
     const int o = BoardOrigin(4);
     form->boardClicked(Qt::RightButton, o - 20, o + 42 + 5); // every mouse button moves
+    waitForMove();
     EXPECT_EQ(form->game().moves, 0) << "row 2 of column 1 is the empty cell";
     form->boardClicked(Qt::RightButton, o - 20, o + 5);
+    waitForMove();
     EXPECT_EQ(form->game().moves, 1);
     EXPECT_EQ(form->game().board(1, 2), 1);
 }
@@ -351,34 +364,29 @@ TEST_F(MainWindowTest, EveryMoveIsPaintedToItsEndAndCountedOnce)
     }
 }
 
-TEST_F(MainWindowTest, ClicksDuringASlideAreIgnored)
+TEST_F(MainWindowTest, ClicksDuringASlideAreHandledAfterIt)
 {
     showMainView();
     putBoard(4, fromRows({"1123", "4.52", "3452", "4315"}));
     form->newGameButton->setEnabled(false);
     int handledDuringSlide = 0;
-    // Fires while the slide lets the window handle its messages.
+    // Fires while the slide's frames run.
     QTimer::singleShot(0, form.get(), [&] {
         ++handledDuringSlide;
         EXPECT_TRUE(form->game().moveInProgress);
-        clickCell(1, 1);       // a figure next to the cell the slide is leaving
-        clickCell(2, 2);       // the sliding figure, already in its new cell on the board
-        form->onNewGameClick();  // New Game, enabled at the start of the slide
-        form->arrowKeyPressed(MoveDirection::Left); // keys are held back like clicks
-        form->newGameKeyPressed();
+        clickCellNow(1, 1); // a figure next to the cell the slide is leaving
+        // Held: nothing of it shows before the first move is complete.
+        EXPECT_EQ(form->game().moves, 1);
+        EXPECT_EQ(form->game().board, fromRows({"1.23", "4152", "3452", "4315"}));
     });
-    clickCell(2, 1);
+    clickCellNow(2, 1);
+    waitForMove();
     EXPECT_EQ(handledDuringSlide, 1);
-    EXPECT_FALSE(form->game().moveInProgress);
-    EXPECT_EQ(form->game().moves, 1);
-    EXPECT_EQ(form->game().score, 999);
-    EXPECT_EQ(form->game().board, fromRows({"1.23", "4152", "3452", "4315"}));
-    EXPECT_TRUE(paintedBoardAgrees());
-    EXPECT_EQ(form->sounds, std::vector<QString>{QStringLiteral("WMove")});
-    // After the move the next click is handled as usual.
-    clickCell(1, 1);
     EXPECT_EQ(form->game().moves, 2);
+    EXPECT_EQ(form->game().score, 998);
+    EXPECT_EQ(form->game().board, fromRows({".123", "4152", "3452", "4315"}));
     EXPECT_TRUE(paintedBoardAgrees());
+    EXPECT_EQ(form->sounds, (std::vector<QString>{QStringLiteral("WMove"), QStringLiteral("WMove")}));
 }
 
 namespace {
@@ -415,6 +423,7 @@ TEST_F(MainWindowTest, ArrowKeysMoveTheFigureAClickWouldMove)
         form->sounds.clear();
         form->exitButton->setFocus();
         QTest::keyClick(form->exitButton, k.key);
+        waitForMove();
         EXPECT_EQ(outcome(), byClick) << k.key;
         EXPECT_EQ(form->game().moves, 4) << k.key;
         EXPECT_EQ(form->game().board(2, 2), start(k.column, k.row)) << k.key;
@@ -430,11 +439,13 @@ TEST_F(MainWindowTest, AnArrowKeyWithNothingToMoveDoesNothing)
     putBoard(4, board, 5);
     for (MoveDirection key : {MoveDirection::Right, MoveDirection::Down, MoveDirection::Left}) {
         form->arrowKeyPressed(key);
+        waitForMove();
         EXPECT_EQ(form->game().board, board) << int(key);
         EXPECT_EQ(form->game().moves, 5) << int(key);
         EXPECT_TRUE(form->sounds.empty()) << int(key);
     }
     form->arrowKeyPressed(MoveDirection::Up); // the figure below comes up
+    waitForMove();
     EXPECT_EQ(form->game().board(1, 1), 4);
     EXPECT_EQ(form->game().moves, 6);
 }
@@ -464,6 +475,7 @@ TEST_F(MainWindowTest, CtrlNAndF2StartANewGameWhenNewGameCanBeClicked)
         form->exitButton->setFocus();
         const int clubWindowsBefore = clubWindows;
         QTest::keyClick(form->exitButton, keys.key(), keys.keyboardModifiers());
+        waitForMove();
         EXPECT_EQ(form->sounds, (std::vector<QString>{"WClick", "WBegin"}));
         EXPECT_EQ(clubWindows, clubWindowsBefore + 1);
         EXPECT_TRUE(form->game().gameUnderWay);
@@ -471,6 +483,7 @@ TEST_F(MainWindowTest, CtrlNAndF2StartANewGameWhenNewGameCanBeClicked)
         form->sounds.clear();
         QApplication::setActiveWindow(form.get());
         QTest::keyClick(form->exitButton, keys.key(), keys.keyboardModifiers());
+        waitForMove();
         EXPECT_TRUE(form->sounds.empty());
         EXPECT_EQ(clubWindows, clubWindowsBefore + 1);
     }

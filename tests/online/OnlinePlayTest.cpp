@@ -21,6 +21,7 @@
 #include "platform/TextFile.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -55,7 +56,8 @@ protected:
     StatisticsTotals totals()
     {
         StatisticsTotals read;
-        RequestFrame frame(*window.http, programConfig().clientTag);
+        EXPECT_TRUE(window.online().work().waitForIdle(20000)); // every report has gone out
+        RequestFrame frame(*http, programConfig().clientTag);
         EXPECT_TRUE(ReadStat(frame, Settings::statServerPlain, read));
         return read;
     }
@@ -63,6 +65,9 @@ protected:
     TempFolder folder;
     ServiceProcess service{folder.path()};
     QuietMainWindow window;
+    std::unique_ptr<HttpClient> http = makeServiceClient();
+    // Waits until every call has answered and its answer has been applied.
+    void settle() { EXPECT_TRUE(window.online().work().waitForIdle(20000)); }
 };
 
 bool paintedOver(ImageBox& icon, const QImage& background)
@@ -88,7 +93,7 @@ TEST_F(OnlinePlayTest, TheTopRowShowsItsIconsWithTheirHints)
     EXPECT_EQ(window.downloadIcon->geometry(), QRect(850 - 53, 5, 48, 48));
 
     ServiceDirectory::storeLink = QStringLiteral("https://play.example/moxaline");
-    OnlinePlay::ShowOnlineIcons(window);
+    window.dismissSplash(); // the top row again, with the store
     EXPECT_TRUE(window.storeIcon->isVisibleTo(&window));
     EXPECT_TRUE(paintedOver(*window.storeIcon, window.background()));
     EXPECT_EQ(window.storeIcon->toolTip(), "\"Moxaline\" on Google Play");
@@ -97,9 +102,10 @@ TEST_F(OnlinePlayTest, TheTopRowShowsItsIconsWithTheirHints)
 TEST_F(OnlinePlayTest, StartsAndDealtGamesAreReported)
 {
     Settings::uniqueStartSent = false;
-    OnlinePlay::reportStart(window);
+    window.online().reportStart();
+    settle();
     EXPECT_TRUE(Settings::uniqueStartSent);
-    OnlinePlay::reportStart(window);
+    window.online().reportStart();
     window.dealNewGame();
     const StatisticsTotals read = totals();
     EXPECT_EQ(read.starts, 2);
@@ -111,7 +117,8 @@ TEST_F(OnlinePlayTest, AnUnacknowledgedFirstStartIsReportedAgainLater)
 {
     service.stop();
     Settings::uniqueStartSent = false;
-    OnlinePlay::reportStart(window);
+    window.online().reportStart();
+    settle();
     EXPECT_FALSE(Settings::uniqueStartSent);
 }
 
@@ -125,7 +132,7 @@ TEST_F(OnlinePlayTest, APausedTournamentShowsItsNoticeInsteadOfTheTables)
             notice->close();
         }
     });
-    OnlinePlay::openTournamentTables(window);
+    window.online().openTournamentTables();
     EXPECT_EQ(shown, "Darad Aru Vad Tournament is temporarily unavailable");
 }
 
@@ -178,14 +185,16 @@ TEST_F(OnlinePlayTest, AWonGamesResultIsSentUnderTheSettingsIdentityAndItsPlaceK
         result.townEdit->setText(QStringLiteral("Tomsk"));
         result.onTownEdited();
         result.sendButton->click();
+        QDeadlineTimer deadline(20000);
+        while (result.sending() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     });
-    OnlinePlay::offerResultSubmission(window, 1234);
-    EXPECT_EQ(window.game().tournamentScore, 1234);
+    window.online().offerResultSubmission(1234);
     EXPECT_EQ(window.game().tournamentPlace, 1);
     EXPECT_EQ(Settings::wtCity, "Tomsk");
 
     TopTen rows;
-    RequestFrame frame(*window.http, programConfig().clientTag);
+    RequestFrame frame(*http, programConfig().clientTag);
     ASSERT_TRUE(ReadTopTen(frame, Settings::wtServerPlain, 6, TablePlatform::Windows, rows));
     EXPECT_EQ(rows[0].nick, "Anna");
     EXPECT_EQ(rows[0].city, "Tomsk");
@@ -193,7 +202,7 @@ TEST_F(OnlinePlayTest, AWonGamesResultIsSentUnderTheSettingsIdentityAndItsPlaceK
     EXPECT_EQ(rows[0].boardSize, "6");
 
     onNextModal<ResultWindow>([](ResultWindow&) {});
-    OnlinePlay::offerResultSubmission(window, 900);
+    window.online().offerResultSubmission(900);
     EXPECT_EQ(window.game().tournamentPlace, -1); // closed without sending
 }
 
@@ -205,10 +214,10 @@ TEST_F(OnlinePlayTest, TheTablesWindowOpensOnTheTableChosenLastTime)
         const QPoint android = TournamentTablesWindow::AndroidIconAt + QPoint(5, 5);
         tables.onTablePictureMouseDown(Qt::LeftButton, android.x(), android.y());
     });
-    OnlinePlay::openTournamentTables(window);
+    window.online().openTournamentTables();
     EXPECT_TRUE(window.game().androidTableChosen);
     TablePlatform shown = TablePlatform::Windows;
     onNextModal<TournamentTablesWindow>([&shown](TournamentTablesWindow& tables) { shown = tables.platform(); });
-    OnlinePlay::openTournamentTables(window);
+    window.online().openTournamentTables();
     EXPECT_EQ(shown, TablePlatform::Android);
 }

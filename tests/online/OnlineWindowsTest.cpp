@@ -60,16 +60,29 @@ QString address(const std::string& url)
     return QString::fromStdString(url);
 }
 
+// The workers a window's calls run on, and the way to them.
+struct Workers {
+    BackgroundWork work;
+    ServiceLine line{work, ClientTag};
+    // Waits until every call has answered and its answer has been applied.
+    void settle() { EXPECT_TRUE(work.waitForIdle(20000)); }
+};
+
 // The table picture of a window opened on size and platform, with the listener's answer.
 struct OpenedTables {
     OpenedTables(RecordingListener& listener, int boardSize, TablePlatform platform)
-        : window(frame, address(listener.url()), boardSize, platform, flags(), &backdrop)
+        : window(workers.line, address(listener.url()), boardSize, platform, flags(), &backdrop)
     {
         window.onShow();
+        workers.settle();
+    }
+    void click(QPoint at)
+    {
+        window.onTablePictureMouseDown(Qt::LeftButton, at.x(), at.y());
+        workers.settle();
     }
     QImage backdrop = background();
-    std::unique_ptr<HttpClient> http = makeServiceClient();
-    RequestFrame frame{*http, ClientTag};
+    Workers workers;
     TournamentTablesWindow window;
     QImage picture() const { return window.tablePicture->picture().convertToFormat(QImage::Format_RGB32); }
 };
@@ -110,9 +123,9 @@ TEST(TournamentTables, TheAndroidIconSwitchesTheTableAndNotFor8x8)
     four.window.onTablePictureMouseMove(windows.x(), windows.y());
     EXPECT_EQ(four.window.tablePicture->cursor().shape(), Qt::ArrowCursor); // the table shown
     const std::size_t before = listener.requests().size();
-    four.window.onTablePictureMouseDown(Qt::LeftButton, windows.x(), windows.y());
+    four.click(windows);
     EXPECT_EQ(listener.requests().size(), before);
-    four.window.onTablePictureMouseDown(Qt::LeftButton, android.x(), android.y());
+    four.click(android);
     EXPECT_EQ(four.window.platform(), TablePlatform::Android);
     ASSERT_EQ(listener.requests().size(), before + 2);
     EXPECT_EQ(listener.requests()[before].body, "gid=172");
@@ -125,7 +138,7 @@ TEST(TournamentTables, TheAndroidIconSwitchesTheTableAndNotFor8x8)
     eight.window.onTablePictureMouseMove(android.x(), android.y());
     EXPECT_EQ(eight.window.tablePicture->cursor().shape(), Qt::ArrowCursor);
     const std::size_t atEight = listener.requests().size();
-    eight.window.onTablePictureMouseDown(Qt::LeftButton, android.x(), android.y());
+    eight.click(android);
     EXPECT_EQ(listener.requests().size(), atEight);
     OpenedTables sevenWindows(listener, 7, TablePlatform::Windows);
     const QRect iconArea(TournamentTablesWindow::AndroidIconAt - QPoint(3, 3), QSize(55, 55));
@@ -144,10 +157,10 @@ TEST(TournamentTables, AStoppedServiceShowsNoConnect)
     OpenedTables reachable(listener, 5, TablePlatform::Windows);
     service.stop();
     QImage backdrop = background();
-    auto http = makeServiceClient();
-    RequestFrame frame(*http, ClientTag);
-    TournamentTablesWindow gone(frame, address(url + "/wt"), 5, TablePlatform::Windows, flags(), &backdrop);
+    Workers workers;
+    TournamentTablesWindow gone(workers.line, address(url + "/wt"), 5, TablePlatform::Windows, flags(), &backdrop);
     gone.onShow();
+    workers.settle();
     const QImage picture = gone.tablePicture->picture().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(bandsDiffer(picture, reachable.picture(), 300, 24)); // "No Connect"
     EXPECT_FALSE(bandsDiffer(picture, reachable.picture(), 145, 150));
@@ -162,7 +175,7 @@ protected:
     void SetUp() override { service.start(); }
     std::unique_ptr<ResultWindow> open(int score = 1150, int boardSize = 5)
     {
-        auto window = std::make_unique<ResultWindow>(frame, address(service.baseUrl() + "/wt"), boardSize, score,
+        auto window = std::make_unique<ResultWindow>(workers.line, address(service.baseUrl() + "/wt"), boardSize, score,
                                                      identity, flags(), &backdrop);
         window->onShow();
         return window;
@@ -174,6 +187,7 @@ protected:
     QImage backdrop = background();
     std::unique_ptr<HttpClient> http = makeServiceClient();
     RequestFrame frame{*http, ClientTag};
+    Workers workers;
     TournamentIdentity identity;
 };
 
@@ -249,6 +263,9 @@ TEST_F(ResultWindowTest, ASentResultShowsItsPlaceAndCannotBeSentAgain)
 
     const QImage before = window->scorePicture->picture().copy();
     window->sendButton->click();
+    EXPECT_TRUE(window->sending());
+    EXPECT_FALSE(window->sendButton->isEnabled()); // waiting for its answer
+    workers.settle();
     EXPECT_EQ(window->place(), 1);
     EXPECT_TRUE(window->resultSent());
     EXPECT_FALSE(window->sendButton->isEnabled());
@@ -269,6 +286,7 @@ TEST_F(ResultWindowTest, AFailedSendTellsThePlayerAndMaySendAgain)
     service.stop();
     closeNextNotice();
     window->sendButton->click();
+    workers.settle();
     EXPECT_EQ(window->place(), -1);
     EXPECT_FALSE(window->resultSent());
     EXPECT_TRUE(window->sendButton->isEnabled());
@@ -283,9 +301,10 @@ protected:
     void SetUp() override { service.start(); }
     std::unique_ptr<StatisticsWindow> open(bool liked, const QString& nick)
     {
-        auto window = std::make_unique<StatisticsWindow>(frame, address(service.baseUrl() + "/stat"), liked, nick,
-                                                         &backdrop);
+        auto window = std::make_unique<StatisticsWindow>(workers.line, address(service.baseUrl() + "/stat"), liked,
+                                                         nick, &backdrop);
         window->onShow();
+        workers.settle();
         return window;
     }
     static QString cell(StatisticsWindow& window, int row) { return window.totalsGrid->item(row, 1)->text(); }
@@ -295,6 +314,7 @@ protected:
     QImage backdrop = background();
     std::unique_ptr<HttpClient> http = makeServiceClient();
     RequestFrame frame{*http, ClientTag};
+    Workers workers;
 };
 
 } // namespace
@@ -328,6 +348,8 @@ TEST_F(StatisticsWindowTest, ShowsTheTotalsAndSendsOneLikeUnderAValidNick)
     QString sentNick;
     QObject::connect(window.get(), &StatisticsWindow::likeSent, [&](const QString& nick) { sentNick = nick; });
     window->onLikeClick();
+    EXPECT_FALSE(window->likeButton->isEnabled()); // waiting for the answer
+    workers.settle();
     EXPECT_EQ(asked, 3); // "A" and "" are asked again
     EXPECT_EQ(sentNick, "Peter");
     EXPECT_EQ(cell(*window, 2), "2");
@@ -349,6 +371,7 @@ TEST_F(StatisticsWindowTest, AStoppedServiceShowsNoConnectAndKeepsTheLike)
     bool sent = false;
     QObject::connect(window.get(), &StatisticsWindow::likeSent, [&] { sent = true; });
     window->onLikeClick();
+    workers.settle();
     EXPECT_FALSE(sent);
     EXPECT_TRUE(window->likeButton->isEnabled());
 }
