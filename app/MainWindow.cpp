@@ -89,7 +89,7 @@ void openClubWindow(MainWindow& window)
     context.gameUnderWay = window.game().gameUnderWay;
     context.flagLists = &window.flagLists;
     context.userFilePath = userFilePath(exeFolderPath());
-    ClubWindow club(window.club(), window.accounts(), context, &window);
+    ClubWindow club(window.club(), window.accounts().addresses(), context, &window);
     club.exec();
 }
 void showAccountLamp(MainWindow& window)

@@ -1,7 +1,7 @@
-// How long the club window keeps the player waiting when it opens: its reads of the club
-// (the top ten, the member's record and place, the member count, the member's photo and
-// profile, the chairman's profile and photo: eight calls for a logged-in member) through the
-// game's service client, against the reference service on loopback with a rated member who
+// How long the club window takes to fill in once it opens (it is on screen at once, and its
+// reads run on its workers): its reads of the club (the top ten, the member's record and
+// place, the member count, the member's photo and profile, the chairman's profile and photo:
+// eight calls for a logged-in member), against the reference service on loopback with a rated member who
 // has a photo, against a port that refuses connections, and against a silent one (connect
 // time-out).
 #include "bench/SilentListener.h"
@@ -102,11 +102,10 @@ void BM_OpenClubWindow(benchmark::State& state)
         if (mode == Refusing)
             service->stop();
     }
-    auto http = MoxOnline::makeServiceClient();
-    AccountService accounts(*http, addressesOf(base));
     ClubWindowContext context;
     for (auto _ : state) {
-        ClubWindow window(session, accounts, context);
+        ClubWindow window(session, addressesOf(base), context);
+        window.waitForClub(60000);
         benchmark::DoNotOptimize(session.top10Loaded);
     }
     state.counters["chairPhoto"] = session.chairPhotoLoaded ? 1 : 0;
