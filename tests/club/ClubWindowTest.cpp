@@ -526,3 +526,29 @@ TEST_F(ClubWindowTest, OneUnansweredPhotoSkipsTheOthersOfTheOpening)
     EXPECT_EQ(session.ChairInfo.name1, "");
     EXPECT_EQ(session.chairmanNick(), "Vasya");
 }
+
+TEST_F(ClubWindowTest, ClosingTheProfileEditorEndsAnUploadToASilentHost)
+{
+    SilentListener silentFtp;
+    ClubSession session;
+    joinAs(session, "Vasya");
+    QTemporaryDir dir;
+    const QString photo = dir.path() + "/me.jpg";
+    {
+        QFile file(photo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(jpegOfSize(200, 250));
+    }
+    ProfileEditor editor(session, addresses(silentFtp.port()));
+    editor.show();
+    editor.choosePhotoFile = [photo] { return photo; };
+    editor.onPhotoBoxClick();
+    editor.uploadPhotoButton->click();
+    ASSERT_TRUE(editor.waiting());
+    ModalCloser closer;
+    // The upload's connection would wait its 30 s; the close ends it at once.
+    editor.closeButton->click();
+    EXPECT_TRUE(editor.waitForClub(1500));
+    EXPECT_EQ(closer.closed, 0); // no "Failed to upload" for a closed editor
+    EXPECT_FALSE(session.ownPhotoLoaded);
+}
