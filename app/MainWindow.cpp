@@ -599,7 +599,11 @@ void MainWindow::nudgePointer()
 // the club currency, in this order.
 void MainWindow::endOfGame()
 {
-    online_->updateRatingAfterWin(game_.score);
+    online_->updateRatingAfterWin(game_.score, [this] { enterWonGame(); });
+}
+
+void MainWindow::enterWonGame()
+{
     const QString fileName = Champions::championFileName(game_.boardSize);
     if (!CheckChampionFile(fileName, true, this, championFolder))
         return; // reported; the program ends
@@ -630,9 +634,13 @@ void MainWindow::onNewGameClick()
         return;
     }
     playSound(QStringLiteral("WClick"));
-    if (online_->ratedNewGameStep())
-        dealNewGame();
-    game_.gameUnderWay = true;
+    if (online_->registering())
+        return;
+    online_->ratedNewGameStep([this](bool deal) {
+        if (deal)
+            dealNewGame();
+        game_.gameUnderWay = true;
+    });
 }
 
 void MainWindow::onChampionsClick()

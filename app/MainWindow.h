@@ -47,7 +47,6 @@ public:
     // The online side: the service calls, the player's standing in the club, the online steps.
     OnlinePlay& online() { return *online_; }
     ClubSession& club() { return online_->club(); }
-    AccountService& accounts() { return online_->accounts(); }
     // The background picture (resource BGB, 850 x 600) every window paints at its own (0, 0).
     const QImage& background() const { return background_.image(); }
 
@@ -123,8 +122,11 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent*) override;
 
-    // The end-of-game sequence of a won game; runs once, inside the winning move.
+    // The end-of-game sequence of a won game; runs once, after the winning move: the rated
+    // game's result, then enterWonGame.
     virtual void endOfGame();
+    // The champion table, the Darad Aru Vad submission and the club currency, in this order.
+    void enterWonGame();
     // Plays a sound resource; every sound of the window goes through here.
     virtual void playSound(const QString& name);
 

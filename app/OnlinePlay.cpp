@@ -48,7 +48,7 @@ ClubAddresses clubAddresses()
 OnlinePlay::OnlinePlay(QWidget* window, GameState& game, const FlagImageLists& flagLists, const QImage& background)
     : QObject(window), window_(window), game_(game), flagLists_(flagLists), background_(background),
       clientTag_(programConfig().clientTag), work_(std::make_unique<BackgroundWork>()),
-      clubHttp_(makeServiceClient()), accounts_(std::make_unique<AccountService>(*clubHttp_, clubAddresses()))
+      clubAddresses_(clubAddresses())
 {
 }
 
@@ -84,7 +84,7 @@ void OnlinePlay::reportDealtGame()
 
 void OnlinePlay::startUpLogin()
 {
-    StartUpLogin(club_, *accounts_, userFilePath(exeFolderPath()));
+    StartUpLogin(club_, clubLine(), userFilePath(exeFolderPath()), this, [this](bool) { emit accountStateChanged(); });
     emit accountStateChanged();
 }
 
@@ -97,42 +97,61 @@ void OnlinePlay::openClubWindow()
     context.gameUnderWay = game_.gameUnderWay;
     context.flagLists = &flagLists_;
     context.userFilePath = userFilePath(exeFolderPath());
-    ClubWindow club(club_, *accounts_, context, window_);
+    ClubWindow club(club_, clubAddresses_, context, window_);
     club.exec();
 }
 
-bool OnlinePlay::ratedNewGameStep()
+void OnlinePlay::ratedNewGameStep(std::function<void(bool deal)> then)
 {
-    if (club_.RatingGameOn && !askYesNo(window_, Tx(tp::GameOnRating) + "\n" + Tx(tp::ReallyStartNewGame)))
-        return false;
+    if (registering_)
+        return;
+    if (club_.RatingGameOn && !askYesNo(window_, Tx(tp::GameOnRating) + "\n" + Tx(tp::ReallyStartNewGame))) {
+        then(false);
+        return;
+    }
     club_.RatingGameOn = false;
     game_.ratingChoiceOpen = true;
     game_.gameUnderWay = false;
     openClubWindow();
-    if (club_.AccState == PlayingRated)
-        registerRatedGame(club_, *accounts_);
-    else
+    if (club_.AccState != PlayingRated) {
         club_.RatingGameOn = false;
-    if (!club_.RatingGameOn && club_.AccState == PlayingRated) {
-        ShowNotice(Tx(tp::CouldNotConnect), Tx(tp::GameNotOnRating));
-        club_.AccState = NotLoggedIn;
+        emit accountStateChanged();
+        then(true);
+        return;
     }
-    emit accountStateChanged();
-    return true;
+    registering_ = true;
+    registerRatedGame(club_, clubLine(), this, [this, then = std::move(then)](bool registered) {
+        registering_ = false;
+        if (!registered && club_.AccState == PlayingRated) {
+            ShowNotice(Tx(tp::CouldNotConnect), Tx(tp::GameNotOnRating));
+            club_.AccState = NotLoggedIn;
+        }
+        emit accountStateChanged();
+        then(true);
+    });
 }
 
-void OnlinePlay::updateRatingAfterWin(int score)
+void OnlinePlay::updateRatingAfterWin(int score, std::function<void()> then)
 {
-    if (club_.AccState == PlayingRated && club_.RatingGameOn) {
-        // Each repeat waits for the player's Yes.
-        for (int attempt = 0; attempt < 1000; ++attempt) {
-            if (saveWonRatedGame(club_, *accounts_, game_.boardSize, score))
-                break;
-            if (!askYesNo(window_, Tx(tp::CouldNotConnect) + "\n" + Tx(tp::Repeat)))
-                break;
-        }
+    if (club_.AccState != PlayingRated || !club_.RatingGameOn) {
+        club_.RatingGameOn = false;
+        then();
+        return;
     }
-    club_.RatingGameOn = false;
+    saveWonGame(score, std::move(then));
+}
+
+// One save of the won rated game; a failed one is repeated while the player says Yes.
+void OnlinePlay::saveWonGame(int score, std::function<void()> then)
+{
+    saveWonRatedGame(club_, clubLine(), this, game_.boardSize, score, [this, score, then = std::move(then)](bool saved) {
+        if (!saved && askYesNo(window_, Tx(tp::CouldNotConnect) + "\n" + Tx(tp::Repeat))) {
+            saveWonGame(score, then);
+            return;
+        }
+        club_.RatingGameOn = false;
+        then();
+    });
 }
 
 void OnlinePlay::offerResultSubmission(int score)
@@ -153,9 +172,13 @@ void OnlinePlay::rewardAndCloseRatedGame()
 {
     if (club_.AccState != PlayingRated)
         return;
-    if (const int reward = payRatedGameReward(club_, *accounts_, game_.tournamentPlace))
-        ShowNotice(Tx(tp::YouGet) + " " + QString::number(reward) + QString::fromLatin1(tl::Zors));
+    // The rated game ends now; its reward is shown when the club has paid it.
     club_.AccState = LoggedIn;
+    payRatedGameReward(club_, clubLine(), this, game_.tournamentPlace, [this](int reward) {
+        if (reward > 0)
+            ShowNotice(Tx(tp::YouGet) + " " + QString::number(reward) + QString::fromLatin1(tl::Zors));
+        emit accountStateChanged();
+    });
     emit accountStateChanged();
 }
 

@@ -5,6 +5,7 @@
 // of the start, of New Game and of a won game, and the windows of the top row. The main window
 // wires its buttons here and reacts to the signals.
 #include "club/AccountService.h"
+#include "club/ClubLine.h"
 #include "club/ClubSession.h"
 #include "online/RequestFrame.h"
 
@@ -27,7 +28,8 @@ public:
     ~OnlinePlay() override;
 
     ClubSession& club() { return club_; }
-    AccountService& accounts() { return *accounts_; }
+    // The club's calls, each on a worker.
+    ClubLine clubLine() const { return ClubLine(serviceLine(), clubAddresses_); }
     // The way every call of the game goes (tests and windows read through it too).
     MoxOnline::ServiceLine serviceLine() const { return {*work_, clientTag_}; }
     BackgroundWork& work() { return *work_; }
@@ -37,14 +39,19 @@ public:
     void reportStart();
     // The report of a dealt game; sent, not waited for.
     void reportDealtGame();
-    // The start-up login with the local user file.
+    // The start-up login with the local user file; the lamp follows when it answers.
     void startUpLogin();
     // The rated-game part of New Game: confirm a running rated game, open the club window with
-    // the rating choice, register a rated game. False when the player keeps the running game.
-    bool ratedNewGameStep();
-    // The won game's rating update, the result window, and the Zors of a rated game's place.
-    void updateRatingAfterWin(int score);
+    // the rating choice, register a rated game (the window stays responsive while it answers),
+    // then then(deal): deal is false when the player keeps the running game.
+    void ratedNewGameStep(std::function<void(bool deal)> then);
+    // A rated game's registration is waiting for its answer: New Game waits for it.
+    bool registering() const { return registering_; }
+    // The won game's rating update (asking to repeat a save that failed), then then().
+    void updateRatingAfterWin(int score, std::function<void()> then);
+    // The result window of a won game; the place it took is kept in the game state.
     void offerResultSubmission(int score);
+    // The Zors of a rated game's place, then the rated game ends.
     void rewardAndCloseRatedGame();
     // The top row's windows.
     void openTournamentTables();
@@ -62,6 +69,7 @@ signals:
 
 private:
     void openClubWindow();
+    void saveWonGame(int score, std::function<void()> then);
 
     QWidget* window_;
     GameState& game_;
@@ -69,7 +77,7 @@ private:
     const QImage& background_;
     QString clientTag_;
     std::unique_ptr<BackgroundWork> work_;
-    std::unique_ptr<HttpClient> clubHttp_; // the club's calls until they run on workers
+    ClubAddresses clubAddresses_;
     ClubSession club_;
-    std::unique_ptr<AccountService> accounts_;
+    bool registering_ = false;
 };

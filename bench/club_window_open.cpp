@@ -1,7 +1,8 @@
-// How long the club window keeps the player waiting when it opens: its reads of the club
-// (the top ten, the member's record and place, the member count, the member's photo and
-// profile, the chairman's profile and photo: eight calls for a logged-in member) through the
-// game's service client, against the reference service on loopback with a rated member who
+// How long the club window takes to fill in once it opens (it is on screen at once, and its
+// reads run on its workers): its reads of the club (the top ten, the member's record and
+// place, the member count, the member's photo and profile, the chairman's profile and photo:
+// eight calls for a logged-in member; firstOnScreenMs and onScreenMs: the time from its making
+// to its first frame, the run's first opening and the longest of the others), against the reference service on loopback with a rated member who
 // has a photo, against a port that refuses connections, and against a silent one (connect
 // time-out).
 #include "bench/SilentListener.h"
@@ -20,6 +21,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 
 #include <arpa/inet.h>
@@ -102,13 +104,26 @@ void BM_OpenClubWindow(benchmark::State& state)
         if (mode == Refusing)
             service->stop();
     }
-    auto http = MoxOnline::makeServiceClient();
-    AccountService accounts(*http, addressesOf(base));
     ClubWindowContext context;
+    double firstOnScreenMs = -1, longestOnScreenMs = 0;
     for (auto _ : state) {
-        ClubWindow window(session, accounts, context);
+        QElapsedTimer clock;
+        clock.start();
+        ClubWindow window(session, addressesOf(base), context);
+        window.show();
+        QApplication::processEvents();
+        const double onScreenMs = clock.nsecsElapsed() / 1e6;
+        if (firstOnScreenMs < 0)
+            firstOnScreenMs = onScreenMs;
+        else
+            longestOnScreenMs = std::max(longestOnScreenMs, onScreenMs);
+        window.waitForClub(60000);
         benchmark::DoNotOptimize(session.top10Loaded);
     }
+    // From the window's making to its first frame, filled in or not: the first opening of the
+    // run (pictures and fonts still to load) and the longest of the others.
+    state.counters["firstOnScreenMs"] = firstOnScreenMs;
+    state.counters["onScreenMs"] = longestOnScreenMs;
     state.counters["chairPhoto"] = session.chairPhotoLoaded ? 1 : 0;
 }
 

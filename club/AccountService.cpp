@@ -6,6 +6,7 @@
 #include "online/RequestFrame.h"
 #include "platform/Http.h"
 #include "platform/JpegPicture.h"
+#include "platform/TextCodec.h"
 
 #include <QUrl>
 
@@ -14,15 +15,12 @@ using namespace MoxOnline;
 namespace {
 
 constexpr int LargestPhotoSide = 2000;
+// The upload of a photo of at most LargestPhotoBytes, connection included.
+constexpr int PhotoUploadTimeoutMs = 30000;
 
 std::string revealed(const std::string& hidden, std::uint16_t key)
 {
     return Hidden::RevealString(hidden, key);
-}
-
-QString fromAnsi(const std::string& text)
-{
-    return QString::fromStdString(Cp1251ToUtf8(text));
 }
 
 // A nick that can name a file: not empty, no folder separator and no control character.
@@ -38,8 +36,8 @@ bool isFileNick(const std::string& nick)
 
 } // namespace
 
-AccountService::AccountService(HttpClient& http, ClubAddresses addresses)
-    : http_(http), addresses_(std::move(addresses))
+AccountService::AccountService(HttpClient& http, ClubAddresses addresses, std::shared_ptr<AbortSignal> abort)
+    : http_(http), addresses_(std::move(addresses)), abort_(std::move(abort))
 {
 }
 
@@ -116,19 +114,11 @@ bool AccountService::SaveZors(const std::string& nick, const std::string& pw, st
     return answer && readSaveAnswer(*answer);
 }
 
-TransferResult AccountService::TransferZors(const std::string& nick, const std::string& pw, const std::string& toNick,
-                                            std::int32_t amount)
+TransferOutcome AccountService::TransferZors(const std::string& nick, const std::string& pw, const std::string& toNick,
+                                             std::int32_t amount)
 {
     const auto answer = call(transferZorsFields(nick, pw, toNick, amount), BodyKind::Prepared);
-    if (!answer)
-        return TransferResult::NoConnect;
-    switch (readTransferAnswer(*answer)) {
-    case TransferOutcome::Done: return TransferResult::Done;
-    case TransferOutcome::NoFunds: return TransferResult::NoFunds;
-    case TransferOutcome::NoMember: return TransferResult::NoMember;
-    case TransferOutcome::Refused: break;
-    }
-    return TransferResult::Refused;
+    return answer ? readTransferAnswer(*answer) : TransferOutcome::NoConnect;
 }
 
 Info14 AccountService::ReadInfo(const std::string& nick)
@@ -153,12 +143,17 @@ bool AccountService::LoadPhoto(const std::string& nick, JpegPicture& picture)
 {
     picture = JpegPicture();
     const std::string folder = revealed(addresses_.photoFolder, Hidden::PasswordKey);
+    lastCallUnanswered_ = false;
     if (!isServiceAddress(QString::fromStdString(folder)) || !isFileNick(nick))
         return false;
     const QByteArray name = QUrl::toPercentEncoding(fromAnsi(nick));
-    HttpClient client;
+    // The photo folder's own client, with the service client's time-outs.
+    HttpClient client(nullptr, abort_);
     client.connectTimeoutMs = ServiceConnectTimeoutMs;
+    client.readTimeoutMs = ServiceFirstReadTimeoutMs;
+    client.totalTimeoutMs = ServiceCallDeadlineMs;
     const HttpResult result = client.get(QString::fromStdString(folder) + QString::fromLatin1(name) + ".jpg");
+    lastCallUnanswered_ = result.status == 0;
     if (!result.ok || result.body.size() > LargestPhotoBytes)
         return false;
     picture.setSizeLimit(LargestPhotoSide, LargestPhotoSide);
@@ -174,12 +169,12 @@ bool AccountService::UploadPhoto(const std::string& nick, const QByteArray& jpeg
                   QString::fromStdString(revealed(addresses_.photoUser, Hidden::PasswordKey)),
                   QString::fromStdString(revealed(addresses_.photoPassword, Hidden::PasswordKey)),
                   QString::fromStdString(revealed(addresses_.photoUploadFolder, Hidden::PasswordKey)),
-                  fromAnsi(nick) + QStringLiteral(".jpg"), jpegBytes);
+                  fromAnsi(nick) + QStringLiteral(".jpg"), jpegBytes, PhotoUploadTimeoutMs, abort_);
     return result.ok;
 }
 
-QString AccountService::paymentAddress() const
+QString paymentAddress(const ClubAddresses& addresses)
 {
-    const std::string page = revealed(addresses_.paymentPage, Hidden::PathKey);
+    const std::string page = revealed(addresses.paymentPage, Hidden::PathKey);
     return page.empty() ? QString() : fromAnsi(page) + QStringLiteral("100");
 }

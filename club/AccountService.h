@@ -1,16 +1,20 @@
 #pragma once
 // The club's account calls: each posts to the club address and reads its answer; none shows
-// anything to the player. Also the photos: download by HTTP GET (a fresh client each time)
-// and upload by FTP, confirmed with the member's password.
+// anything to the player. Also the photos: download by HTTP GET (a client of their own with
+// the service client's time-outs) and upload by FTP, confirmed with the member's password.
+// Every call blocks its thread: the windows make an AccountService per piece of work on a
+// worker (club/ClubLine.h) and never call it on theirs.
 #include "wire/AccountWire.h"
 
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+class AbortSignal;
 class HttpClient;
 class JpegPicture;
 
@@ -30,11 +34,13 @@ struct ClubAddresses {
 // The largest photo taken from the photo folder or a file: the upload server's limit.
 constexpr qint64 LargestPhotoBytes = 1024 * 1024;
 
-enum class TransferResult { Done, NoFunds, NoMember, Refused, NoConnect };
+// The refill page with "100" appended; empty when none is set.
+QString paymentAddress(const ClubAddresses& addresses);
 
 class AccountService {
 public:
-    AccountService(HttpClient& http, ClubAddresses addresses);
+    // http must outlive the service; abort, when given, ends the photo transfers too.
+    AccountService(HttpClient& http, ClubAddresses addresses, std::shared_ptr<AbortSignal> abort = {});
 
     // 0 created, 1 the nick is taken, 2 refused or failed.
     int CreateAccount(const MoxOnline::ZorUser& user);
@@ -52,7 +58,7 @@ public:
     // The reward of a rated game: the service pays it once, after the game's result was saved.
     bool SaveZors(const std::string& nick, const std::string& pw, std::int32_t amount);
     // One transaction: the sender's password is checked and nothing moves without the funds.
-    TransferResult TransferZors(const std::string& nick, const std::string& pw, const std::string& toNick,
+    MoxOnline::TransferOutcome TransferZors(const std::string& nick, const std::string& pw, const std::string& toNick,
                                 std::int32_t amount);
     // The profile; empty texts when refused or unanswered.
     MoxOnline::Info14 ReadInfo(const std::string& nick);
@@ -66,12 +72,11 @@ public:
     // Stores the JPEG bytes as "<nick>.jpg" on the upload server in passive mode.
     bool UploadPhoto(const std::string& nick, const QByteArray& jpegBytes);
 
-    // The refill page with "100" appended; empty when none is set.
-    QString paymentAddress() const;
+    const ClubAddresses& addresses() const { return addresses_; }
 
-    // The last club call got no answer at all (no connection, a time-out, an error status):
-    // a window that reads several things in a row stops there instead of waiting once more
-    // for each of them.
+    // The last club call or photo download got no answer at all (no connection, a time-out;
+    // for a club call an error status too): a window that reads several things in a row stops
+    // there instead of waiting once more for each of them.
     bool lastCallUnanswered() const { return lastCallUnanswered_; }
 
 private:
@@ -79,5 +84,6 @@ private:
 
     HttpClient& http_;
     ClubAddresses addresses_;
+    std::shared_ptr<AbortSignal> abort_;
     bool lastCallUnanswered_ = false;
 };

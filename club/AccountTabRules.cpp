@@ -1,26 +1,27 @@
 #include "club/AccountTabRules.h"
 
-#include "wire/AccountFieldCheck.h"
+#include "club/ClubSession.h"
 
 using namespace MoxOnline;
 
 AccountFieldChecks checkAccountFields(const ZorUser& u)
 {
-    return {CheckAccountField(u.nick, NickField), CheckAccountField(u.city, CityField),
-            CheckAccountField(u.pw, PasswordField), CheckAccountField(u.eMail, EMailField)};
+    return {fieldLamp(u.nick, NickField), fieldLamp(u.city, CityField), fieldLamp(u.pw, PasswordField),
+            fieldLamp(u.eMail, EMailField)};
 }
 
 AccountTabEnabling accountTabEnabling(int accState, const AccountFieldChecks& c, bool ratingChoiceOpen,
                                       bool ratingGameOn, bool gameUnderWay, bool userFileSaved, bool saveLoginAllowed)
 {
     AccountTabEnabling e;
-    const bool loggedIn = accState == 2 || accState == 3;
+    const bool loggedIn = accState == LoggedIn || accState == PlayingRated;
     if (ratingGameOn || gameUnderWay)
         return e;
     e.fields = !loggedIn;
     e.ratingBox = loggedIn && ratingChoiceOpen;
-    e.create = !loggedIn && c.nick >= 2 && c.city >= 2 && c.password == 3 && c.eMail == 3;
-    e.login = loggedIn || (c.nick >= 2 && c.password == 3);
+    const auto lit = [](Lamp lamp) { return lamp != Lamp::Red; };
+    e.create = !loggedIn && lit(c.nick) && lit(c.city) && c.password == Lamp::Green && c.eMail == Lamp::Green;
+    e.login = loggedIn || (lit(c.nick) && c.password == Lamp::Green);
     e.saveLogin = saveLoginAllowed;
     e.deleteLogin = userFileSaved;
     return e;

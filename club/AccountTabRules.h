@@ -1,10 +1,11 @@
 #pragma once
 // The account tab's rules: the checks of the four typed fields and which controls are
 // enabled for the account state, the checks and the game on the board.
+#include "club/AccountLamp.h"
 #include "wire/AccountRecords.h"
 
 struct AccountFieldChecks {
-    int nick = 1, city = 1, password = 1, eMail = 1; // CheckAccountField results
+    Lamp nick = Lamp::Red, city = Lamp::Red, password = Lamp::Red, eMail = Lamp::Red;
 };
 AccountFieldChecks checkAccountFields(const MoxOnline::ZorUser& user);
 

@@ -3,6 +3,7 @@
 #include "club/AccountService.h"
 #include "club/AnsiText.h"
 #include "club/ClubPictures.h"
+#include "club/ClubReads.h"
 #include "club/ClubSession.h"
 #include "club/ClubTabPainting.h"
 #include "club/ClubTexts.h"
@@ -16,7 +17,6 @@
 #include "countries/CountryCode.h"
 #include "countries/CountryComboBox.h"
 #include "countries/CountryLists.h"
-#include "wire/AccountFieldCheck.h"
 #include "wire/Cp1251.h"
 #include "platform/AnimatedGif.h"
 #include "platform/ImageBox.h"
@@ -36,9 +36,8 @@ const QPoint NickLamp{180, 91}, CityLamp{410, 91}, PasswordLamp{180, 165}, EMail
 
 } // namespace
 
-void ClubWindow::drawFieldLamp(int x, int y, int check)
+void ClubWindow::drawFieldLamp(int x, int y, Lamp lamp)
 {
-    const char* lamp = check == 2 ? "LampY24" : check == 3 ? "LampG24" : "LampR24";
     ImageBox* picture = tabPictures[AccountTab];
     // The lamp stands on the tab's gradient: repaint the gradient rows under it first.
     QImage& image = picture->picture();
@@ -48,7 +47,7 @@ void ClubWindow::drawFieldLamp(int x, int y, int check)
         canvas.brush = Brush{rgbColor(0x64, int(std::nearbyint(0x64 + (0xFF - 0x64) * r)), 0xFF), BrushStyle::Solid};
         canvas.fillRect(Rect{x, row, x + 24, row + 1});
     }
-    canvas.draw(x, y, clubPicture(QString::fromLatin1(lamp)));
+    canvas.draw(x, y, clubPicture(lampPicture(lamp)));
     picture->update();
 }
 
@@ -58,12 +57,14 @@ void ClubWindow::checkFieldsAndApplyRules()
     const AccountTabEnabling e =
         accountTabEnabling(session_.AccState, checks, context_.ratingChoiceOpen, session_.RatingGameOn,
                            context_.gameUnderWay, session_.userFileSaved, saveLoginAllowed_);
-    for (QWidget* w : std::initializer_list<QWidget*>{nickEdit, passwordEdit, cityEdit, eMailEdit, continentList,
-                                                      countryList, sexList})
-        w->setEnabled(e.fields);
-    ratingBox->setEnabled(e.ratingBox);
-    createButton->setEnabled(e.create);
-    loginButton->setEnabled(e.login);
+    // A step under way holds the account as it was sent; nothing calls the club meanwhile.
+    const bool step = waiting_ == Waiting::Step;
+    for (QWidget* w : std::initializer_list<QWidget*>{nickEdit, passwordEdit, cityEdit, eMailEdit, continentList_,
+                                                      countryList_, sexList_})
+        w->setEnabled(e.fields && !step);
+    ratingBox->setEnabled(e.ratingBox && !step);
+    createButton->setEnabled(e.create && !waiting());
+    loginButton->setEnabled(e.login && !waiting());
     saveLoginButton->setEnabled(e.saveLogin);
     deleteLoginButton->setEnabled(e.deleteLogin);
 }
@@ -72,24 +73,24 @@ void ClubWindow::FillAccountTab()
 {
     filling_ = true;
     ZorUser& u = session_.CurUser;
-    fillContinents(*continentList, Texts::languageIndex);
-    sexList->clear();
-    sexList->addItems({Tx(tp::club::Male), Tx(tp::club::Female)});
+    fillContinents(*continentList_, Texts::languageIndex);
+    sexList_->clear();
+    sexList_->addItems({Tx(tp::club::Male), Tx(tp::club::Female)});
     nickEdit->setText(fromAnsi(u.nick));
     passwordEdit->setText(fromAnsi(u.pw));
     cityEdit->setText(fromAnsi(u.city));
     eMailEdit->setText(fromAnsi(u.eMail));
-    registrationEdit->setText(session_.loggedIn() ? fromAnsi(u.dateR) : QStringLiteral("00.00.0000"));
+    registrationEdit_->setText(session_.loggedIn() ? fromAnsi(u.dateR) : QStringLiteral("00.00.0000"));
     loginButton->setText(Tx(session_.loggedIn() ? tp::club::SignOut : tp::club::LoginToAccount));
     createButton->setText(Tx(tp::club::CreateAccount));
     saveLoginButton->setText(Tx(tp::club::Save));
     deleteLoginButton->setText(Tx(tp::club::Delete));
-    sexList->setCurrentIndex(u.sex == "M" ? 0 : 1);
+    sexList_->setCurrentIndex(u.sex == "M" ? 0 : 1);
     if (context_.flagLists)
-        FillCountries(u.country2, *continentList, *countryList, *context_.flagLists, flagBitmaps_);
+        FillCountries(u.country2, *continentList_, *countryList_, *context_.flagLists, flagBitmaps_);
     ratingBox->setChecked(session_.AccState == PlayingRated);
     if (session_.loggedIn())
-        countryNameEdit->setText(fromAnsi(u.country1));
+        countryNameEdit_->setText(fromAnsi(u.country1));
     const AccountFieldChecks checks = checkAccountFields(u);
     drawFieldLamp(NickLamp.x(), NickLamp.y(), checks.nick);
     drawFieldLamp(CityLamp.x(), CityLamp.y(), checks.city);
@@ -117,7 +118,7 @@ void ClubWindow::PaintAccountTab()
     for (const auto& [at, label] : labels)
         Media::TextOutShadowed(Tx(*label) + ":", at.x(), 692, at.y(), canvas, clr::Yellow, 'l');
     Media::TextOutShadowed(QString::fromLatin1(tl::club::EMail), 240, 692, 135, canvas, clr::Yellow, 'l');
-    hidePasswordBox->setText(Tx(tp::club::HidePassword));
+    hidePasswordBox_->setText(Tx(tp::club::HidePassword));
     ratingBox->setText(Tx(tp::club::PlayGlobalRating));
     if (session_.membersLoaded)
         Media::TextOutShadowed(Tx(tp::club::ClubMembers) + QString::number(session_.MembersCount), 10, 692, 420,
@@ -142,7 +143,7 @@ void ClubWindow::accountTabTouched()
 void ClubWindow::onNickEdited(const QString& text)
 {
     session_.CurUser.nick = typedToAnsi(text);
-    drawFieldLamp(NickLamp.x(), NickLamp.y(), CheckAccountField(session_.CurUser.nick, NickField));
+    drawFieldLamp(NickLamp.x(), NickLamp.y(), fieldLamp(session_.CurUser.nick, NickField));
     if (!accountTabUntouched_)
         saveLoginAllowed_ = true;
     checkFieldsAndApplyRules();
@@ -152,7 +153,7 @@ void ClubWindow::onPasswordEdited(const QString& text)
 {
     session_.CurUser.pw = typedToAnsi(text);
     session_.CurUser.pwC = Hidden::HideString(session_.CurUser.pw, Hidden::PasswordKey);
-    drawFieldLamp(PasswordLamp.x(), PasswordLamp.y(), CheckAccountField(session_.CurUser.pw, PasswordField));
+    drawFieldLamp(PasswordLamp.x(), PasswordLamp.y(), fieldLamp(session_.CurUser.pw, PasswordField));
     if (!accountTabUntouched_)
         saveLoginAllowed_ = true;
     checkFieldsAndApplyRules();
@@ -161,20 +162,20 @@ void ClubWindow::onPasswordEdited(const QString& text)
 void ClubWindow::onCityEdited(const QString& text)
 {
     session_.CurUser.city = typedToAnsi(text);
-    drawFieldLamp(CityLamp.x(), CityLamp.y(), CheckAccountField(session_.CurUser.city, CityField));
+    drawFieldLamp(CityLamp.x(), CityLamp.y(), fieldLamp(session_.CurUser.city, CityField));
     checkFieldsAndApplyRules();
 }
 
 void ClubWindow::onEMailEdited(const QString& text)
 {
     session_.CurUser.eMail = typedToAnsi(text);
-    drawFieldLamp(EMailLamp.x(), EMailLamp.y(), CheckAccountField(session_.CurUser.eMail, EMailField));
+    drawFieldLamp(EMailLamp.x(), EMailLamp.y(), fieldLamp(session_.CurUser.eMail, EMailField));
     checkFieldsAndApplyRules();
 }
 
 void ClubWindow::onHidePasswordClick()
 {
-    passwordEdit->setEchoMode(hidePasswordBox->isChecked() ? QLineEdit::Password : QLineEdit::Normal);
+    passwordEdit->setEchoMode(hidePasswordBox_->isChecked() ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 void ClubWindow::onRatingBoxClick()
@@ -196,15 +197,15 @@ void ClubWindow::onContinentChosen(int position)
 {
     session_.CurUser.country2 = codeWithContinent(session_.CurUser.country2, position);
     if (context_.flagLists)
-        FillCountries(session_.CurUser.country2, *continentList, *countryList, *context_.flagLists, flagBitmaps_);
-    onCountryChosen(countryList->currentIndex());
+        FillCountries(session_.CurUser.country2, *continentList_, *countryList_, *context_.flagLists, flagBitmaps_);
+    onCountryChosen(countryList_->currentIndex());
 }
 
 void ClubWindow::onCountryChosen(int index)
 {
     session_.CurUser.country2 = codeWithCountry(session_.CurUser.country2, index);
-    countryNameEdit->setText(QString::fromStdString(countryOfCode(session_.CurUser.country2).shortName));
-    session_.CurUser.country1 = typedToAnsi(countryNameEdit->text());
+    countryNameEdit_->setText(QString::fromStdString(countryOfCode(session_.CurUser.country2).shortName));
+    session_.CurUser.country1 = typedToAnsi(countryNameEdit_->text());
 }
 
 void ClubWindow::onCreateClick()
@@ -213,30 +214,57 @@ void ClubWindow::onCreateClick()
     u.dateR = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
     u.r01 = u.r02 = u.r03 = "xxx";
     u.r04 = u.r05 = u.r06 = 0;
-    const int result = accounts_.CreateAccount(u);
-    const TextPair* messages[] = {&tp::club::AccountCreated, &tp::club::NickTaken, &tp::club::CouldNotCreate};
-    ShowNotice(Tx(*messages[std::clamp(result, 0, 2)]));
-    if (result == 0) {
-        session_.AccState = ratingBox->isChecked() ? PlayingRated : LoggedIn;
-        session_.MembersCount = accounts_.ReadMembersCount();
-        session_.membersLoaded = session_.MembersCount >= 0;
-        const std::string nick = u.nick, pw = u.pw;
-        const auto login = accounts_.LoginAccount(nick, pw);
-        session_.CurUser = login.record;
-        session_.CurUser.pwC = Hidden::HideString(pw, Hidden::PasswordKey);
-        const auto game = accounts_.ReadGameBest(nick, pw);
-        session_.CurGame = game.record;
-        session_.gameLoaded = game.ok;
-        session_.CurGame.place = accounts_.ReadRatingPlace(session_.CurGame.rating);
-        session_.ownPhotoLoaded = false;
-        session_.CurUser.info = accounts_.ReadInfo(nick);
-        saveLoginAllowed_ = !session_.userFileSaved;
-    } else {
-        session_.AccState = NotLoggedIn;
-        u.dateR = "00.00.0000";
-    }
-    DrawClubIcon();
-    PaintAccountTab();
+    startWaiting(Waiting::Step);
+    ask<int>([user = u](AccountService& accounts) { return accounts.CreateAccount(user); },
+             [this, rated = ratingBox->isChecked()](int result) {
+                 const TextPair* messages[] = {&tp::club::AccountCreated, &tp::club::NickTaken,
+                                               &tp::club::CouldNotCreate};
+                 ShowNotice(Tx(*messages[std::clamp(result, 0, 2)]));
+                 if (result != 0) {
+                     session_.AccState = NotLoggedIn;
+                     session_.CurUser.dateR = "00.00.0000";
+                     endWaiting();
+                     DrawClubIcon();
+                     PaintAccountTab();
+                     return;
+                 }
+                 session_.AccState = rated ? PlayingRated : LoggedIn;
+                 readAfterJoining();
+             });
+}
+
+// What joining reads: the member count, the new account, its record and place, its profile.
+void ClubWindow::readAfterJoining()
+{
+    struct Joined {
+        int membersCount = -1;
+        Reading<ZorUser> login;
+        RatingRecord record;
+        Info14 info;
+    };
+    ask<Joined>(
+        [nick = session_.CurUser.nick, pw = session_.CurUser.pw](AccountService& accounts) {
+            Joined joined;
+            joined.membersCount = accounts.ReadMembersCount();
+            joined.login = accounts.LoginAccount(nick, pw);
+            joined.record = readRatingRecord(accounts, nick, pw, RecordKind::Best);
+            joined.info = accounts.ReadInfo(nick);
+            return joined;
+        },
+        [this](Joined joined) {
+            ClubSession& s = session_;
+            s.MembersCount = joined.membersCount;
+            s.membersLoaded = s.MembersCount >= 0;
+            s.CurUser = joined.login.record;
+            s.CurUser.pwC = Hidden::HideString(joined.login.record.pw, Hidden::PasswordKey);
+            applyRatingRecord(s, joined.record);
+            s.ownPhotoLoaded = false;
+            s.CurUser.info = joined.info;
+            saveLoginAllowed_ = !s.userFileSaved;
+            endWaiting();
+            DrawClubIcon();
+            PaintAccountTab();
+        });
 }
 
 void ClubWindow::onLoginClick()
@@ -248,42 +276,32 @@ void ClubWindow::onLoginClick()
         showStar();
         session_.ownPhotoLoaded = false;
         session_.CurUser.r04 = session_.CurUser.r05 = session_.CurUser.r06 = 0;
+        applyWaitingLocks();
         return;
     }
-    const std::string nick = session_.CurUser.nick, pw = session_.CurUser.pw;
-    auto login = accounts_.LoginAccount(nick, pw);
-    login.record.pwC = Hidden::HideString(pw, Hidden::PasswordKey);
-    if (!login.ok) {
-        ShowNotice(Tx(tp::club::LoginFailed));
-        session_.gameLoaded = false;
-        session_.membersLoaded = false;
-        return;
-    }
-    session_.AccState = ratingBox->isEnabled() && ratingBox->isChecked() ? PlayingRated : LoggedIn;
-    session_.CurUser = login.record;
-    if (!session_.userFileSaved)
-        saveLoginAllowed_ = true;
-    FillAccountTab();
-    DrawClubIcon();
-    readAfterLogin();
-    showStar();
-    PaintAccountTab();
-}
-
-// What a login reads besides the account: the record and its place, the member count, the
-// photo and profile, the chairman's profile and photo.
-void ClubWindow::readAfterLogin()
-{
-    ClubSession& s = session_;
-    const auto game = accounts_.ReadGame(s.CurUser.nick, s.CurUser.pw);
-    s.CurGame = game.record;
-    s.gameLoaded = game.ok;
-    s.CurGame.place = accounts_.ReadRatingPlace(s.CurGame.rating);
-    s.MembersCount = accounts_.ReadMembersCount();
-    s.membersLoaded = s.MembersCount >= 0;
-    s.ownPhotoLoaded = accounts_.LoadPhoto(s.CurUser.nick, s.ownPhoto);
-    s.CurUser.info = accounts_.ReadInfo(s.CurUser.nick);
-    readChairman();
+    const bool rated = ratingBox->isEnabled() && ratingBox->isChecked();
+    startWaiting(Waiting::Step);
+    ask<Reading<ZorUser>>(
+        [nick = session_.CurUser.nick, pw = session_.CurUser.pw](AccountService& accounts) {
+            return accounts.LoginAccount(nick, pw);
+        },
+        [this, rated](Reading<ZorUser> login) {
+            login.record.pwC = Hidden::HideString(login.record.pw, Hidden::PasswordKey);
+            if (!login.ok) {
+                session_.gameLoaded = false;
+                session_.membersLoaded = false;
+                endWaiting();
+                ShowNotice(Tx(tp::club::LoginFailed));
+                return;
+            }
+            session_.AccState = rated ? PlayingRated : LoggedIn;
+            session_.CurUser = login.record;
+            if (!session_.userFileSaved)
+                saveLoginAllowed_ = true;
+            FillAccountTab();
+            DrawClubIcon();
+            readAfterLogin();
+        });
 }
 
 void ClubWindow::onSaveLoginClick()

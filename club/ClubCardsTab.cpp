@@ -13,7 +13,7 @@
 
 void ClubWindow::PaintAboutTab()
 {
-    editProfileButton->setEnabled(session_.loggedIn());
+    editProfileButton->setEnabled(session_.loggedIn() && !waiting());
     editProfileButton->setText(Tx(tp::club::Refresh));
     ::PaintAboutTab(tabPictures[AboutMeTab]->canvas(), session_);
     tabPictures[AboutMeTab]->update();
@@ -25,8 +25,19 @@ void ClubWindow::onEditProfileClick()
         return;
     if (openProfileEditor)
         openProfileEditor();
-    readChairman();
+    if (closed_)
+        return;
+    // The member may be the chairman: the card shows the new texts and photo.
+    photosSkipped_ = false;
+    reads_.clear();
+    queueChairmanReads();
+    reads_.push_back([this] {
+        PaintAboutTab();
+        nextRead();
+    });
+    startWaiting(Waiting::Reads);
     PaintAboutTab();
+    nextRead();
 }
 
 void ClubWindow::onChairmanCardMove(int x, int y)

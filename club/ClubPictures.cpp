@@ -1,5 +1,7 @@
 #include "club/ClubPictures.h"
 
+#include "club/AccountLamp.h"
+
 #include "common/MediaHelpers.h"
 #include "platform/ImageBox.h"
 #include "platform/PngPicture.h"
@@ -27,20 +29,11 @@ QImage scaledClubPicture(const QString& name, int width, int height)
     return png.toImage();
 }
 
-QString lampName(int accState)
-{
-    switch (accState) {
-    case 2: return QStringLiteral("LampY24");
-    case 3: return QStringLiteral("LampG24");
-    default: return QStringLiteral("LampR24");
-    }
-}
-
-void paintAccountIcon(ImageBox& icon, const QImage& background, int accState)
+void paintAccountIcon(ImageBox& icon, const QImage& background, Lamp lamp)
 {
     icon.canvas().draw(-icon.x(), -icon.y(), background);
     icon.canvas().draw(0, 0, clubPicture(QStringLiteral("Account48")));
-    icon.canvas().draw(24, 0, clubPicture(lampName(accState)));
+    icon.canvas().draw(24, 0, clubPicture(lampPicture(lamp)));
     icon.update();
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 class Canvas;
+enum class Lamp;
 class ImageBox;
 
 // The raw-data PNG resource as an image with its alpha; null when missing.
@@ -14,10 +15,8 @@ QImage clubPicture(const QString& name);
 // The PNG resource scaled to width x height (ResizePng), as the cards draw their icons.
 QImage scaledClubPicture(const QString& name, int width, int height);
 
-// The lamp of an account state: LampR24 (1 or anything else), LampY24 (2), LampG24 (3).
-QString lampName(int accState);
-// The account icon: the background under the box, Account48, the state's lamp at (24, 0).
-void paintAccountIcon(ImageBox& icon, const QImage& background, int accState);
+// The account icon: the background under the box, Account48, the lamp at (24, 0).
+void paintAccountIcon(ImageBox& icon, const QImage& background, Lamp lamp);
 
 // Rows 0 .. y2 - y1 - 1 from colour1 to colour2, channel by channel, rounded half to even;
 // each row a rectangle from x1 to x2. y2 - y1 must be at least 2.

@@ -3,6 +3,7 @@
 #include "club/AccountService.h"
 #include "club/AnsiText.h"
 #include "club/ClubPictures.h"
+#include "club/ClubReads.h"
 #include "club/ClubSession.h"
 #include "club/ClubTabPainting.h"
 #include "club/ClubTexts.h"
@@ -18,6 +19,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabBar>
@@ -54,25 +57,27 @@ QValidator::State AccountCharacterValidator::validate(QString& input, int&) cons
 {
     for (const QChar ch : input) {
         const auto byte = Utf8ToCp1251(QString(ch).toStdString());
-        const int check = byte ? CheckAccountField(*byte, TypedCharacter) : 1;
-        if (check == 1 || (check == 2 && !allowRussian_))
+        const Lamp lamp = byte ? fieldLamp(*byte, TypedCharacter) : Lamp::Red;
+        if (lamp == Lamp::Red || (lamp == Lamp::Yellow && !allowRussian_))
             return Invalid;
     }
     return Acceptable;
 }
 
-ClubWindow::ClubWindow(ClubSession& session, AccountService& accounts, ClubWindowContext context, QWidget* parent)
-    : GameDialog(parent, &backgroundImage_), session_(session), accounts_(accounts), context_(std::move(context))
+ClubWindow::ClubWindow(ClubSession& session, ClubAddresses addresses, ClubWindowContext context, QWidget* parent)
+    : GameDialog(parent, &backgroundImage_),
+      session_(session),
+      club_(MoxOnline::ServiceLine(work_, addresses.clientTag), addresses),
+      context_(std::move(context))
 {
     setFixedSize(ClientWidth, ClientHeight);
     accountTabUntouched_ = true;
-    readClub();
     Media::LoadJpegResource(QStringLiteral("BGAccount"), clubBackground_);
     backgroundImage_ = clubBackground_.image();
     placeControls();
     connectHandlers();
     tabs->setCurrentIndex(AccountTab);
-    hidePasswordBox->setChecked(true);
+    hidePasswordBox_->setChecked(true);
     passwordEdit->setEchoMode(QLineEdit::Password);
     saveLoginAllowed_ = !session_.userFileSaved && session_.loggedIn();
     if (session_.AccState == NotLoggedIn) {
@@ -86,58 +91,236 @@ ClubWindow::ClubWindow(ClubSession& session, AccountService& accounts, ClubWindo
     }
     styleFieldControls();
     openProfileEditor = [this] {
-        ProfileEditor editor(session_, accounts_, nullptr);
+        ProfileEditor editor(session_, club_.addresses(), nullptr);
         editor.exec();
     };
+    readClub();
 }
 
 ClubWindow::~ClubWindow() = default;
 
-void ClubWindow::readClub()
+bool ClubWindow::waitForClub(int ms)
 {
-    ClubSession& s = session_;
-    const auto top = accounts_.ReadTop10();
-    s.Top10 = top.record;
-    s.top10Loaded = top.ok;
-    if (accounts_.lastCallUnanswered()) {
-        // The club cannot be reached: every other reading would wait as long again.
-        s.gameLoaded = s.membersLoaded = s.ownPhotoLoaded = s.chairPhotoLoaded = false;
-        s.ChairInfo = Info14{};
-        return;
-    }
-    if (s.loggedIn()) {
-        const auto game = accounts_.ReadGame(s.CurUser.nick, s.CurUser.pw);
-        s.CurGame = game.record;
-        s.gameLoaded = game.ok;
-        s.CurGame.place = accounts_.ReadRatingPlace(s.CurGame.rating);
-    }
-    s.MembersCount = accounts_.ReadMembersCount();
-    s.membersLoaded = s.MembersCount >= 0;
-    if (s.loggedIn()) {
-        s.ownPhotoLoaded = accounts_.LoadPhoto(s.CurUser.nick, s.ownPhoto);
-        s.CurUser.info = accounts_.ReadInfo(s.CurUser.nick);
-    }
-    readChairman();
+    return work_.waitForIdle(ms);
 }
 
-void ClubWindow::readChairman()
+void ClubWindow::done(int result)
 {
-    ClubSession& s = session_;
-    if (s.chairmanNick().empty()) {
-        s.ChairInfo = Info14{};
-        s.chairPhotoLoaded = false;
+    // Whatever is still under way ends now, and what it brings back is dropped.
+    closed_ = true;
+    reads_.clear();
+    work_.abortAll();
+    GameDialog::done(result);
+}
+
+void ClubWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && waiting()) {
+        cancelWaiting();
+        e->accept();
         return;
     }
-    s.ChairInfo = accounts_.ReadInfo(s.chairmanNick());
-    s.chairPhotoLoaded = accounts_.LoadPhoto(s.chairmanNick(), s.chairPhoto);
+    GameDialog::keyPressEvent(e);
+}
+
+void ClubWindow::startWaiting(Waiting kind)
+{
+    waiting_ = kind;
+    waitingSign->setText(Tx(tp::club::Waiting));
+    waitingSign->show();
+    applyWaitingLocks();
+}
+
+void ClubWindow::endWaiting()
+{
+    waiting_ = Waiting::Nothing;
+    reads_.clear();
+    waitingSign->hide();
+    applyWaitingLocks();
+    emit waitEnded();
+}
+
+void ClubWindow::cancelWaiting()
+{
+    // The calls run on to their end on the workers; their answers are dropped.
+    ++waitRound_;
+    endWaiting();
+    waitingSign->setText(Tx(tp::club::Cancelled));
+    waitingSign->show();
+}
+
+// While the window waits, nothing that calls the club can be started, and during a step the
+// account fields cannot change under it.
+void ClubWindow::applyWaitingLocks()
+{
+    checkFieldsAndApplyRules();
+    for (QWidget* w : std::initializer_list<QWidget*>{refreshResultsButton_, refreshTop10Button_, refreshZorsButton_})
+        w->setEnabled(!waiting());
+    applyZorsEnabling();
+    editProfileButton->setEnabled(session_.loggedIn() && !waiting());
+}
+
+void ClubWindow::readClub()
+{
+    photosSkipped_ = false;
+    reads_.clear();
+    reads_.push_back([this] {
+        struct TopTen {
+            Reading<Top10Table> table;
+            bool unanswered = false;
+        };
+        ask<TopTen>(
+            [](AccountService& accounts) {
+                TopTen top{accounts.ReadTop10()};
+                top.unanswered = accounts.lastCallUnanswered();
+                return top;
+            },
+            [this](TopTen top) {
+                ClubSession& s = session_;
+                s.Top10 = top.table.record;
+                s.top10Loaded = top.table.ok;
+                if (top.unanswered) {
+                    // The club cannot be reached: every other reading would wait as long again.
+                    reads_.clear();
+                    s.gameLoaded = s.membersLoaded = s.ownPhotoLoaded = s.chairPhotoLoaded = false;
+                    s.ChairInfo = Info14{};
+                }
+                repaintReadTabs();
+                nextRead();
+            });
+    });
+    queueMemberReads();
+    queueChairmanReads();
+    startWaiting(Waiting::Reads);
+    nextRead();
+}
+
+// What a login reads besides the account: the record and its place, the member count, the
+// photo and profile, the chairman's profile and photo.
+void ClubWindow::readAfterLogin()
+{
+    photosSkipped_ = false;
+    reads_.clear();
+    queueMemberReads();
+    queueChairmanReads();
+    reads_.push_back([this] {
+        showStar();
+        PaintAccountTab();
+        nextRead();
+    });
+    startWaiting(Waiting::Reads);
+    nextRead();
+}
+
+void ClubWindow::queueMemberReads()
+{
+    reads_.push_back([this] {
+        if (!session_.loggedIn())
+            return nextRead();
+        ask<RatingRecord>(
+            [nick = session_.CurUser.nick, pw = session_.CurUser.pw](AccountService& accounts) {
+                return readRatingRecord(accounts, nick, pw);
+            },
+            [this](RatingRecord record) {
+                applyRatingRecord(session_, record);
+                repaintReadTabs();
+                nextRead();
+            });
+    });
+    reads_.push_back([this] {
+        ask<int>([](AccountService& accounts) { return accounts.ReadMembersCount(); },
+                 [this](int count) {
+                     session_.MembersCount = count;
+                     session_.membersLoaded = count >= 0;
+                     if (tabs->currentIndex() == AccountTab)
+                         PaintAccountTab();
+                     nextRead();
+                 });
+    });
+    reads_.push_back([this] {
+        if (!session_.loggedIn())
+            return nextRead();
+        struct Own {
+            PhotoReading photo;
+            Info14 info;
+        };
+        ask<Own>(
+            [nick = session_.CurUser.nick](AccountService& accounts) {
+                Own own;
+                own.photo = readPhoto(accounts, nick);
+                own.info = accounts.ReadInfo(nick);
+                return own;
+            },
+            [this](Own own) {
+                session_.ownPhoto = own.photo.picture;
+                session_.ownPhotoLoaded = own.photo.loaded;
+                photosSkipped_ = photosSkipped_ || own.photo.unanswered;
+                session_.CurUser.info = own.info;
+                repaintReadTabs();
+                nextRead();
+            });
+    });
+}
+
+void ClubWindow::queueChairmanReads()
+{
+    reads_.push_back([this] {
+        ClubSession& s = session_;
+        if (s.chairmanNick().empty()) {
+            s.ChairInfo = Info14{};
+            s.chairPhotoLoaded = false;
+            return nextRead();
+        }
+        struct Chairman {
+            Info14 info;
+            PhotoReading photo;
+        };
+        ask<Chairman>(
+            [nick = s.chairmanNick(), skipPhoto = photosSkipped_](AccountService& accounts) {
+                Chairman chairman;
+                chairman.info = accounts.ReadInfo(nick);
+                if (!skipPhoto)
+                    chairman.photo = readPhoto(accounts, nick);
+                return chairman;
+            },
+            [this](Chairman chairman) {
+                session_.ChairInfo = chairman.info;
+                session_.chairPhoto = chairman.photo.picture;
+                session_.chairPhotoLoaded = chairman.photo.loaded;
+                photosSkipped_ = photosSkipped_ || chairman.photo.unanswered;
+                repaintReadTabs();
+                nextRead();
+            });
+    });
+}
+
+void ClubWindow::nextRead()
+{
+    if (closed_)
+        return;
+    if (reads_.empty()) {
+        endWaiting();
+        return;
+    }
+    const std::function<void()> read = std::move(reads_.front());
+    reads_.pop_front();
+    read();
+}
+
+// The tab on view shows what has just arrived. The account tab is left alone: its fields may
+// be under the player's hands (the member count repaints it).
+void ClubWindow::repaintReadTabs()
+{
+    if (tabs->currentIndex() != AccountTab)
+        paintTab(tabs->currentIndex());
 }
 
 void ClubWindow::placeControls()
 {
-    clubIcon = new ImageBox(this);
-    clubIcon->setGeometry(5, 5, 48, 48);
-    clubCaption = new ImageBox(this);
-    clubCaption->setGeometry(58, 5, 605, 48);
+    clubIcon_ = new ImageBox(this);
+    clubIcon_->setGeometry(5, 5, 48, 48);
+    clubCaption_ = new ImageBox(this);
+    clubCaption_->setGeometry(58, 5, 605, 48);
     tabs = new QTabWidget(this);
     tabs->setGeometry(5, 60, 710, 480);
     for (int i = 0; i < 6; ++i) {
@@ -146,9 +329,13 @@ void ClubWindow::placeControls()
         tabPictures[std::size_t(i)] = new ImageBox(page);
         tabPictures[std::size_t(i)]->setGeometry(0, 0, TabPictureWidth, TabPictureHeight);
     }
-    okButton = new PillButton(this);
-    okButton->setGeometry(5, 550, 710, 45);
-    styleClubButton(okButton, false);
+    waitingSign = new QLabel(this);
+    waitingSign->setStyleSheet(QStringLiteral("color: #FFFF00; font-weight: bold; padding: 0 6px;"));
+    tabs->setCornerWidget(waitingSign, Qt::TopRightCorner);
+    waitingSign->hide();
+    okButton_ = new PillButton(this);
+    okButton_->setGeometry(5, 550, 710, 45);
+    styleClubButton(okButton_, false);
     placeAccountControls(tabs->widget(AccountTab));
     placeOtherControls();
 }
@@ -171,31 +358,31 @@ void ClubWindow::placeAccountControls(QWidget* page)
     passwordEdit = edit(10, 163, 12);
     cityEdit = edit(240, 89, 15);
     eMailEdit = edit(240, 163, 30);
-    countryNameEdit = edit(10, 313, 15);
-    registrationEdit = edit(240, 313, 20);
-    countryNameEdit->setEnabled(false);
-    registrationEdit->setEnabled(false);
+    countryNameEdit_ = edit(10, 313, 15);
+    registrationEdit_ = edit(240, 313, 20);
+    countryNameEdit_->setEnabled(false);
+    registrationEdit_->setEnabled(false);
     nickEdit->setValidator(new AccountCharacterValidator(true, nickEdit));
     cityEdit->setValidator(new AccountCharacterValidator(true, cityEdit));
     passwordEdit->setValidator(new AccountCharacterValidator(false, passwordEdit));
     eMailEdit->setValidator(new AccountCharacterValidator(false, eMailEdit));
-    hidePasswordBox = new QCheckBox(page);
-    hidePasswordBox->setGeometry(10, 198, 170, 17);
-    continentList = new QComboBox(page);
-    continentList->setGeometry(10, 250, 170, 26);
-    countryList = new CountryComboBox(page);
-    countryList->setGeometry(10, 283, 170, 26);
-    sexList = new QComboBox(page);
-    sexList->setGeometry(240, 250, 170, 26);
+    hidePasswordBox_ = new QCheckBox(page);
+    hidePasswordBox_->setGeometry(10, 198, 170, 17);
+    continentList_ = new QComboBox(page);
+    continentList_->setGeometry(10, 250, 170, 26);
+    countryList_ = new CountryComboBox(page);
+    countryList_->setGeometry(10, 283, 170, 26);
+    sexList_ = new QComboBox(page);
+    sexList_->setGeometry(240, 250, 170, 26);
     ratingBox = new QCheckBox(page);
     ratingBox->setGeometry(255, 378, 271, 17);
     createButton = button(455, 80);
     loginButton = button(455, 155);
     saveLoginButton = button(455, 240);
     deleteLoginButton = button(455, 305);
-    accountStar = new AnimatedGif(page);
-    accountStar->setGeometry(194, 365, 55, 45);
-    for (QWidget* w : std::initializer_list<QWidget*>{continentList, countryList, sexList})
+    accountStar_ = new AnimatedGif(page);
+    accountStar_->setGeometry(194, 365, 55, 45);
+    for (QWidget* w : std::initializer_list<QWidget*>{continentList_, countryList_, sexList_})
         w->setCursor(Qt::PointingHandCursor);
 }
 
@@ -208,13 +395,13 @@ void ClubWindow::placeOtherControls()
         b->setGlyph(clubPicture(QStringLiteral("GRefresh")));
         return b;
     };
-    refreshResultsButton = refresh(tabs->widget(ResultsTab), 325, 400);
-    refreshTop10Button = refresh(tabs->widget(Top10Tab), 325, 400);
+    refreshResultsButton_ = refresh(tabs->widget(ResultsTab), 325, 400);
+    refreshTop10Button_ = refresh(tabs->widget(Top10Tab), 325, 400);
     QWidget* zors = tabs->widget(ZorsTab);
-    refreshZorsButton = refresh(zors, 200, 40);
-    addZorsButton = new PillButton(zors);
-    addZorsButton->setGeometry(250, 135, 200, 45);
-    styleClubButton(addZorsButton, true, 13);
+    refreshZorsButton_ = refresh(zors, 200, 40);
+    addZorsButton_ = new PillButton(zors);
+    addZorsButton_->setGeometry(250, 135, 200, 45);
+    styleClubButton(addZorsButton_, true, 13);
     transferAmountSpin = new QSpinBox(zors);
     transferAmountSpin->setGeometry(500, 95, 180, 35);
     transferAmountSpin->setMinimum(0);
@@ -226,8 +413,8 @@ void ClubWindow::placeOtherControls()
     styleClubButton(transferButton, true, 13);
     transferButton->setGeometry(500, 187, 180, 30);
     transferButton->setHeightClass(Z30);
-    deskGlobe = new AnimatedGif(zors);
-    deskGlobe->setGeometry(630, 365, 60, 75);
+    deskGlobe_ = new AnimatedGif(zors);
+    deskGlobe_->setGeometry(630, 365, 60, 75);
     editProfileButton = new PillButton(tabs->widget(AboutMeTab));
     editProfileButton->setGeometry(10, 364, 240, 45);
     styleClubButton(editProfileButton, true);
@@ -239,9 +426,9 @@ void ClubWindow::styleFieldControls()
     Font f = canvasFont(20);
     const QFont font = makeQFont(f);
     const QString look = QStringLiteral("background-color: #FFFFC8; color: #FF0000;");
-    for (QWidget* w : std::initializer_list<QWidget*>{nickEdit, passwordEdit, cityEdit, eMailEdit, countryNameEdit,
-                                                      registrationEdit, continentList, countryList, sexList,
-                                                      hidePasswordBox, ratingBox}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{nickEdit, passwordEdit, cityEdit, eMailEdit, countryNameEdit_,
+                                                      registrationEdit_, continentList_, countryList_, sexList_,
+                                                      hidePasswordBox_, ratingBox}) {
         w->setFont(font);
         w->setStyleSheet(look);
     }
@@ -257,7 +444,7 @@ void ClubWindow::styleFieldControls()
 
 void ClubWindow::connectHandlers()
 {
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(tabs, &QTabWidget::currentChanged, this, &ClubWindow::paintTab);
     connect(createButton, &QPushButton::clicked, this, &ClubWindow::onCreateClick);
     connect(loginButton, &QPushButton::clicked, this, &ClubWindow::onLoginClick);
@@ -267,17 +454,17 @@ void ClubWindow::connectHandlers()
     connect(passwordEdit, &QLineEdit::textEdited, this, &ClubWindow::onPasswordEdited);
     connect(cityEdit, &QLineEdit::textEdited, this, &ClubWindow::onCityEdited);
     connect(eMailEdit, &QLineEdit::textEdited, this, &ClubWindow::onEMailEdited);
-    connect(hidePasswordBox, &QCheckBox::clicked, this, &ClubWindow::onHidePasswordClick);
+    connect(hidePasswordBox_, &QCheckBox::clicked, this, &ClubWindow::onHidePasswordClick);
     connect(ratingBox, &QCheckBox::clicked, this, &ClubWindow::onRatingBoxClick);
-    connect(continentList, &QComboBox::activated, this, &ClubWindow::onContinentChosen);
-    connect(countryList, &QComboBox::activated, this, &ClubWindow::onCountryChosen);
-    connect(sexList, &QComboBox::activated, this, &ClubWindow::onSexChosen);
+    connect(continentList_, &QComboBox::activated, this, &ClubWindow::onContinentChosen);
+    connect(countryList_, &QComboBox::activated, this, &ClubWindow::onCountryChosen);
+    connect(sexList_, &QComboBox::activated, this, &ClubWindow::onSexChosen);
     connect(tabPictures[AccountTab], &ImageBox::mouseMove, this, &ClubWindow::accountTabTouched);
     tabPictures[AccountTab]->setMouseTracking(true);
-    connect(refreshResultsButton, &QPushButton::clicked, this, &ClubWindow::onRefreshResultsClick);
-    connect(refreshTop10Button, &QPushButton::clicked, this, &ClubWindow::onRefreshTop10Click);
-    connect(refreshZorsButton, &QPushButton::clicked, this, &ClubWindow::onRefreshZorsClick);
-    connect(addZorsButton, &QPushButton::clicked, this, &ClubWindow::onAddZorsClick);
+    connect(refreshResultsButton_, &QPushButton::clicked, this, &ClubWindow::onRefreshResultsClick);
+    connect(refreshTop10Button_, &QPushButton::clicked, this, &ClubWindow::onRefreshTop10Click);
+    connect(refreshZorsButton_, &QPushButton::clicked, this, &ClubWindow::onRefreshZorsClick);
+    connect(addZorsButton_, &QPushButton::clicked, this, &ClubWindow::onAddZorsClick);
     connect(transferAmountSpin, &QSpinBox::valueChanged, this, &ClubWindow::onTransferAmountChanged);
     connect(transferNickEdit, &QLineEdit::textEdited, this, &ClubWindow::onTransferNickEdited);
     connect(transferButton, &QPushButton::clicked, this, &ClubWindow::onTransferClick);
@@ -289,21 +476,21 @@ void ClubWindow::connectHandlers()
 void ClubWindow::onShow()
 {
     DrawClubIcon();
-    clubCaption->canvas().draw(-clubCaption->x(), -clubCaption->y(), backgroundImage_);
-    clubCaption->canvas().brush.style = BrushStyle::Clear;
-    clubCaption->canvas().font = canvasFont(40, clr::Yellow);
-    Media::TextOutShadowed(Tx(tp::club::ClubName), 0, clubCaption->width(), 5, clubCaption->canvas(), clr::Yellow, 'c');
-    clubCaption->update();
+    clubCaption_->canvas().draw(-clubCaption_->x(), -clubCaption_->y(), backgroundImage_);
+    clubCaption_->canvas().brush.style = BrushStyle::Clear;
+    clubCaption_->canvas().font = canvasFont(40, clr::Yellow);
+    Media::TextOutShadowed(Tx(tp::club::ClubName), 0, clubCaption_->width(), 5, clubCaption_->canvas(), clr::Yellow, 'c');
+    clubCaption_->update();
     setWindowTitle(Tx(tp::club::ClubName));
     const TextPair* captions[6] = {&tp::club::MyAccount, &tp::club::MyResults, &tp::club::Top10,
                                    &tp::club::Zors,      &tp::club::AboutMe,   &tp::club::Chairman};
     for (int i = 0; i < 6; ++i)
         tabs->setTabText(i, Tx(*captions[i]));
-    okButton->setText(QString::fromLatin1(tl::club::Ok));
+    okButton_->setText(QString::fromLatin1(tl::club::Ok));
     paintTab(tabs->currentIndex());
     // The country list's choice names the country, as a choice by the player does.
     if (context_.flagLists)
-        onCountryChosen(countryList->currentIndex());
+        onCountryChosen(countryList_->currentIndex());
 }
 
 void ClubWindow::paintTab(int index)
@@ -314,7 +501,7 @@ void ClubWindow::paintTab(int index)
     case ResultsTab: PaintResultsTab(picture->canvas(), session_); break;
     case Top10Tab: PaintTop10Tab(picture->canvas(), session_, context_.flagLists); break;
     case ZorsTab:
-        deskGlobe->loadResource(QStringLiteral("GGlobusD"));
+        deskGlobe_->loadResource(QStringLiteral("GGlobusD"));
         PaintZorsTab();
         break;
     case AboutMeTab: PaintAboutTab(); break;
@@ -326,7 +513,7 @@ void ClubWindow::paintTab(int index)
 
 void ClubWindow::DrawClubIcon()
 {
-    paintAccountIcon(*clubIcon, backgroundImage_, session_.AccState);
+    paintAccountIcon(*clubIcon_, backgroundImage_, accountLamp(session_.AccState));
 }
 
 bool ClubWindow::accountLocked() const
@@ -336,25 +523,33 @@ bool ClubWindow::accountLocked() const
 
 void ClubWindow::showStar()
 {
-    const char* stars[] = {"StarR0", "StarY0", "StarG0"};
-    accountStar->loadResource(QString::fromLatin1(stars[std::clamp(session_.AccState, 1, 3) - 1]));
+    accountStar_->loadResource(starPicture(accountLamp(session_.AccState)));
 }
 
 void ClubWindow::onRefreshResultsClick()
 {
-    if (session_.loggedIn()) {
-        const auto game = accounts_.ReadGame(session_.CurUser.nick, session_.CurUser.pw);
-        session_.CurGame = game.record;
-        session_.gameLoaded = game.ok;
-        session_.CurGame.place = accounts_.ReadRatingPlace(session_.CurGame.rating);
-    }
-    paintTab(ResultsTab);
+    if (!session_.loggedIn())
+        return paintTab(ResultsTab);
+    startWaiting(Waiting::Reads);
+    ask<RatingRecord>(
+        [nick = session_.CurUser.nick, pw = session_.CurUser.pw](AccountService& accounts) {
+            return readRatingRecord(accounts, nick, pw);
+        },
+        [this](RatingRecord record) {
+            applyRatingRecord(session_, record);
+            endWaiting();
+            paintTab(ResultsTab);
+        });
 }
 
 void ClubWindow::onRefreshTop10Click()
 {
-    const auto top = accounts_.ReadTop10();
-    session_.Top10 = top.record;
-    session_.top10Loaded = top.ok;
-    paintTab(Top10Tab);
+    startWaiting(Waiting::Reads);
+    ask<Reading<Top10Table>>([](AccountService& accounts) { return accounts.ReadTop10(); },
+                             [this](Reading<Top10Table> top) {
+                                 session_.Top10 = top.record;
+                                 session_.top10Loaded = top.ok;
+                                 endWaiting();
+                                 paintTab(Top10Tab);
+                             });
 }

@@ -1,6 +1,7 @@
 // The club window's currency tab: the balance, the refill page and the transfer of Zors to
 // another member, which is one transaction of the service.
 #include "club/AccountService.h"
+#include "wire/AccountWire.h"
 #include "club/AnsiText.h"
 #include "club/ClubSession.h"
 #include "club/ClubTabPainting.h"
@@ -15,12 +16,14 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+using namespace MoxOnline;
+
 void ClubWindow::PaintZorsTab()
 {
     ClubSession& s = session_;
     const int balance = s.loggedIn() ? s.CurUser.r04 : 0;
     ::PaintZorsTab(tabPictures[ZorsTab]->canvas(), balance);
-    addZorsButton->setText(Tx(tp::club::AddZors));
+    addZorsButton_->setText(Tx(tp::club::AddZors));
     transferButton->setText(Tx(tp::club::TransferZors));
     {
         const QSignalBlocker blockSpin(transferAmountSpin);
@@ -30,15 +33,21 @@ void ClubWindow::PaintZorsTab()
     s.transferAmount = transferAmountSpin->value();
     if (transferNickEdit->text() != fromAnsi(s.transferNick))
         transferNickEdit->setText(fromAnsi(s.transferNick));
-    const bool canSend = s.loggedIn() && balance >= 1;
-    addZorsButton->setEnabled(s.loggedIn());
-    transferAmountSpin->setEnabled(canSend);
-    transferNickEdit->setEnabled(canSend);
-    transferButton->setEnabled(canSend && s.transferAmount >= 1 && !s.transferNick.empty()
-                               && s.transferNick != s.CurUser.nick);
+    applyZorsEnabling();
     transferAmountSpin->setToolTip(Tx(tp::club::TransferAmount));
     transferNickEdit->setToolTip(Tx(tp::club::TransferNickHint));
     tabPictures[ZorsTab]->update();
+}
+
+void ClubWindow::applyZorsEnabling()
+{
+    const ClubSession& s = session_;
+    const bool canSend = s.loggedIn() && s.CurUser.r04 >= 1;
+    addZorsButton_->setEnabled(s.loggedIn());
+    transferAmountSpin->setEnabled(canSend);
+    transferNickEdit->setEnabled(canSend);
+    transferButton->setEnabled(canSend && !waiting() && s.transferAmount >= 1 && !s.transferNick.empty()
+                               && s.transferNick != s.CurUser.nick);
 }
 
 void ClubWindow::onTransferAmountChanged(int value)
@@ -55,10 +64,19 @@ void ClubWindow::onTransferNickEdited(const QString& text)
 
 void ClubWindow::onRefreshZorsClick()
 {
-    if (session_.loggedIn())
-        if (const auto balance = accounts_.ReadZors(session_.CurUser.nick, session_.CurUser.pw))
-            session_.CurUser.r04 = *balance;
-    PaintZorsTab();
+    if (!session_.loggedIn())
+        return PaintZorsTab();
+    startWaiting(Waiting::Reads);
+    ask<std::optional<std::int32_t>>(
+        [nick = session_.CurUser.nick, pw = session_.CurUser.pw](AccountService& accounts) {
+            return accounts.ReadZors(nick, pw);
+        },
+        [this](std::optional<std::int32_t> balance) {
+            if (balance)
+                session_.CurUser.r04 = *balance;
+            endWaiting();
+            PaintZorsTab();
+        });
 }
 
 void ClubWindow::onAddZorsClick()
@@ -67,7 +85,7 @@ void ClubWindow::onAddZorsClick()
         return;
     setClipboardText(fromAnsi(session_.CurUser.nick) + QStringLiteral("#") + Tx(tp::club::RefillComment));
     ShowNotice(Tx(tp::club::RefillNotice), Tx(tp::club::RefillNoticeLine2));
-    const QString page = accounts_.paymentAddress();
+    const QString page = paymentAddress(club_.addresses());
     if (isWebAddress(page))
         openAddress(page);
 }
@@ -83,25 +101,45 @@ void ClubWindow::onTransferClick()
         ShowNotice(Tx(amount <= 0 ? tp::club::EmptyTransfer : tp::club::NotEnoughZors));
     } else if (askYesNo(this, Tx(tp::club::ReallyTransfer) + " \"" + nick + "\" " + QString::number(amount) + " "
                                   + Tx(tp::club::ZorsWord) + "?")) {
-        const auto balance = accounts_.ReadZors(s.CurUser.nick, s.CurUser.pw);
-        if (balance)
-            s.CurUser.r04 = *balance;
-        if (!balance)
-            ShowNotice(QString::fromLatin1(tl::club::NoConnectMark));
-        else if (*balance < amount)
-            ShowNotice(Tx(tp::club::NotEnoughZors));
-        else {
-            const TransferResult result = accounts_.TransferZors(s.CurUser.nick, s.CurUser.pw, s.transferNick, amount);
-            if (result == TransferResult::Done)
-                if (const auto after = accounts_.ReadZors(s.CurUser.nick, s.CurUser.pw))
-                    s.CurUser.r04 = *after;
-            switch (result) {
-            case TransferResult::Done: ShowNotice(Tx(tp::club::TransferDone)); break;
-            case TransferResult::NoFunds: ShowNotice(Tx(tp::club::NotEnoughZors)); break;
-            case TransferResult::NoMember: ShowNotice(Tx(tp::club::NoSuchMember)); break;
-            default: ShowNotice(QString::fromLatin1(tl::club::NoConnectMark)); break;
-            }
-        }
+        // The balance afresh; the transfer only when it suffices; the balance after a transfer.
+        struct Transfer {
+            std::optional<std::int32_t> balance;
+            TransferOutcome outcome = TransferOutcome::NoConnect;
+            std::optional<std::int32_t> after;
+        };
+        startWaiting(Waiting::Step);
+        ask<Transfer>(
+            [nick = s.CurUser.nick, pw = s.CurUser.pw, toNick = s.transferNick, amount](AccountService& accounts) {
+                Transfer transfer;
+                transfer.balance = accounts.ReadZors(nick, pw);
+                if (transfer.balance && *transfer.balance >= amount) {
+                    transfer.outcome = accounts.TransferZors(nick, pw, toNick, amount);
+                    if (transfer.outcome == TransferOutcome::Done)
+                        transfer.after = accounts.ReadZors(nick, pw);
+                }
+                return transfer;
+            },
+            [this, amount](Transfer transfer) {
+                ClubSession& s = session_;
+                if (transfer.balance)
+                    s.CurUser.r04 = *transfer.balance;
+                if (transfer.after)
+                    s.CurUser.r04 = *transfer.after;
+                endWaiting();
+                PaintZorsTab();
+                if (!transfer.balance)
+                    ShowNotice(QString::fromLatin1(tl::club::NoConnectMark));
+                else if (*transfer.balance < amount)
+                    ShowNotice(Tx(tp::club::NotEnoughZors));
+                else
+                    switch (transfer.outcome) {
+                    case TransferOutcome::Done: ShowNotice(Tx(tp::club::TransferDone)); break;
+                    case TransferOutcome::NoFunds: ShowNotice(Tx(tp::club::NotEnoughZors)); break;
+                    case TransferOutcome::NoMember: ShowNotice(Tx(tp::club::NoSuchMember)); break;
+                    case TransferOutcome::Refused:
+                    case TransferOutcome::NoConnect: ShowNotice(QString::fromLatin1(tl::club::NoConnectMark)); break;
+                    }
+            });
     }
     PaintZorsTab();
 }

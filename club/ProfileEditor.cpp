@@ -3,6 +3,7 @@
 #include "club/AccountService.h"
 #include "club/AnsiText.h"
 #include "club/ClubPictures.h"
+#include "club/ClubReads.h"
 #include "club/ClubSession.h"
 #include "club/ClubTexts.h"
 #include "common/NoticeWindow.h"
@@ -12,6 +13,7 @@
 #include "platform/Shell.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -71,8 +73,8 @@ std::optional<QByteArray> loadProfilePhoto(const QString& path, JpegPicture& pic
     return bytes;
 }
 
-ProfileEditor::ProfileEditor(ClubSession& session, AccountService& accounts, QWidget* parent)
-    : GameDialog(parent, nullptr), session_(session), accounts_(accounts)
+ProfileEditor::ProfileEditor(ClubSession& session, const ClubAddresses& addresses, QWidget* parent)
+    : GameDialog(parent, nullptr), session_(session), club_(MoxOnline::ServiceLine(work_, addresses.clientTag), addresses)
 {
     setFixedSize(745, 450);
     Font editFont;
@@ -114,7 +116,10 @@ ProfileEditor::ProfileEditor(ClubSession& session, AccountService& accounts, QWi
         return openFileDialog(this, Tx(tp::club::RefreshPhoto), QStringLiteral("JPEG (*.jpg *.jpeg)"));
     };
     for (QLineEdit* edit : fieldEdits)
-        connect(edit, &QLineEdit::textChanged, this, [this] { updateInfoButton->setEnabled(true); });
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            infoEdited_ = true;
+            applyEnabling();
+        });
     connect(updateInfoButton, &QPushButton::clicked, this, &ProfileEditor::onUpdateInfoClick);
     connect(uploadPhotoButton, &QPushButton::clicked, this, &ProfileEditor::onUploadPhotoClick);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -144,8 +149,55 @@ void ProfileEditor::onShow()
     drawPhoto(session_.ownPhotoLoaded ? session_.ownPhoto.image()
                                       : clubPicture(session_.CurUser.sex == "M" ? QStringLiteral("GAcNoM")
                                                                                 : QStringLiteral("GAcNoF")));
-    updateInfoButton->setEnabled(false);
-    uploadPhotoButton->setEnabled(false);
+    infoEdited_ = photoChosen_ = false;
+    applyEnabling();
+}
+
+ProfileEditor::~ProfileEditor() = default;
+
+bool ProfileEditor::waitForClub(int ms)
+{
+    return work_.waitForIdle(ms);
+}
+
+void ProfileEditor::done(int result)
+{
+    closed_ = true;
+    work_.abortAll();
+    GameDialog::done(result);
+}
+
+void ProfileEditor::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && waiting_) {
+        // The call runs on to its end on its worker; its answer is dropped.
+        ++waitRound_;
+        endWaiting();
+        noticeLabel->setText(Tx(tp::club::Cancelled));
+        e->accept();
+        return;
+    }
+    GameDialog::keyPressEvent(e);
+}
+
+void ProfileEditor::applyEnabling()
+{
+    updateInfoButton->setEnabled(infoEdited_ && !waiting_);
+    uploadPhotoButton->setEnabled(photoChosen_ && !waiting_);
+}
+
+void ProfileEditor::startWaiting()
+{
+    waiting_ = true;
+    noticeLabel->setText(Tx(tp::club::Waiting));
+    applyEnabling();
+}
+
+void ProfileEditor::endWaiting()
+{
+    waiting_ = false;
+    noticeLabel->setText(Tx(tp::club::ProfileNotice));
+    applyEnabling();
 }
 
 void ProfileEditor::drawPhoto(const QImage& photo)
@@ -165,10 +217,18 @@ void ProfileEditor::onUpdateInfoClick()
     for (std::size_t i = 0; i < 14; ++i)
         *fields[i] = typedToAnsi(fieldEdits[i]->text());
     info = cleanProfile(info);
-    if (!accounts_.SaveInfo(session_.CurUser.nick, session_.CurUser.pw, info))
-        return;
-    updateInfoButton->setEnabled(false);
-    session_.CurUser.info = accounts_.ReadInfo(session_.CurUser.nick);
+    startWaiting();
+    ask<std::optional<Info14>>(
+        [nick = session_.CurUser.nick, pw = session_.CurUser.pw, info](AccountService& accounts) {
+            return accounts.SaveInfo(nick, pw, info) ? std::optional(accounts.ReadInfo(nick)) : std::nullopt;
+        },
+        [this](std::optional<Info14> saved) {
+            if (saved) {
+                infoEdited_ = false;
+                session_.CurUser.info = *saved;
+            }
+            endWaiting();
+        });
 }
 
 void ProfileEditor::onPhotoBoxClick()
@@ -183,21 +243,43 @@ void ProfileEditor::onPhotoBoxClick()
     }
     chosenFile_ = path;
     drawPhoto(picture.image());
-    uploadPhotoButton->setEnabled(true);
+    photoChosen_ = true;
+    applyEnabling();
 }
 
 void ProfileEditor::onUploadPhotoClick()
 {
     JpegPicture picture;
     const auto bytes = loadProfilePhoto(chosenFile_, picture);
-    const bool uploaded = bytes && accounts_.UploadPhoto(session_.CurUser.nick, *bytes)
-                          && accounts_.ConfirmPhoto(session_.CurUser.nick, session_.CurUser.pw);
-    if (!uploaded) {
+    if (!bytes) {
         ShowNotice(Tx(tp::club::UploadFailed));
         return;
     }
-    session_.ownPhotoLoaded = accounts_.LoadPhoto(session_.CurUser.nick, session_.ownPhoto);
-    if (session_.ownPhotoLoaded)
-        drawPhoto(session_.ownPhoto.image());
-    uploadPhotoButton->setEnabled(false);
+    // The upload, the club's confirmation, then the photo as the club now gives it.
+    struct Upload {
+        bool uploaded = false;
+        PhotoReading photo;
+    };
+    startWaiting();
+    ask<Upload>(
+        [nick = session_.CurUser.nick, pw = session_.CurUser.pw, bytes = *bytes](AccountService& accounts) {
+            Upload upload;
+            upload.uploaded = accounts.UploadPhoto(nick, bytes) && accounts.ConfirmPhoto(nick, pw);
+            if (upload.uploaded)
+                upload.photo = readPhoto(accounts, nick);
+            return upload;
+        },
+        [this](Upload upload) {
+            endWaiting();
+            if (!upload.uploaded) {
+                ShowNotice(Tx(tp::club::UploadFailed));
+                return;
+            }
+            session_.ownPhoto = upload.photo.picture;
+            session_.ownPhotoLoaded = upload.photo.loaded;
+            if (session_.ownPhotoLoaded)
+                drawPhoto(session_.ownPhoto.image());
+            photoChosen_ = false;
+            applyEnabling();
+        });
 }

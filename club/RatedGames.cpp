@@ -1,66 +1,148 @@
 #include "club/RatedGames.h"
 
 #include "club/AccountService.h"
+#include "club/ClubLine.h"
 #include "club/ClubSession.h"
 #include "wire/RatingFormulas.h"
 
 using namespace MoxOnline;
 
-bool registerRatedGame(ClubSession& session, AccountService& accounts)
+RatedGameStep registerRatedGame(AccountService& accounts, const std::string& nick, const std::string& pw)
 {
-    const auto reading = accounts.ReadGame(session.CurUser.nick, session.CurUser.pw);
-    session.CurGame = reading.record;
-    session.gameLoaded = reading.ok;
-    session.RatingGameOn = false;
-    if (!reading.ok)
-        return false;
-    ZorGame& game = session.CurGame;
-    const std::int32_t keptKon = game.kon;
-    const double keptRating = game.rating;
+    RatedGameStep step{accounts.ReadGame(nick, pw), false};
+    if (!step.game.ok)
+        return step;
+    ZorGame& game = step.game.record;
     const auto kon = nextGameCount(game.kon);
     const auto rating = kon ? RatingOnStart(*kon, 1, 0, 1, game.rating) : std::nullopt;
     if (!rating)
-        return false;
-    game.kon = *kon;
-    game.rating = *rating;
-    session.RatingGameOn = accounts.SaveGame(session.CurUser.nick, session.CurUser.pw, game);
-    if (!session.RatingGameOn) {
-        game.kon = keptKon;
-        game.rating = keptRating;
-    }
-    return session.RatingGameOn;
+        return step;
+    ZorGame counted = game;
+    counted.kon = *kon;
+    counted.rating = *rating;
+    step.done = accounts.SaveGame(nick, pw, counted);
+    if (step.done)
+        game = counted;
+    return step;
+}
+
+RatedGameStep saveWonRatedGame(AccountService& accounts, const std::string& nick, const std::string& pw,
+                               int boardSize, int score)
+{
+    RatedGameStep step{accounts.ReadGame(nick, pw), false};
+    if (!step.game.ok)
+        return step;
+    ZorGame won = step.game.record;
+    std::int32_t* best = won.bestOf(boardSize);
+    const auto rating = RatingOnEnd(won.kon, score, 0, 1, won.rating);
+    if (!best || !rating)
+        return step;
+    won.rating = *rating;
+    if (score > *best)
+        *best = score;
+    step.done = accounts.SaveGame(nick, pw, won);
+    if (step.done)
+        step.game.record = won;
+    return step;
+}
+
+RewardStep payRatedGameReward(AccountService& accounts, const std::string& nick, const std::string& pw,
+                              int tournamentPlace)
+{
+    RewardStep step;
+    const int reward = ZorsRewardForPlace(tournamentPlace);
+    if (reward == 0 || !accounts.SaveZors(nick, pw, reward))
+        return step;
+    step.reward = reward;
+    step.balance = accounts.ReadZors(nick, pw);
+    return step;
+}
+
+namespace {
+
+void applyRegistration(ClubSession& session, const RatedGameStep& step)
+{
+    session.CurGame = step.game.record;
+    session.gameLoaded = step.game.ok;
+    session.RatingGameOn = step.done;
+}
+
+void applyWonGame(ClubSession& session, const RatedGameStep& step)
+{
+    session.CurGame = step.game.record;
+    session.gameLoaded = step.game.ok;
+}
+
+int applyReward(ClubSession& session, const RewardStep& step)
+{
+    if (step.balance)
+        session.CurUser.r04 = *step.balance;
+    return step.reward;
+}
+
+} // namespace
+
+void registerRatedGame(ClubSession& session, const ClubLine& club, QObject* receiver,
+                       std::function<void(bool registered)> done)
+{
+    session.RatingGameOn = false;
+    club.call<RatedGameStep>(
+        receiver,
+        [nick = session.CurUser.nick, pw = session.CurUser.pw](AccountService& accounts) {
+            return registerRatedGame(accounts, nick, pw);
+        },
+        [&session, done = std::move(done)](RatedGameStep step) {
+            applyRegistration(session, step);
+            if (done)
+                done(step.done);
+        });
+}
+
+void saveWonRatedGame(ClubSession& session, const ClubLine& club, QObject* receiver, int boardSize, int score,
+                      std::function<void(bool saved)> done)
+{
+    club.call<RatedGameStep>(
+        receiver,
+        [nick = session.CurUser.nick, pw = session.CurUser.pw, boardSize, score](AccountService& accounts) {
+            return saveWonRatedGame(accounts, nick, pw, boardSize, score);
+        },
+        [&session, done = std::move(done)](RatedGameStep step) {
+            applyWonGame(session, step);
+            if (done)
+                done(step.done);
+        });
+}
+
+void payRatedGameReward(ClubSession& session, const ClubLine& club, QObject* receiver, int tournamentPlace,
+                        std::function<void(int reward)> done)
+{
+    club.call<RewardStep>(
+        receiver,
+        [nick = session.CurUser.nick, pw = session.CurUser.pw, tournamentPlace](AccountService& accounts) {
+            return payRatedGameReward(accounts, nick, pw, tournamentPlace);
+        },
+        [&session, done = std::move(done)](RewardStep step) {
+            const int reward = applyReward(session, step);
+            if (done)
+                done(reward);
+        });
+}
+
+bool registerRatedGame(ClubSession& session, AccountService& accounts)
+{
+    const RatedGameStep step = registerRatedGame(accounts, session.CurUser.nick, session.CurUser.pw);
+    applyRegistration(session, step);
+    return step.done;
 }
 
 bool saveWonRatedGame(ClubSession& session, AccountService& accounts, int boardSize, int score)
 {
-    const auto reading = accounts.ReadGame(session.CurUser.nick, session.CurUser.pw);
-    session.CurGame = reading.record;
-    session.gameLoaded = reading.ok;
-    if (!reading.ok)
-        return false;
-    ZorGame& game = session.CurGame;
-    std::int32_t* best = game.bestOf(boardSize);
-    const auto rating = RatingOnEnd(game.kon, score, 0, 1, game.rating);
-    if (!best || !rating)
-        return false;
-    const std::int32_t keptBest = *best;
-    const double keptRating = game.rating;
-    game.rating = *rating;
-    if (score > *best)
-        *best = score;
-    if (accounts.SaveGame(session.CurUser.nick, session.CurUser.pw, game))
-        return true;
-    *best = keptBest;
-    game.rating = keptRating;
-    return false;
+    const RatedGameStep step = saveWonRatedGame(accounts, session.CurUser.nick, session.CurUser.pw, boardSize, score);
+    applyWonGame(session, step);
+    return step.done;
 }
 
 int payRatedGameReward(ClubSession& session, AccountService& accounts, int tournamentPlace)
 {
-    const int reward = ZorsRewardForPlace(tournamentPlace);
-    if (reward == 0 || !accounts.SaveZors(session.CurUser.nick, session.CurUser.pw, reward))
-        return 0;
-    if (const auto balance = accounts.ReadZors(session.CurUser.nick, session.CurUser.pw))
-        session.CurUser.r04 = *balance;
-    return reward;
+    return applyReward(session, payRatedGameReward(accounts, session.CurUser.nick, session.CurUser.pw, tournamentPlace));
 }

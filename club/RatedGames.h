@@ -2,23 +2,59 @@
 // Rated games: a logged-in member who chose "Play global rating" in the club window plays
 // the next game for the rating. It is registered with the club when it starts (as a score of
 // 0), its score enters the rating and the best score of its board when it is won, and a
-// Darad Aru Vad place from 1 to 10 earns Zors. The service side of each step is a function
-// here; the main window asks the questions and shows the notices around them.
+// Darad Aru Vad place from 1 to 10 earns Zors. Each step has three forms: its service side
+// over an AccountService (any thread: the calls block it), the asynchronous form the windows
+// use (the service side on a worker with copies of the member's nick and password, the outcome
+// applied to the session on the window's thread, then done), and a blocking form over a session
+// for callers that still wait on their own thread. The main window asks the questions and shows
+// the notices around them.
+#include "wire/AccountRecords.h"
+#include "wire/AccountWire.h"
+
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 class AccountService;
+class ClubLine;
+class QObject;
 struct ClubSession;
 
-// Registers a new rated game: ReadGame into CurGame, then one more game counted with
-// RatingOnStart and SaveGame. Sets and returns RatingGameOn; a failed save puts the game
-// count and the rating back.
-bool registerRatedGame(ClubSession& session, AccountService& accounts);
+// The member's rating record as a step leaves it, and whether the step succeeded.
+struct RatedGameStep {
+    MoxOnline::Reading<MoxOnline::ZorGame> game; // ok: the record was read
+    bool done = false;
+};
 
+// Registers a new rated game: ReadGame, then one more game counted with RatingOnStart and
+// SaveGame; a failed save puts the game count and the rating back.
+RatedGameStep registerRatedGame(AccountService& accounts, const std::string& nick, const std::string& pw);
 // Saves a won rated game once: ReadGame afresh, RatingOnEnd with the score, the board's best
-// score raised when beaten, SaveGame. False when it must be asked again (nothing answered or
-// the save refused); the kept best score and rating are then put back.
-bool saveWonRatedGame(ClubSession& session, AccountService& accounts, int boardSize, int score);
+// score raised when beaten, SaveGame. Not done when it must be asked again (nothing answered
+// or the save refused); the kept best score and rating are then put back.
+RatedGameStep saveWonRatedGame(AccountService& accounts, const std::string& nick, const std::string& pw,
+                               int boardSize, int score);
 
-// The Zors of a rated game's Darad Aru Vad place: SaveZors with the reward, then the balance
-// read into CurUser.r04. The reward paid, or 0 when there is none or the service refused it.
+struct RewardStep {
+    int reward = 0;                            // paid, or 0 when there is none or it was refused
+    std::optional<std::int32_t> balance;       // the balance read after paying
+};
+// The Zors of a rated game's Darad Aru Vad place: SaveZors with the reward, then ReadZors.
+RewardStep payRatedGameReward(AccountService& accounts, const std::string& nick, const std::string& pw,
+                              int tournamentPlace);
+
+// The asynchronous forms. CurGame and gameLoaded (and RatingGameOn for the registration, r04
+// for the reward) are set on the window's thread when the answer comes, then done is called;
+// nothing happens when receiver is gone by then. session must outlive receiver.
+void registerRatedGame(ClubSession& session, const ClubLine& club, QObject* receiver,
+                       std::function<void(bool registered)> done);
+void saveWonRatedGame(ClubSession& session, const ClubLine& club, QObject* receiver, int boardSize, int score,
+                      std::function<void(bool saved)> done);
+void payRatedGameReward(ClubSession& session, const ClubLine& club, QObject* receiver, int tournamentPlace,
+                        std::function<void(int reward)> done);
+
+// The blocking forms over a session.
+bool registerRatedGame(ClubSession& session, AccountService& accounts);
+bool saveWonRatedGame(ClubSession& session, AccountService& accounts, int boardSize, int score);
 int payRatedGameReward(ClubSession& session, AccountService& accounts, int tournamentPlace);

@@ -74,7 +74,8 @@ Info14 readInfoAnswer(std::string_view answer);
 // is no refusal.
 bool readSaveAnswer(std::string_view answer);
 
-enum class TransferOutcome { Done, NoFunds, NoMember, Refused };
+// What became of a transfer of Zors. NoConnect: no answer at all (never read from an answer).
+enum class TransferOutcome { Done, NoFunds, NoMember, Refused, NoConnect };
 TransferOutcome readTransferAnswer(std::string_view answer);
 
 // A profile text made fit to be stored: every "$" and "~" (the answers' separators) becomes a

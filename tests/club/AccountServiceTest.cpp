@@ -30,28 +30,75 @@ TEST_F(ClubServiceTest, StartUpLoginReadsTheUserFileAndItsStoredPassword)
     joinAs(joined, "Anna", "a-b-c1");
     QTemporaryDir root;
     const QString file = root.path() + "/ZorUser.zor";
+    const auto startUp = [&](ClubSession& session) {
+        return awaited<bool>(work, [&](QObject* receiver, std::function<void(bool)> done) {
+            StartUpLogin(session, clubLine(), file, receiver, done);
+        });
+    };
     ClubSession session;
-    StartUpLogin(session, *accounts, file);
+    EXPECT_EQ(startUp(session), false); // no user file: told at once, no call
     EXPECT_EQ(session.AccState, NotLoggedIn);
     EXPECT_FALSE(session.userFileSaved);
 
     ASSERT_TRUE(SaveUserFile(file, {"Anna", Hidden::HideString("a b#c1", Hidden::PasswordKey)}));
-    StartUpLogin(session, *accounts, file);
+    EXPECT_EQ(startUp(session), true);
     EXPECT_EQ(session.AccState, LoggedIn);
     EXPECT_TRUE(session.userFileSaved);
     EXPECT_EQ(session.CurUser.pw, "a-b-c1");
     EXPECT_EQ(session.CurUser.city, "Omsk");
+
+    // The player logged in by hand before the answer came: it changes nothing.
+    ClubSession meanwhile;
+    std::optional<bool> outcome;
+    QObject receiver;
+    StartUpLogin(meanwhile, clubLine(), file, &receiver, [&](bool loggedIn) { outcome = loggedIn; });
+    EXPECT_EQ(meanwhile.CurUser.nick, "Anna"); // the saved login, before any answer
+    meanwhile.AccState = LoggedIn;
+    meanwhile.CurUser.city = "Tver";
+    ASSERT_TRUE(work.waitForIdle(30000));
+    EXPECT_EQ(outcome, false);
+    EXPECT_EQ(meanwhile.CurUser.city, "Tver");
 }
+
+namespace {
+
+// The asynchronous rated-game steps, each awaited.
+struct RatedSteps {
+    BackgroundWork& work;
+    ClubLine line;
+    bool registerGame(ClubSession& session)
+    {
+        return awaited<bool>(work, [&](QObject* receiver, std::function<void(bool)> done) {
+                   registerRatedGame(session, line, receiver, done);
+               }).value_or(false);
+    }
+    bool saveWon(ClubSession& session, int boardSize, int score)
+    {
+        return awaited<bool>(work, [&](QObject* receiver, std::function<void(bool)> done) {
+                   saveWonRatedGame(session, line, receiver, boardSize, score, done);
+               }).value_or(false);
+    }
+    int reward(ClubSession& session, int place)
+    {
+        return awaited<int>(work, [&](QObject* receiver, std::function<void(int)> done) {
+                   payRatedGameReward(session, line, receiver, place, done);
+               }).value_or(-1);
+    }
+};
+
+} // namespace
 
 TEST_F(ClubServiceTest, RatedGameRegistersWinsAndEarnsItsReward)
 {
+    RatedSteps steps{work, clubLine()};
     ClubSession session;
     joinAs(session, "Vasya");
-    ASSERT_TRUE(registerRatedGame(session, *accounts));
+    ASSERT_TRUE(steps.registerGame(session));
+    EXPECT_TRUE(session.RatingGameOn);
     EXPECT_EQ(session.CurGame.kon, 1);
     EXPECT_DOUBLE_EQ(session.CurGame.rating, 1.0);
 
-    ASSERT_TRUE(saveWonRatedGame(session, *accounts, 4, 1150));
+    ASSERT_TRUE(steps.saveWon(session, 4, 1150));
     EXPECT_DOUBLE_EQ(session.CurGame.rating, 1151.0);
     EXPECT_EQ(session.CurGame.best, 1150);
     const auto top = accounts->ReadTop10();
@@ -61,30 +108,48 @@ TEST_F(ClubServiceTest, RatedGameRegistersWinsAndEarnsItsReward)
     EXPECT_EQ(accounts->ReadRatingPlace(1151.0), 1);
 
     // No tournament result backs a reward yet: the service refuses it.
-    EXPECT_EQ(payRatedGameReward(session, *accounts, 1), 0);
+    EXPECT_EQ(steps.reward(session, 1), 0);
     const std::string place = serviceClient().postPrepared(
         "/wt", GameRequests::writeResult(72, "Vasya", "Omsk", "1-001", 1150, "M", 4), "*");
     ASSERT_EQ(readNumberAnswer(place).value_or(0), 1) << place;
-    EXPECT_EQ(payRatedGameReward(session, *accounts, 1), 25);
+    EXPECT_EQ(steps.reward(session, 1), 25);
     EXPECT_EQ(session.CurUser.r04, 25);
-    EXPECT_EQ(payRatedGameReward(session, *accounts, 1), 0); // once per game
-    EXPECT_EQ(payRatedGameReward(session, *accounts, 11), 0);
+    EXPECT_EQ(steps.reward(session, 1), 0); // once per game
+    EXPECT_EQ(steps.reward(session, 11), 0);
 
     // The second game: Kon 2, then a smaller score keeps the best but moves the rating.
-    ASSERT_TRUE(registerRatedGame(session, *accounts));
-    ASSERT_TRUE(saveWonRatedGame(session, *accounts, 4, 900));
+    ASSERT_TRUE(steps.registerGame(session));
+    ASSERT_TRUE(steps.saveWon(session, 4, 900));
     EXPECT_EQ(session.CurGame.best, 1150);
     EXPECT_DOUBLE_EQ(session.CurGame.rating, (1150.0 + 900.0) / 2 + 2);
 }
 
 TEST_F(ClubServiceTest, RegistrationWithAWrongPasswordFailsAndChangesNothing)
 {
+    RatedSteps steps{work, clubLine()};
     ClubSession session;
     joinAs(session, "Vasya");
     session.CurUser.pw = "another1";
-    EXPECT_FALSE(registerRatedGame(session, *accounts));
+    EXPECT_FALSE(steps.registerGame(session));
     EXPECT_FALSE(session.RatingGameOn);
+    EXPECT_FALSE(session.gameLoaded);
     EXPECT_EQ(accounts->ReadGame("Vasya", "secret1").record.kon, 0);
+}
+
+TEST_F(ClubServiceTest, AStepsAnswerForAClosedWindowIsDropped)
+{
+    ClubSession session;
+    joinAs(session, "Vasya");
+    bool told = false;
+    {
+        QObject closedWindow;
+        registerRatedGame(session, clubLine(), &closedWindow, [&](bool) { told = true; });
+    }
+    ASSERT_TRUE(work.waitForIdle(30000));
+    EXPECT_FALSE(told);
+    EXPECT_FALSE(session.RatingGameOn);
+    EXPECT_FALSE(session.gameLoaded);
+    EXPECT_EQ(accounts->ReadGame("Vasya", "secret1").record.kon, 1); // the service did register it
 }
 
 TEST_F(ClubServiceTest, TransferMovesZorsAtOnceOrNotAtAll)
@@ -93,10 +158,10 @@ TEST_F(ClubServiceTest, TransferMovesZorsAtOnceOrNotAtAll)
     joinAs(anna, "Anna");
     joinAs(vasya, "Vasya");
     ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Anna", "30"}), 0);
-    EXPECT_EQ(accounts->TransferZors("Anna", "secret1", "Vasya", 31), TransferResult::NoFunds);
-    EXPECT_EQ(accounts->TransferZors("Anna", "secret1", "Nobody", 5), TransferResult::NoMember);
-    EXPECT_EQ(accounts->TransferZors("Anna", "wrong-pw", "Vasya", 5), TransferResult::Refused);
-    EXPECT_EQ(accounts->TransferZors("Anna", "secret1", "Vasya", 12), TransferResult::Done);
+    EXPECT_EQ(accounts->TransferZors("Anna", "secret1", "Vasya", 31), TransferOutcome::NoFunds);
+    EXPECT_EQ(accounts->TransferZors("Anna", "secret1", "Nobody", 5), TransferOutcome::NoMember);
+    EXPECT_EQ(accounts->TransferZors("Anna", "wrong-pw", "Vasya", 5), TransferOutcome::Refused);
+    EXPECT_EQ(accounts->TransferZors("Anna", "secret1", "Vasya", 12), TransferOutcome::Done);
     EXPECT_EQ(accounts->ReadZors("Anna", "secret1").value(), 18);
     EXPECT_EQ(accounts->ReadZors("Vasya", "secret1").value(), 12);
     EXPECT_FALSE(accounts->ReadZors("Vasya", "wrong-pw"));
@@ -147,5 +212,12 @@ TEST_F(ClubServiceTest, UnreachableServiceFailsEveryCallQuietly)
     EXPECT_FALSE(accounts->LoginAccount("Vasya", "secret1").ok);
     EXPECT_FALSE(accounts->ReadTop10().ok);
     EXPECT_EQ(accounts->ReadMembersCount(), -1);
-    EXPECT_EQ(accounts->TransferZors("Anna", "secret1", "Vasya", 1), TransferResult::NoConnect);
+    EXPECT_EQ(accounts->TransferZors("Anna", "secret1", "Vasya", 1), TransferOutcome::NoConnect);
+    EXPECT_TRUE(accounts->lastCallUnanswered());
+    RatedSteps steps{work, clubLine()};
+    ClubSession session;
+    session.CurUser.nick = "Vasya";
+    session.CurUser.pw = "secret1";
+    EXPECT_FALSE(steps.registerGame(session));
+    EXPECT_FALSE(steps.saveWon(session, 4, 100));
 }

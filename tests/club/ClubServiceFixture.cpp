@@ -54,7 +54,7 @@ void ClubServiceTest::SetUp()
 ClubAddresses ClubServiceTest::addresses(int ftpPort) const
 {
     ClubAddresses a;
-    a.clientTag = QStringLiteral("MoxalineClient/1.5 (Linux)");
+    a.clientTag = clientTag();
     const std::string base = service.baseUrl();
     a.clubAddress = [base] { return base + "/club"; };
     a.photoFolder = hiddenPassword(base + "/photos/");

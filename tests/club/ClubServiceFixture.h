@@ -5,11 +5,16 @@
 #include "ServiceFixture.h"
 
 #include "club/AccountService.h"
+#include "club/ClubLine.h"
 #include "club/ClubSession.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Http.h"
 
 #include <QByteArray>
+#include <QObject>
+#include <functional>
 #include <memory>
+#include <optional>
 
 // photo_ftp.py on a free loopback port storing into folder, with the shipped account.
 class PhotoUploadServer {
@@ -35,9 +40,29 @@ protected:
     // A new member created through the game's own call, logged into session.
     void joinAs(ClubSession& session, const std::string& nick, const std::string& pw = "secret1");
 
+    // The asynchronous calls' way to this service, over work.
+    ClubLine clubLine(int ftpPort = 1) { return ClubLine(MoxOnline::ServiceLine(work, clientTag()), addresses(ftpPort)); }
+    static QString clientTag() { return QStringLiteral("MoxalineClient/1.5 (Linux)"); }
+
+    // The test's own blocking calls, to set up and check what the game's calls did.
     HttpClient http;
     std::unique_ptr<AccountService> accounts;
+    BackgroundWork work;
 };
 
 // A JPEG picture of the size, as a file from a camera would be.
 QByteArray jpegOfSize(int width, int height);
+
+// The outcome of an asynchronous step: start(receiver, done) is called with a receiver that
+// lives until the work is over, and the outcome given to done is returned (nothing when done
+// was never called).
+template <class Outcome>
+std::optional<Outcome> awaited(BackgroundWork& work,
+                               const std::function<void(QObject*, std::function<void(Outcome)>)>& start)
+{
+    QObject receiver;
+    std::optional<Outcome> outcome;
+    start(&receiver, [&outcome](Outcome o) { outcome = std::move(o); });
+    EXPECT_TRUE(work.waitForIdle(30000));
+    return outcome;
+}

@@ -1,5 +1,6 @@
 // The club window and the profile editor off screen, against the running service.
 #include "ClubServiceFixture.h"
+#include "bench/SilentListener.h"
 
 #include "club/AccountTabRules.h"
 #include "club/ClubTabPainting.h"
@@ -11,9 +12,16 @@
 #include "platform/ImageBox.h"
 
 #include "common/NoticeWindow.h"
+#include "wire/HiddenStrings.h"
+
+#include <poll.h>
+#include <atomic>
+#include <thread>
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
 #include <QMessageBox>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -61,6 +69,54 @@ private:
     QTimer timer_;
 };
 
+// A photo host that takes each connection, counts it and closes it without a word: every
+// photo asked of it goes unanswered at once.
+class MutePhotoHost {
+public:
+    MutePhotoHost()
+    {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(fd_, 8);
+        socklen_t length = sizeof address;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                pollfd p{fd_, POLLIN, 0};
+                if (poll(&p, 1, 20) <= 0)
+                    continue;
+                const int c = accept(fd_, nullptr, nullptr);
+                if (c < 0)
+                    continue;
+                ++connections;
+                char buffer[2048];
+                pollfd readable{c, POLLIN, 0};
+                if (poll(&readable, 1, 1000) > 0)
+                    recv(c, buffer, sizeof buffer, 0);
+                close(c);
+            }
+        });
+    }
+    ~MutePhotoHost()
+    {
+        stop_ = true;
+        thread_.join();
+        close(fd_);
+    }
+    std::string folder() const { return "http://127.0.0.1:" + std::to_string(port_) + "/photos/"; }
+    std::atomic<int> connections{0};
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
 } // namespace
 
 class ClubWindowTest : public ClubServiceTest {
@@ -83,8 +139,9 @@ TEST_F(ClubWindowTest, RendersEveryTab)
     joinAs(session, "Vasya");
     ASSERT_TRUE(registerRatedGame(session, *accounts));
     ASSERT_TRUE(saveWonRatedGame(session, *accounts, 5, 1500));
-    ClubWindow window(session, *accounts, context());
+    ClubWindow window(session, addresses(), context());
     window.show();
+    ASSERT_TRUE(window.waitForClub(30000));
     for (int tab = 0; tab < 6; ++tab) {
         window.tabs->setCurrentIndex(tab);
         QApplication::processEvents();
@@ -97,7 +154,8 @@ TEST_F(ClubWindowTest, RendersEveryTab)
 
 TEST(AccountTabRulesTest, EnablingByStateChecksAndGame)
 {
-    const AccountFieldChecks valid{3, 2, 3, 3}, redNick{1, 3, 3, 3};
+    const Lamp R = Lamp::Red, Y = Lamp::Yellow, G = Lamp::Green;
+    const AccountFieldChecks valid{G, Y, G, G}, redNick{R, G, G, G};
     struct Case {
         const char* what;
         int accState;
@@ -159,8 +217,9 @@ TEST_F(ClubWindowTest, GameUnderWayLocksTheAccount)
 {
     ClubSession session;
     joinAs(session, "Vasya");
-    ClubWindow window(session, *accounts, context(true, true));
+    ClubWindow window(session, addresses(), context(true, true));
     window.show();
+    ASSERT_TRUE(window.waitForClub(30000));
     for (QWidget* w : std::initializer_list<QWidget*>{window.nickEdit, window.passwordEdit, window.ratingBox,
                                                       window.createButton, window.loginButton,
                                                       window.saveLoginButton, window.deleteLoginButton})
@@ -172,12 +231,12 @@ TEST_F(ClubWindowTest, RatingChoiceOnlyAtNewGame)
     ClubSession session;
     joinAs(session, "Vasya");
     {
-        ClubWindow fromIcon(session, *accounts, context(false, false));
+        ClubWindow fromIcon(session, addresses(), context(false, false));
         fromIcon.show();
         EXPECT_FALSE(fromIcon.ratingBox->isEnabled());
     }
-    ClubWindow atNewGame(session, *accounts, context(true, false));
-    atNewGame.show();
+    ClubWindow atNewGame(session, addresses(), context(true, false));
+    atNewGame.show(); // the choice needs no answer of the club
     ASSERT_TRUE(atNewGame.ratingBox->isEnabled());
     atNewGame.ratingBox->click();
     EXPECT_EQ(session.AccState, PlayingRated);
@@ -188,8 +247,9 @@ TEST_F(ClubWindowTest, RatingChoiceOnlyAtNewGame)
 TEST_F(ClubWindowTest, NewPlayerCreatesAnAccountAndSavesTheLoginOnceThePointerMoved)
 {
     ClubSession session;
-    ClubWindow window(session, *accounts, context(true, false));
+    ClubWindow window(session, addresses(), context(true, false));
     window.show();
+    ASSERT_TRUE(window.waitForClub(30000));
     EXPECT_FALSE(window.createButton->isEnabled());
     window.nickEdit->setFocus();
     for (auto [edit, text] : {std::pair{window.nickEdit, "Anna"}, {window.cityEdit, "Omsk"},
@@ -204,9 +264,14 @@ TEST_F(ClubWindowTest, NewPlayerCreatesAnAccountAndSavesTheLoginOnceThePointerMo
     {
         ModalCloser closer;
         window.createButton->click();
+        EXPECT_TRUE(window.waiting());
+        EXPECT_FALSE(window.nickEdit->isEnabled()); // the account stays as it was sent
+        ASSERT_TRUE(window.waitForClub(30000));
         EXPECT_EQ(closer.closed, 1);
     }
     EXPECT_EQ(session.AccState, LoggedIn);
+    EXPECT_TRUE(session.membersLoaded);
+    EXPECT_EQ(session.MembersCount, 1);
     EXPECT_EQ(session.CurUser.city, "Omsk");
     EXPECT_EQ(session.CurUser.dateR.size(), 10u);
     EXPECT_TRUE(window.saveLoginButton->isEnabled());
@@ -218,7 +283,8 @@ TEST_F(ClubWindowTest, NewPlayerCreatesAnAccountAndSavesTheLoginOnceThePointerMo
     // Signed out, the login typed again enables Save only after the pointer moved over the tab.
     window.deleteLoginButton->click();
     EXPECT_FALSE(session.userFileSaved);
-    window.loginButton->click();
+    window.loginButton->click(); // signing out calls nobody
+    EXPECT_FALSE(window.waiting());
     EXPECT_EQ(session.AccState, NotLoggedIn);
     emit window.tabPictures[ClubWindow::AccountTab]->mouseMove(5, 5);
     window.passwordEdit->insert(QStringLiteral("2"));
@@ -232,12 +298,15 @@ TEST_F(ClubWindowTest, WrongPasswordReportsLoginFailed)
     ClubSession session;
     session.CurUser.nick = "Anna";
     session.CurUser.pw = "wrong-pw";
-    ClubWindow window(session, *accounts, context());
+    ClubWindow window(session, addresses(), context());
     window.show();
+    ASSERT_TRUE(window.waitForClub(30000));
     ModalCloser closer;
     window.loginButton->click();
+    ASSERT_TRUE(window.waitForClub(30000));
     EXPECT_EQ(closer.closed, 1);
     EXPECT_EQ(session.AccState, NotLoggedIn);
+    EXPECT_TRUE(window.loginButton->isEnabled());
 }
 
 TEST_F(ClubWindowTest, TransferButtonAndRefusals)
@@ -247,8 +316,9 @@ TEST_F(ClubWindowTest, TransferButtonAndRefusals)
     joinAs(vasya, "Vasya");
     ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Anna", "20"}), 0);
     anna.CurUser.r04 = 20;
-    ClubWindow window(anna, *accounts, context());
+    ClubWindow window(anna, addresses(), context());
     window.show();
+    ASSERT_TRUE(window.waitForClub(30000));
     window.tabs->setCurrentIndex(ClubWindow::ZorsTab);
     EXPECT_EQ(window.transferAmountSpin->maximum(), 20);
     window.transferAmountSpin->setValue(5);
@@ -266,9 +336,12 @@ TEST_F(ClubWindowTest, TransferButtonAndRefusals)
     // The service knows no "anna": nothing moves, and the player is told so.
     ModalCloser yes(true);
     window.transferButton->click();
+    EXPECT_FALSE(window.transferButton->isEnabled()); // while the club answers
+    ASSERT_TRUE(window.waitForClub(30000));
     EXPECT_EQ(accounts->ReadZors("Anna", "secret1").value(), 20);
     window.onTransferNickEdited("Vasya");
     window.transferButton->click();
+    ASSERT_TRUE(window.waitForClub(30000));
     EXPECT_EQ(yes.notices, QStringList({"There is no club member with that nick!", "Transfer is successful!"}));
     EXPECT_EQ(anna.CurUser.r04, 15);
     EXPECT_EQ(accounts->ReadZors("Vasya", "secret1").value(), 5);
@@ -293,7 +366,6 @@ TEST_F(ClubWindowTest, ProfileEditorSavesTextsAndUploadsThePhoto)
 {
     PhotoUploadServer ftp(folder.path() / "photo-uploads");
     ASSERT_TRUE(ftp.ready());
-    AccountService withFtp(http, addresses(ftp.port()));
     ClubSession session;
     joinAs(session, "Vasya");
     QTemporaryDir dir;
@@ -303,7 +375,7 @@ TEST_F(ClubWindowTest, ProfileEditorSavesTextsAndUploadsThePhoto)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(jpegOfSize(200, 250));
     }
-    ProfileEditor editor(session, withFtp);
+    ProfileEditor editor(session, addresses(ftp.port()));
     editor.show();
     EXPECT_FALSE(editor.updateInfoButton->isEnabled());
     EXPECT_EQ(editor.closeButton->text(), QStringLiteral("Закрыть"));
@@ -311,6 +383,8 @@ TEST_F(ClubWindowTest, ProfileEditorSavesTextsAndUploadsThePhoto)
     editor.fieldEdits[5]->setText("https://vasya.example");
     ASSERT_TRUE(editor.updateInfoButton->isEnabled());
     editor.updateInfoButton->click();
+    EXPECT_TRUE(editor.waiting());
+    ASSERT_TRUE(editor.waitForClub(30000));
     EXPECT_FALSE(editor.updateInfoButton->isEnabled());
     EXPECT_EQ(session.CurUser.info.about, "I know   and  ");
     EXPECT_EQ(session.CurUser.info.webSite, "https://vasya.example");
@@ -322,6 +396,8 @@ TEST_F(ClubWindowTest, ProfileEditorSavesTextsAndUploadsThePhoto)
     editor.onPhotoBoxClick();
     ASSERT_TRUE(editor.uploadPhotoButton->isEnabled());
     editor.uploadPhotoButton->click();
+    EXPECT_FALSE(editor.uploadPhotoButton->isEnabled());
+    ASSERT_TRUE(editor.waitForClub(30000));
     EXPECT_TRUE(session.ownPhotoLoaded);
     EXPECT_EQ(session.ownPhoto.width(), 200);
     EXPECT_FALSE(editor.uploadPhotoButton->isEnabled());
@@ -329,11 +405,15 @@ TEST_F(ClubWindowTest, ProfileEditorSavesTextsAndUploadsThePhoto)
         editor.grab().save(qEnvironmentVariable("CLUB_SHOTS") + "/profile-editor.png");
 
     // Being the chairman, the card shows the new texts and photo.
-    ASSERT_TRUE(registerRatedGame(session, withFtp));
-    ClubWindow window(session, withFtp, context());
+    ASSERT_TRUE(registerRatedGame(session, *accounts));
+    ClubWindow window(session, addresses(ftp.port()), context());
     window.openProfileEditor = [] {};
     window.show();
+    ASSERT_TRUE(window.waitForClub(30000));
+    session.chairPhotoLoaded = false;
+    session.ChairInfo = {};
     window.editProfileButton->click();
+    ASSERT_TRUE(window.waitForClub(30000));
     EXPECT_TRUE(session.chairPhotoLoaded);
     EXPECT_EQ(session.ChairInfo.about, "I know   and  ");
 }
@@ -344,11 +424,131 @@ TEST_F(ClubWindowTest, UnreachableClubLeavesEveryReadingUnloaded)
     joinAs(session, "Vasya");
     session.gameLoaded = session.membersLoaded = true;
     service.stop();
-    ClubWindow window(session, *accounts, context());
+    ClubWindow window(session, addresses(), context());
     window.show();
+    ASSERT_TRUE(window.waitForClub(30000));
     EXPECT_FALSE(session.top10Loaded);
     EXPECT_FALSE(session.gameLoaded);
     EXPECT_FALSE(session.membersLoaded);
     EXPECT_FALSE(session.chairPhotoLoaded);
     EXPECT_TRUE(window.loginButton->isEnabled()); // signing out needs no service
+}
+
+// The window is there with its controls at once, whatever the club does; closing it in the
+// middle of its reads ends them, and what they bring back is not applied.
+TEST_F(ClubWindowTest, OpensAtOnceBeforeASilentClubAnswersAndClosingEndsItsCalls)
+{
+    SilentListener silent;
+    ClubAddresses silentClub = addresses();
+    const std::string base = "http://127.0.0.1:" + std::to_string(silent.port());
+    silentClub.clubAddress = [base] { return base + "/club"; };
+    ClubSession session;
+    session.CurUser.nick = "Vasya";
+    session.CurUser.pw = "secret1";
+    session.AccState = LoggedIn;
+    session.Top10[0].nick = "Anna"; // what the last opening read
+    session.top10Loaded = session.gameLoaded = session.membersLoaded = true;
+
+    auto window = std::make_unique<ClubWindow>(session, silentClub, context());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_TRUE(window->waiting());
+    EXPECT_TRUE(window->waitingSign->isVisible());
+    EXPECT_TRUE(window->loginButton->isVisible());
+    EXPECT_FALSE(window->loginButton->isEnabled()); // nothing calls the club while it reads
+    EXPECT_FALSE(window->editProfileButton->isEnabled());
+
+    // The top ten's call waits for a connection the listener never takes (2 s at most); the
+    // close ends it well before that.
+    window->close();
+    EXPECT_TRUE(window->waitForClub(1500));
+    EXPECT_TRUE(session.top10Loaded);
+    EXPECT_EQ(session.Top10[0].nick, "Anna");
+    EXPECT_TRUE(session.gameLoaded);
+    EXPECT_TRUE(session.membersLoaded);
+    window.reset();
+}
+
+TEST_F(ClubWindowTest, EscapeCancelsTheWaitAndSaysSo)
+{
+    SilentListener silent;
+    ClubAddresses silentClub = addresses();
+    const std::string base = "http://127.0.0.1:" + std::to_string(silent.port());
+    silentClub.clubAddress = [base] { return base + "/club"; };
+    ClubSession session;
+    ClubWindow window(session, silentClub, context());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (auto [edit, text] : {std::pair{window.nickEdit, "Anna"}, {window.passwordEdit, "secret1"}}) {
+        edit->clear();
+        edit->insert(QString::fromLatin1(text));
+    }
+    ASSERT_TRUE(window.waiting());
+    QTest::keyClick(&window, Qt::Key_Escape); // the opening's reads
+    EXPECT_FALSE(window.waiting());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.waitingSign->text(), "Cancelled: the club may still have done it");
+    ASSERT_TRUE(window.loginButton->isEnabled());
+
+    window.loginButton->click();
+    EXPECT_TRUE(window.waiting());
+    EXPECT_FALSE(window.nickEdit->isEnabled());
+    QTest::keyClick(&window, Qt::Key_Escape); // the login
+    EXPECT_FALSE(window.waiting());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.nickEdit->isEnabled());
+    EXPECT_EQ(session.AccState, NotLoggedIn);
+    // The cancelled calls run on to their time-outs; their answers are dropped.
+    ModalCloser closer;
+    ASSERT_TRUE(window.waitForClub(30000));
+    EXPECT_EQ(closer.closed, 0); // no "Login failed!" for a cancelled login
+    EXPECT_EQ(window.waitingSign->text(), "Cancelled: the club may still have done it");
+
+    QTest::keyClick(&window, Qt::Key_Escape); // nothing waits: Esc closes
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(ClubWindowTest, OneUnansweredPhotoSkipsTheOthersOfTheOpening)
+{
+    ClubSession session;
+    joinAs(session, "Vasya");
+    ASSERT_TRUE(registerRatedGame(session, *accounts)); // the chairman: two photos to read
+    MutePhotoHost photos;
+    ClubAddresses mute = addresses();
+    mute.photoFolder = Hidden::HideString(photos.folder(), Hidden::PasswordKey);
+    ClubWindow window(session, mute, context());
+    window.show();
+    ASSERT_TRUE(window.waitForClub(30000));
+    EXPECT_EQ(photos.connections, 1);
+    EXPECT_FALSE(session.ownPhotoLoaded);
+    EXPECT_FALSE(session.chairPhotoLoaded);
+    EXPECT_TRUE(session.gameLoaded); // the club's own reads went on
+    EXPECT_EQ(session.ChairInfo.name1, "");
+    EXPECT_EQ(session.chairmanNick(), "Vasya");
+}
+
+TEST_F(ClubWindowTest, ClosingTheProfileEditorEndsAnUploadToASilentHost)
+{
+    SilentListener silentFtp;
+    ClubSession session;
+    joinAs(session, "Vasya");
+    QTemporaryDir dir;
+    const QString photo = dir.path() + "/me.jpg";
+    {
+        QFile file(photo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(jpegOfSize(200, 250));
+    }
+    ProfileEditor editor(session, addresses(silentFtp.port()));
+    editor.show();
+    editor.choosePhotoFile = [photo] { return photo; };
+    editor.onPhotoBoxClick();
+    editor.uploadPhotoButton->click();
+    ASSERT_TRUE(editor.waiting());
+    ModalCloser closer;
+    // The upload's connection would wait its 30 s; the close ends it at once.
+    editor.closeButton->click();
+    EXPECT_TRUE(editor.waitForClub(1500));
+    EXPECT_EQ(closer.closed, 0); // no "Failed to upload" for a closed editor
+    EXPECT_FALSE(session.ownPhotoLoaded);
 }

@@ -96,6 +96,8 @@ protected:
         window->club().AccState = LoggedIn;
     }
     void TearDown() override { window.reset(); }
+    // Waits until every call of the game has answered and its answer has been applied.
+    void settle() { EXPECT_TRUE(window->online().work().waitForIdle(20000)); }
 
     QColor lampPixel() { return window->accountIcon->picture().pixelColor(36, 12); }
 
@@ -108,6 +110,8 @@ TEST_F(MainWindowClubTest, NewGameOpensTheClubAndRegistersTheChosenRatedGame)
         StepAnswerer answers(true, true);
         window->onNewGameClick();
         EXPECT_EQ(answers.clubWindows, 1);
+        EXPECT_TRUE(window->online().registering()); // the window waits for the club, responsive
+        settle();
     }
     EXPECT_TRUE(window->club().RatingGameOn);
     EXPECT_EQ(window->club().AccState, PlayingRated);
@@ -138,6 +142,7 @@ TEST_F(MainWindowClubTest, NewGameOpensTheClubAndRegistersTheChosenRatedGame)
         QDeadlineTimer deadline(10000);
         while (window->game().moveInProgress && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        settle();
     }
     EXPECT_FALSE(window->club().RatingGameOn);
     const auto game = accounts->ReadGame("Vasya", "secret1");
@@ -150,6 +155,7 @@ TEST_F(MainWindowClubTest, RefusedRegistrationLeavesAnOrdinaryGameAndLogsOut)
     window->club().CurUser.pw = "changed1";
     StepAnswerer answers(true, true);
     window->onNewGameClick();
+    settle();
     EXPECT_EQ(answers.notices, QStringList({"Could not connect to server!"}));
     EXPECT_FALSE(window->club().RatingGameOn);
     EXPECT_EQ(window->club().AccState, NotLoggedIn);
