@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   libcpp-httplib-dev libmicrohttpd-dev libsqlite3-dev libsodium-dev python3-pyftpdlib
   libpq-dev postgresql nginx-light wrk
-  fonts-comic-neue fonts-comfortaa fonts-dejavu-core fonts-liberation2 fonts-noto-core
+  fonts-comic-neue fonts-paratype fonts-comfortaa fonts-dejavu-core fonts-liberation2 fonts-noto-core
   xvfb xauth
   clang libclang-rt-14-dev
   file lintian desktop-file-utils appstream libjpeg-turbo-progs
