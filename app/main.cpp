@@ -1,6 +1,7 @@
 // The program: the application object with its fonts, icon and title, the windows that
 // live for the whole run, created once in this order, and the message loop.
 #include "app/GamePictures.h"
+#include "app/SaveLeftovers.h"
 #include "common/Texts.h"
 #include "app/MainWindow.h"
 #include "platform/ExeFolder.h"
@@ -34,6 +35,8 @@ int main(int /*argc*/, char** argv)
     // The installed game: its launcher made the player's own program folder the working folder.
     useProgramFolder(QDir::currentPath());
 #endif
+    // A save cut short by a kill or a crash left its finished temporary file beside the file.
+    removeSaveLeftovers(exeFolderPath());
     installFontSubstitutions();
     app.setWindowIcon(QIcon(QPixmap::fromImage(resourcePicture(QStringLiteral("Icon48")))));
     setApplicationTitle(QString::fromUtf8(tp::Moxaline[0]));
