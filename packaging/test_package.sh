@@ -84,3 +84,56 @@ wait_for '[ "$(stat -c %i "$folder/Moxaline.ini")" != "$before" ]' "the game did
 stop_game
 [ "$(md5sum <"$folder/Moxaline.conf")" = "$own_conf" ] || fail "the launcher replaced the player's Moxaline.conf"
 echo "package $deb: files, desktop entry, metadata and dependencies checked; the game starts headless"
+
+# The service package's maintainer scripts, run as dpkg runs them on a system installed in a
+# scratch root (DPKG_ROOT: Debian's systemd helpers then work on that root's /etc and /var and
+# never on this machine's; systemd is not asked to start or stop anything).
+service_deb=$(ls "$build"/moxaline-service_*.deb 2>/dev/null | head -1 || true)
+[ -n "$service_deb" ] || fail "no moxaline-service_*.deb beside $deb"
+sroot=$scratch/service-root
+scripts=$scratch/service-control
+dpkg -x "$service_deb" "$sroot"
+dpkg-deb -e "$service_deb" "$scripts"
+for s in postinst prerm postrm; do
+  [ -x "$scripts/$s" ] || fail "the service package has no executable $s"
+done
+unit=moxaline-service.service
+wants=$sroot/etc/systemd/system/multi-user.target.wants/$unit
+mask=$sroot/etc/systemd/system/$unit
+run_script() {
+  DPKG_ROOT=$sroot DPKG_MAINTSCRIPT_PACKAGE=moxaline-service DPKG_MAINTSCRIPT_NAME=$1 sh -e "$scripts/$1" "${@:2}" ||
+    fail "$1 $* failed"
+}
+# What an administrator's systemctl enable or disable does to the links and the helper's records.
+helper() { DPKG_ROOT=$sroot DPKG_MAINTSCRIPT_PACKAGE=moxaline-service deb-systemd-helper "$@" >/dev/null; }
+# A first installation enables the unit.
+run_script postinst configure
+[ -L "$wants" ] || fail "installing did not enable $unit"
+# An upgrade keeps an administrator's disable, and an enabled unit stays enabled.
+helper disable "$unit"
+run_script postinst configure 1.4
+[ ! -e "$wants" ] && [ ! -L "$wants" ] || fail "an upgrade enabled a unit the administrator had disabled"
+helper enable "$unit"
+run_script postinst configure 1.4
+[ -L "$wants" ] || fail "an upgrade disabled $unit"
+# The store the unit's StateDirectory made (DynamicUser: kept in /var/lib/private, linked).
+mkdir -p "$sroot/var/lib/private/moxaline-service/photos"
+touch "$sroot/var/lib/private/moxaline-service/moxaline-service.sqlite"
+ln -s private/moxaline-service "$sroot/var/lib/moxaline-service"
+# A removal: the files go, the unit is masked, the data stay.
+run_script prerm remove
+rm -f "$sroot/lib/systemd/system/$unit" "$sroot/usr/sbin/moxaline-service"
+run_script postrm remove
+[ "$(readlink "$mask")" = /dev/null ] || fail "a removal left $unit unmasked"
+[ -f "$sroot/var/lib/moxaline-service/moxaline-service.sqlite" ] || fail "a removal took the service's data"
+# A purge: the unit's links, the helper's records and the data go.
+run_script postrm purge
+for gone in "$wants" "$mask" "$sroot/var/lib/moxaline-service" "$sroot/var/lib/private/moxaline-service"; do
+  [ ! -e "$gone" ] && [ ! -L "$gone" ] || fail "a purge left $gone"
+done
+left=$(find "$sroot/etc/systemd" "$sroot/var/lib/systemd" -name "*moxaline*" 2>/dev/null)
+[ -z "$left" ] || fail "a purge left $left"
+# Where systemd runs (not here), the scripts start, restart and stop it through deb-systemd-invoke.
+grep -q 'deb-systemd-invoke start' "$scripts/postinst" && grep -q 'deb-systemd-invoke restart' "$scripts/postinst" &&
+  grep -q 'deb-systemd-invoke stop' "$scripts/prerm" || fail "the scripts do not start, restart and stop the unit"
+echo "package $service_deb: maintainer scripts enable, keep, mask and purge the unit and purge its data"
