@@ -10,7 +10,7 @@ PACKAGES=(
   libcpp-httplib-dev libmicrohttpd-dev libsqlite3-dev libsodium-dev python3-pyftpdlib
   libpq-dev postgresql nginx-light wrk
   fonts-comic-neue fonts-paratype fonts-comfortaa fonts-dejavu-core fonts-liberation2 fonts-noto-core
-  xvfb xauth
+  xvfb xauth x11-utils weston qt6-wayland qt6-translations-l10n
   clang libclang-rt-14-dev
   file lintian desktop-file-utils appstream libjpeg-turbo-progs
 )
