@@ -39,7 +39,9 @@ int main(int /*argc*/, char** argv)
     removeSaveLeftovers(exeFolderPath());
     installFontSubstitutions();
     app.setWindowIcon(QIcon(QPixmap::fromImage(resourcePicture(QStringLiteral("Icon48")))));
-    setApplicationTitle(QString::fromUtf8(tp::Moxaline[0])); // also the X11 window class (StartupWMClass)
+    // The window class on X11 in every language: the desktop entry's StartupWMClass.
+    QCoreApplication::setApplicationName(QStringLiteral("Moxaline"));
+    setApplicationTitle(QString::fromUtf8(tp::Moxaline[0]));
     // On Wayland the window's app id: the desktop entry's name, as desktops match them.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.moxaline.Moxaline"));
 

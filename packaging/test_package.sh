@@ -47,7 +47,9 @@ grep -q '<id>io.github.moxaline.Moxaline</id>' "$metainfo" || fail "AppStream id
 grep -q '<caption>' "$metainfo" || fail "no screenshot caption in the AppStream metadata"
 ! grep -rq 'example' "$desktop" "$metainfo" || fail "a placeholder address in the desktop entry or the metadata"
 [ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "a placeholder home page in the package"
-dpkg-deb -f "$deb" Recommends | grep -q 'qt6-wayland' || fail "qt6-wayland is not recommended"
+for r in qt6-wayland qt6-translations-l10n; do
+  dpkg-deb -f "$deb" Recommends | grep -q "$r" || fail "$r is not recommended"
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libqt6widgets6 libqt6multimedia6 libcurl4 libpng16-16 libjpeg62-turbo fonts-comic-neue; do
   echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib: $depends"
