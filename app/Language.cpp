@@ -18,6 +18,7 @@ void ApplyLanguage(MainWindow& window)
     window.titlePicture->canvas().draw(0, 0, resourcePicture(languagePictureName(QStringLiteral("CAPTION"))));
     window.titlePicture->update();
     setApplicationTitle(Tx(tp::Moxaline));
+    useQtTranslations(!english);
     window.newGameButton->setText(Tx(tp::NewGame));
     window.championsButton->setText(Tx(tp::Champions));
     window.optionsButton->setText(Tx(tp::Options));

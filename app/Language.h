@@ -8,4 +8,5 @@ class MainWindow;
 // Re-applies Texts::languageIndex: the title picture CAPTIONE / CAPTIONR over the background,
 // the options dialog's flag FlagEng / FlagRus, the application title, the captions of the
 // six buttons and of both windows, and the options dialog's labels and language list.
+// Qt's own texts (message box buttons, the file dialog) follow the language too.
 void ApplyLanguage(MainWindow& window);

@@ -219,5 +219,10 @@ void SaveSettings(int boardSize, const QString& folder)
     std::vector<std::string> lines;
     for (const QString& line : settingsLines(currentValues(boardSize)))
         lines.push_back(toAnsi(line));
-    writeTextLinesSafely(folder + SettingsFileName, lines);
+    writeTextLinesSafely(settingsFilePath(folder), lines);
+}
+
+QString settingsFilePath(const QString& folder)
+{
+    return folder + SettingsFileName;
 }

@@ -73,3 +73,5 @@ void LoadSettings(int& boardSize, const QString& folder = exeFolderPath(),
 // Writes the 16 lines beside the old file and renames them over it; a failure is silent and
 // leaves the old file whole.
 void SaveSettings(int boardSize, const QString& folder = exeFolderPath());
+// The settings file in folder.
+QString settingsFilePath(const QString& folder);

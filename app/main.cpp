@@ -1,6 +1,7 @@
 // The program: the application object with its fonts, icon and title, the windows that
 // live for the whole run, created once in this order, and the message loop.
 #include "app/GamePictures.h"
+#include "app/SaveLeftovers.h"
 #include "common/Texts.h"
 #include "app/MainWindow.h"
 #include "platform/ExeFolder.h"
@@ -34,9 +35,15 @@ int main(int /*argc*/, char** argv)
     // The installed game: its launcher made the player's own program folder the working folder.
     useProgramFolder(QDir::currentPath());
 #endif
+    // A save cut short by a kill or a crash left its finished temporary file beside the file.
+    removeSaveLeftovers(exeFolderPath());
     installFontSubstitutions();
     app.setWindowIcon(QIcon(QPixmap::fromImage(resourcePicture(QStringLiteral("Icon48")))));
+    // The window class on X11 in every language: the desktop entry's StartupWMClass.
+    QCoreApplication::setApplicationName(QStringLiteral("Moxaline"));
     setApplicationTitle(QString::fromUtf8(tp::Moxaline[0]));
+    // On Wayland the window's app id: the desktop entry's name, as desktops match them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.moxaline.Moxaline"));
 
     MainWindow window;
     window.createLastingWindows();

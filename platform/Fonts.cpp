@@ -4,7 +4,10 @@
 
 namespace {
 const QString kComicStandIn = QStringLiteral("Comic Neue");
-const QString kCyrillicFallback = QStringLiteral("Comfortaa");
+// PT Sans Narrow (fonts-paratype): drawn for Russian, and narrow enough that every Russian text
+// of the club, result and tables windows fits its box beside Comic Neue's Latin letters; the
+// rounded faces with Cyrillic in Debian (Comfortaa, eurofurence) are too wide for them.
+const QString kCyrillicFallback = QStringLiteral("PT Sans Narrow");
 } // namespace
 
 QString mapFontFamily(const QString& familyName)
@@ -19,6 +22,11 @@ QString mapFontFamily(const QString& familyName)
     if (n == QLatin1String("times new roman"))
         return QStringLiteral("Liberation Serif");
     return familyName;
+}
+
+QString cyrillicFace()
+{
+    return kCyrillicFallback;
 }
 
 QFont makeQFont(const Font& font)

@@ -3,8 +3,11 @@
 #include "platform/Canvas.h"
 #include <QFont>
 
-// "Comic Sans MS" -> Comic Neue (Cyrillic from a fallback), and the other named families.
+// "Comic Sans MS" -> Comic Neue, whose letters are Latin only: Cyrillic comes from
+// cyrillicFace(), a narrow face whose Russian texts fit the boxes the windows give them.
+// Both come from Debian font packages the game's package depends on.
 QString mapFontFamily(const QString& familyName);
+QString cyrillicFace();
 // A QFont for the canvas font: pixel height, weight, style.
 QFont makeQFont(const Font& font);
 // Registers the family substitutions with Qt; call once after the application object exists.

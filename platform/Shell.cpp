@@ -5,7 +5,11 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QStandardPaths>
+#include <QTranslator>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QThread>
@@ -62,14 +66,36 @@ QString oneBreakPerLineEnd(const QString& text)
     return out;
 }
 
+namespace {
+// Kept apart from the application's name, which is the window class on X11 and must not follow
+// the language, and from its display name, which the desktop would append to every window title.
+QString& storedTitle()
+{
+    static QString title;
+    return title;
+}
+} // namespace
+
 void setApplicationTitle(const QString& title)
 {
-    QCoreApplication::setApplicationName(title);
+    storedTitle() = title;
+}
+
+void useQtTranslations(bool russian)
+{
+    static QTranslator qtTexts;
+    static bool installed = false;
+    if (installed) {
+        QCoreApplication::removeTranslator(&qtTexts);
+        installed = false;
+    }
+    if (russian && qtTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installed = QCoreApplication::installTranslator(&qtTexts);
 }
 
 QString applicationTitle()
 {
-    return QCoreApplication::applicationName();
+    return storedTitle().isEmpty() ? QCoreApplication::applicationName() : storedTitle();
 }
 
 void showErrorBox(QWidget* parent, const QString& text, const QString& caption)
@@ -94,7 +120,9 @@ QString inputBox(QWidget* parent, const QString& caption, const QString& prompt,
 
 QString openFileDialog(QWidget* parent, const QString& caption, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString start = !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    return QFileDialog::getOpenFileName(parent, caption, start, filter);
 }
 
 QString saveFileDialog(QWidget* parent, const QString& caption, const QString& filter, const QString& defaultName)

@@ -19,6 +19,10 @@ QString clipboardText();
 // The application's title: the caption of message boxes that name none. Window titles stay
 // exactly as each window sets them (nothing is appended to them).
 void setApplicationTitle(const QString& title);
+// Qt's own texts (the buttons of message boxes, the file dialog) in Russian when russian is
+// set, from Qt's installed translations (Debian's qt6-translations-l10n), else in English.
+// Open windows get a language change event.
+void useQtTranslations(bool russian);
 QString applicationTitle();
 
 // A Windows line end in either order ("\r\n", "\n\r") or a lone "\r" as one "\n": what a
@@ -32,6 +36,8 @@ bool askYesNo(QWidget* parent, const QString& text, const QString& caption = QSt
 // Input box; returns the text entered, or defaultText when cancelled.
 QString inputBox(QWidget* parent, const QString& caption, const QString& prompt, const QString& defaultText);
 // File dialogs; empty when cancelled. filter as Qt writes it ("Pictures (*.jpg *.jpeg)").
+// Starts in the player's pictures folder (the user's XDG_PICTURES_DIR, ~/Pictures by default),
+// or in their home folder when there is none.
 QString openFileDialog(QWidget* parent, const QString& caption, const QString& filter);
 QString saveFileDialog(QWidget* parent, const QString& caption, const QString& filter, const QString& defaultName);
 

@@ -1,8 +1,10 @@
 #include "platform/TextFile.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -74,4 +76,21 @@ bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& l
         ::close(dfd);
     }
     return true;
+}
+
+int removeInterruptedSaves(const QString& path)
+{
+    const QFileInfo target(path);
+    QDir folder = target.absoluteDir();
+    const QRegularExpression leftover(QStringLiteral("^%1\\.[A-Za-z]{6}$")
+                                          .arg(QRegularExpression::escape(target.fileName())));
+    int removed = 0;
+    folder.setNameFilters({target.fileName() + QStringLiteral(".??????")});
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (file.isSymLink() || !file.isFile() || !leftover.match(file.fileName()).hasMatch())
+            continue;
+        if (QFile::remove(file.absoluteFilePath()))
+            ++removed;
+    }
+    return removed;
 }

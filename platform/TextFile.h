@@ -12,3 +12,9 @@ bool readTextLines(const QString& path, std::vector<std::string>& lines);
 // not writable by its owner (it is then left as it is). An owner-only file (a secret in it) is
 // readable and writable by its owner alone, from its first byte on.
 bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& lines, bool ownerOnly = false);
+
+// Removes what saves of path that were cut short left beside it: writeTextLinesSafely (through
+// QSaveFile) links its finished temporary file as "<name>.XXXXXX" (six letters) before it
+// renames it over path, so a kill between the two leaves that file behind. Only regular files
+// of exactly that name are removed; anything else beside path stays. Returns how many went.
+int removeInterruptedSaves(const QString& path);

@@ -30,6 +30,13 @@ std::string directoryText(const DirectorySettings& s)
     return text;
 }
 
+std::string welcomeText(const DirectorySettings& s)
+{
+    return std::string("moxaline-service ") + MOXALINE_VERSION
+        + "\nThe Moxaline web service: the Darad Aru Vad tournament, the statistics and the club.\n"
+          "Directory: " + s.publicUrl + "/directory.txt\n";
+}
+
 bool isDirectoryValue(std::string_view value)
 {
     return value.find_first_of("#\r\n") == std::string_view::npos;

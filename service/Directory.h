@@ -18,6 +18,10 @@ struct DirectorySettings {
 // The directory's UTF-8 text.
 std::string directoryText(const DirectorySettings& settings);
 
+// The short plain page the service answers at "/": its name, its version and the address of
+// its directory, for an administrator checking that it is alive.
+std::string welcomeText(const DirectorySettings& settings);
+
 // A value may stand in the directory: it holds no "#" and no line break.
 bool isDirectoryValue(std::string_view value);
 

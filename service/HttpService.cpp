@@ -72,6 +72,10 @@ HttpRouter serviceRouter(const ServiceSetup& setup)
 {
     return [&setup](const HttpRequest& request) -> HttpReply {
         const std::string_view path = request.path;
+        if (request.method == "GET" && path == "/")
+            return {{200, "text/plain; charset=utf-8", welcomeText(setup.directory)}, {}};
+        if (request.method == "GET" && path == "/health") // for load balancers: the service answers
+            return {{200, "text/plain; charset=utf-8", "ok\n"}, {}};
         if (request.method == "GET" && path == "/directory.txt")
             return {{200, "text/plain; charset=utf-8", directoryText(setup.directory)}, {}};
         if (request.method == "GET" && path.starts_with(PhotoPath) && path.find('/', PhotoPath.size()) == path.npos)

@@ -78,6 +78,17 @@ const std::map<std::string, Setter>& valueOptions()
 
 } // namespace
 
+std::filesystem::path userDataFolder(const char* xdgDataHome, const char* home)
+{
+    const std::filesystem::path xdg = xdgDataHome ? xdgDataHome : "";
+    if (xdg.is_absolute())
+        return xdg / "moxaline-service";
+    const std::filesystem::path homeFolder = home ? home : "";
+    if (homeFolder.is_absolute())
+        return homeFolder / ".local" / "share" / "moxaline-service";
+    return {};
+}
+
 std::variant<ServiceOptions, std::string> parseOptions(const std::vector<std::string>& args,
                                                        const std::filesystem::path& defaultDataFolder)
 {
@@ -106,6 +117,8 @@ std::variant<ServiceOptions, std::string> parseOptions(const std::vector<std::st
             return "unknown option: " + arg;
         }
     }
+    if (options.dataFolder.empty() && !options.help)
+        return std::string("no data folder: give --data, or set HOME or XDG_DATA_HOME");
     return options;
 }
 
@@ -116,7 +129,8 @@ std::string usageText()
   --address ADDR         listen address (default 127.0.0.1)
   --port N               port (default 8610; 0 picks a free one)
   --data DIR             data folder: the store, photos/ and photo-uploads/ (default:
-                         service-data beside the program's folder)
+                         $XDG_DATA_HOME/moxaline-service, ~/.local/share/moxaline-service
+                         when XDG_DATA_HOME is unset)
   --store URI            keep the store in PostgreSQL (postgresql://...) instead of the
                          SQLite file in the data folder; processes sharing it share the
                          data folder too (photos)
@@ -137,6 +151,7 @@ std::string usageText()
   --download-link URL    the mobile package
   --store-link URL       the game's store page
   --refill NICK AMOUNT   credit a paid refill of Zors to a member and exit
+  --help, -h             this list
 )";
 }
 

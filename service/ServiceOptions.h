@@ -36,7 +36,13 @@ struct ServiceOptions {
     bool help = false;
 };
 
-// Reads the arguments after the program name; an error text for anything it cannot use.
+// The data folder of a service started by hand without --data: "moxaline-service" in the
+// user's XDG data folder, $XDG_DATA_HOME, or ~/.local/share when that is unset, empty or not an
+// absolute path (as the XDG base directory rules say). Empty when no absolute home is known.
+std::filesystem::path userDataFolder(const char* xdgDataHome, const char* home);
+
+// Reads the arguments after the program name; an error text for anything it cannot use,
+// and for a missing --data when defaultDataFolder is empty.
 std::variant<ServiceOptions, std::string> parseOptions(const std::vector<std::string>& args,
                                                        const std::filesystem::path& defaultDataFolder);
 

@@ -11,10 +11,13 @@
 #include "service/ServiceOptions.h"
 #include "service/SqliteStore.h"
 
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <chrono>
@@ -23,14 +26,15 @@ namespace {
 
 using namespace MoxService;
 
-// service-data beside the folder that holds the program.
+// The XDG data folder of the user who runs the service, whose home comes from the account
+// database when HOME is not set.
 std::filesystem::path defaultDataFolder()
 {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return "service-data";
-    return program.parent_path().parent_path() / "service-data";
+    const char* home = std::getenv("HOME");
+    if (!home || !*home)
+        if (const passwd* account = getpwuid(getuid()))
+            home = account->pw_dir;
+    return userDataFolder(std::getenv("XDG_DATA_HOME"), home);
 }
 
 int refill(Database& database, const RefillOrder& order)
@@ -90,7 +94,7 @@ int serve(const ServiceOptions& options, Database& database)
     setup.directory.publicUrl = options.publicUrl.empty()
         ? "http://" + options.address + ":" + std::to_string(port) : options.publicUrl;
     std::cout << "moxaline-service listening on http://" << options.address << ":" << port << " (data in "
-              << options.dataFolder.string() << ")" << std::endl;
+              << std::filesystem::absolute(options.dataFolder).string() << ")" << std::endl;
     int signal = 0;
     sigwait(&signals, &signal);
     return 0;

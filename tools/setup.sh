@@ -9,8 +9,8 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   libcpp-httplib-dev libmicrohttpd-dev libsqlite3-dev libsodium-dev python3-pyftpdlib
   libpq-dev postgresql nginx-light wrk
-  fonts-comic-neue fonts-comfortaa fonts-dejavu-core fonts-liberation2 fonts-noto-core
-  xvfb xauth
+  fonts-comic-neue fonts-paratype fonts-comfortaa fonts-dejavu-core fonts-liberation2 fonts-noto-core
+  xvfb xauth x11-utils weston qt6-wayland qt6-translations-l10n
   clang libclang-rt-14-dev
   file lintian desktop-file-utils appstream libjpeg-turbo-progs
 )

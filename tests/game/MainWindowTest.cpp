@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QDeadlineTimer>
 #include <QTest>
@@ -734,14 +736,41 @@ TEST_F(WonGameTest, ANameWithALineBreakOrNoNameLeavesWholeFilesThatTheNextStartR
     Settings::wtCity = QStringLiteral("Moscow");
 }
 
+// Qt's own dialogs speak the interface's language, and switch with it while the game runs.
+TEST_F(MainWindowTest, QtsOwnDialogTextsFollowTheInterfaceLanguage)
+{
+    struct Case {
+        std::uint8_t language;
+        QMessageBox::StandardButton button;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, QMessageBox::Yes, "&Да"},       {1, QMessageBox::No, "&Нет"},
+        {1, QMessageBox::Cancel, "Отмена"},
+        {0, QMessageBox::Yes, "&Yes"},      {0, QMessageBox::No, "&No"},  {0, QMessageBox::Cancel, "Cancel"},
+        {1, QMessageBox::Yes, "&Да"}, // and back again
+    };
+    for (const Case& c : cases) {
+        Texts::languageIndex = c.language;
+        ApplyLanguage(*form);
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"), c.button);
+        EXPECT_EQ(box.button(c.button)->text().toStdString(), c.text) << int(c.language);
+    }
+    Texts::languageIndex = 0;
+    ApplyLanguage(*form);
+}
+
 TEST_F(MainWindowTest, WindowTitlesAreExactlyWhatEachWindowSets)
 {
     // A display name of the application's own would be appended to every window title by the
-    // desktop ("Attention — Моксалин"): the title lives in the application's name instead.
+    // desktop ("Attention — Моксалин"), and the application's name is the window class on X11,
+    // which the desktop entry names: neither follows the language.
+    QCoreApplication::setApplicationName(QStringLiteral("Moxaline"));
     for (std::uint8_t language : {std::uint8_t(1), std::uint8_t(0)}) {
         Texts::languageIndex = language;
         ApplyLanguage(*form);
         EXPECT_EQ(applicationTitle(), Tx(tp::Moxaline));
+        EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Moxaline")) << "the window class changed";
         EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName())
             << "no display name of its own is set";
         EXPECT_EQ(form->windowTitle(), Tx(tp::Moxaline));

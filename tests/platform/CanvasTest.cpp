@@ -303,7 +303,7 @@ static QImage render(const QString& family, const QString& text)
     return img;
 }
 
-TEST(Fonts, ComicSansShowsCyrillicFromComfortaaAndLatinFromComicNeue)
+TEST(Fonts, ComicSansShowsCyrillicFromTheCyrillicFaceAndLatinFromComicNeue)
 {
     // Letters only: punctuation and spaces come from Comic Neue itself.
     const QString russian = QString::fromUtf8("Приветмир");
@@ -313,8 +313,10 @@ TEST(Fonts, ComicSansShowsCyrillicFromComfortaaAndLatinFromComicNeue)
         render("Comic Sans MS", "Hello, world").save("font-comic-latin.png");
     }
     ASSERT_FALSE(ink(comic).isNull());
-    // The glyphs are Comfortaa's (set on the Comic Neue baseline, so compared without placement).
-    EXPECT_EQ(ink(comic), ink(render("Comfortaa", russian)));
+    // The glyphs are the Cyrillic face's (set on the Comic Neue baseline, so compared without
+    // placement), not those of whatever face the system falls back to.
+    EXPECT_EQ(ink(comic), ink(render(cyrillicFace(), russian)));
+    EXPECT_NE(ink(comic), ink(render("Comfortaa", russian)));
     EXPECT_NE(ink(comic), ink(render("DejaVu Sans", russian)));
     EXPECT_EQ(render("Comic Sans MS", "Latin"), render("Comic Neue", "Latin"));
 }

@@ -2,7 +2,11 @@
 #include "platform/ExeFolder.h"
 #include "platform/Shell.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QTimer>
 #include <QDesktopServices>
 #include <QUrl>
 #include <QFile>
@@ -114,6 +118,55 @@ TEST(MessageBoxText, EachLineEndIsOneBreak)
     };
     for (const auto& [text, shown] : cases)
         EXPECT_EQ(oneBreakPerLineEnd(text), shown) << text.toStdString();
+}
+
+// The photo's file dialog opens in the player's pictures folder, or at home when there is
+// none: never in the folder the game was started from.
+TEST(OpenFileDialog, StartsInThePicturesFolderOrAtHome)
+{
+    QTemporaryDir scratch;
+    const QString home = scratch.filePath("home");
+    const QString config = scratch.filePath("config");
+    ASSERT_TRUE(QDir().mkpath(home) && QDir().mkpath(config));
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    struct Case {
+        const char* userDirs;     // the user's user-dirs.dirs; nullptr: none
+        const char* makeFolder;   // below home; nullptr: none
+        const char* startsIn;     // below home
+    };
+    const Case cases[] = {
+        {nullptr, "Pictures", "Pictures"},                                  // the default name
+        {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "Bilder", "Bilder"},       // the user's own name
+        {"XDG_PICTURES_DIR=\"$HOME/Fotos\"\n", nullptr, ""},               // named but missing: home
+    };
+    for (const Case& c : cases) {
+        QFile::remove(config + "/user-dirs.dirs");
+        QDir(home).removeRecursively();
+        QDir().mkpath(home);
+        if (c.userDirs) {
+            QFile dirs(config + "/user-dirs.dirs");
+            ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+            dirs.write(c.userDirs);
+        }
+        if (c.makeFolder)
+            QDir(home).mkpath(c.makeFolder);
+        QString shownFolder;
+        QTimer::singleShot(50, [&] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shownFolder = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        const QString chosen = openFileDialog(nullptr, QStringLiteral("Photo"), QStringLiteral("JPEG (*.jpg *.jpeg)"));
+        EXPECT_TRUE(chosen.isEmpty());
+        const QString expected = QDir::cleanPath(QDir(home).absolutePath() + '/' + c.startsIn);
+        EXPECT_EQ(shownFolder.toStdString(), expected.toStdString())
+            << (c.userDirs ? c.userDirs : "no user-dirs.dirs");
+    }
+    qputenv("HOME", oldHome);
+    qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 #include "ShellTest.moc"

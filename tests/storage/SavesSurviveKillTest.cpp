@@ -4,6 +4,7 @@
 // short or mixed. MOXALINE_KILL_ROUNDS sets the number of kills per file (make killtest: 1000).
 #include "SaveVersions.h"
 #include "app/ChampionFiles.h"
+#include "app/SaveLeftovers.h"
 #include "club/UserFile.h"
 
 #include <QDir>
@@ -119,6 +120,9 @@ TEST(SavesSurviveKill, TheSettingsFileIsAlwaysTheOldOrTheNewOne)
     EXPECT_EQ(outcome.rounds, killRounds());
     EXPECT_EQ(outcome.notInLoopYet, 0);
     std::printf("settings: %d kills, %d temporary files left behind\n", outcome.rounds, leftoverTemporaries(run.path(), "Moxaline.ini"));
+    // The next start removes them, as the game does before it reads the file.
+    removeSaveLeftovers(run.path() + '/');
+    EXPECT_EQ(leftoverTemporaries(run.path(), "Moxaline.ini"), 0);
 }
 
 TEST(SavesSurviveKill, AChampionTableIsAlwaysOneTheResultsLeftWhole)
@@ -150,6 +154,8 @@ TEST(SavesSurviveKill, AChampionTableIsAlwaysOneTheResultsLeftWhole)
     EXPECT_GT(changed, 0) << "the kills came before any result was entered";
     std::printf("champion table: %d kills, %d after a result was entered, %d temporary files left behind\n",
                 outcome.rounds, changed, leftoverTemporaries(run.path(), SaveVersions::ChampionFile));
+    removeSaveLeftovers(run.path() + '/');
+    EXPECT_EQ(leftoverTemporaries(run.path(), SaveVersions::ChampionFile), 0);
 }
 
 TEST(SavesSurviveKill, TheUserFileIsAlwaysTheOldOrTheNewLogin)
@@ -174,4 +180,7 @@ TEST(SavesSurviveKill, TheUserFileIsAlwaysTheOldOrTheNewLogin)
     EXPECT_EQ(outcome.notInLoopYet, 0);
     std::printf("user file: %d kills, %d temporary files left behind\n", outcome.rounds,
                 leftoverTemporaries(run.path(), UserFileName));
+    // The user file lies one folder above the program folder.
+    removeSaveLeftovers(run.path() + "/Moxaline/");
+    EXPECT_EQ(leftoverTemporaries(run.path(), UserFileName), 0);
 }
