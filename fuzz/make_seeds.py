@@ -40,6 +40,9 @@ def png_seeds():
     for name in ("GFree.png", "R29_Telo2.png", "FaceMan16.png"):
         with open(os.path.join(ROOT, "resources", "rcdata", name), "rb") as f:
             put("png", name, f.read())
+    # Found by the PNG target: an sPLT chunk declaring 1.9 GB after a chunk with a bad CRC.
+    with open(os.path.join(ROOT, "tests", "platform", "fixtures", "splt-claims-1.9gb.png"), "rb") as f:
+        put("png", "splt-claims-1.9gb.png", f.read())
 
 
 def wave_seeds():
