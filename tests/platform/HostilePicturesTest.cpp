@@ -108,8 +108,30 @@ TEST(HostileJpeg, PicturesUpToTheBoundStillDecode)
     EXPECT_NEAR(qGreen(p), 30, 8);
     EXPECT_NEAR(qBlue(p), 60, 8);
 
-    ASSERT_TRUE(jpeg.loadFromBytes(claimingSize(makeJpeg(16, 16, false), MaxPictureSide, 8)));
+    ASSERT_TRUE(jpeg.loadFromBytes(makeJpeg(MaxPictureSide, 8, false)));
     EXPECT_EQ(jpeg.width(), MaxPictureSide);
+    EXPECT_NEAR(qRed(jpeg.image().pixel(MaxPictureSide - 1, 7)), 200, 8);
+}
+
+TEST(HostileJpeg, DataThatStopsShortIsRefusedAtItsEnd)
+{
+    // A size within the bound that the data does not fill: libjpeg would warn and decode the
+    // rest as grey, 16 million pixels from 600 bytes. Cut pictures are refused alike.
+    const QByteArray whole = makeJpeg(64, 64, false);
+    const QByteArray progressive = makeJpeg(64, 64, true);
+    const struct { const char* name; QByteArray bytes; } cases[] = {
+        {"baseline claiming 4096 x 4096", claimingSize(makeJpeg(16, 16, false), MaxPictureSide, MaxPictureSide)},
+        {"progressive claiming 4096 x 4096", claimingSize(makeJpeg(16, 16, true), MaxPictureSide, MaxPictureSide)},
+        {"baseline cut in half", whole.left(whole.size() / 2)},
+        {"progressive cut in half", progressive.left(progressive.size() / 2)},
+    };
+    for (const auto& c : cases) {
+        JpegPicture jpeg;
+        QString error;
+        EXPECT_FALSE(jpeg.loadFromBytes(c.bytes, &error)) << c.name;
+        EXPECT_TRUE(jpeg.empty()) << c.name;
+        EXPECT_TRUE(error.startsWith("Premature end") || error.startsWith("Corrupt JPEG data")) << c.name << ": " << error.toStdString();
+    }
 }
 
 TEST(HostileJpeg, CmykPicturesAreReadInTheirColours)
