@@ -25,11 +25,7 @@ bool readChampionLines(const QString& path, QStringList& lines)
     std::vector<std::string> raw;
     if (!readTextLines(path, raw))
         return false;
-    lines.clear();
-    for (std::size_t i = 0; i < raw.size() && i < std::size_t(ChampionLineCount); ++i)
-        lines.append(fromAnsi(raw[i]));
-    while (lines.size() < ChampionLineCount)
-        lines.append(QString());
+    lines = championLinesOf(raw);
     return true;
 }
 

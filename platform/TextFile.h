@@ -2,10 +2,13 @@
 // Text files of 8-bit lines with CRLF line ends.
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reads every line (CRLF or LF ends, the ends removed); false when the file cannot be opened.
 bool readTextLines(const QString& path, std::vector<std::string>& lines);
+// The lines of a file's bytes, as readTextLines reads them.
+std::vector<std::string> textLinesOf(std::string_view bytes);
 // Writes each line followed by CRLF into a temporary file beside path and renames it over
 // path, so a failed write leaves the old file whole; the file keeps its mode and, where the
 // system allows, its owner. False when anything fails, and at once when the existing file is
