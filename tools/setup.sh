@@ -11,7 +11,7 @@ PACKAGES=(
   libpq-dev postgresql nginx-light wrk
   fonts-comic-neue fonts-comfortaa fonts-dejavu-core fonts-liberation2 fonts-noto-core
   xvfb xauth
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev time
   file lintian desktop-file-utils appstream libjpeg-turbo-progs
 )
 missing=()
