@@ -23,7 +23,7 @@ bool isMakersOwnCopy()
 bool readChampionLines(const QString& path, QStringList& lines)
 {
     std::vector<std::string> raw;
-    if (!readTextLines(path, raw))
+    if (!readTextLines(path, raw, std::size_t(ChampionLineCount)))
         return false;
     lines = championLinesOf(raw);
     return true;

@@ -9,7 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace Champions;
-    QStringList lines = championLinesOf(textLinesOf(std::string_view(reinterpret_cast<const char*>(data), size)));
+    QStringList lines = championLinesOf(textLinesOf(std::string_view(reinterpret_cast<const char*>(data), size),
+                                                        std::size_t(ChampionLineCount)));
     const bool valid = championLinesValid(lines, u'6');
     distributionLabelOf(lines);
     entryScore(lines[9]);

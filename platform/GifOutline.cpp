@@ -39,7 +39,16 @@ private:
 // stands for (a table of string lengths) instead of writing them out.
 class LzwCounter {
 public:
-    explicit LzwCounter(int minCodeSize) : minCodeSize_(minCodeSize) { reset(); }
+    // Starts on a frame's data (the table of lengths is set up to its clear code; entries
+    // beyond are written before they are read).
+    void start(int minCodeSize)
+    {
+        minCodeSize_ = minCodeSize;
+        ended_ = false;
+        bits_ = 0;
+        bitCount_ = 0;
+        reset();
+    }
 
     // Reads the codes of one sub-block; false once a code breaks the stream (the rest of the
     // frame's data is then not decoded).
@@ -86,7 +95,7 @@ private:
             return false;
         const int length = code == next_ ? length_[std::size_t(previous_)] + 1 : length_[std::size_t(code)];
         if (previous_ >= 0 && next_ < MaxCodes) {
-            length_[std::size_t(next_)] = length_[std::size_t(previous_)] + 1;
+            length_[std::size_t(next_)] = std::uint16_t(length_[std::size_t(previous_)] + 1);
             ++next_;
             if (next_ == 1 << codeSize_ && codeSize_ < 12)
                 ++codeSize_;
@@ -96,14 +105,14 @@ private:
         return true;
     }
 
-    int minCodeSize_;
+    int minCodeSize_ = 2;
     int codeSize_ = 0;
     int next_ = 0;
     int previous_ = -1;
     bool ended_ = false;
     std::uint32_t bits_ = 0;
     int bitCount_ = 0;
-    std::array<int, MaxCodes> length_{};
+    std::array<std::uint16_t, MaxCodes> length_; // at most 4096: each code adds one pixel
 };
 
 std::size_t colorTableBytes(std::uint8_t flags)
@@ -148,6 +157,7 @@ std::optional<GifOutline> outlineGif(const std::uint8_t* data, std::size_t size,
     in.skip(2); // background colour, aspect
     const std::int64_t screenPixels = std::int64_t(outline.width) * outline.height;
     bool cut = !in.skip(colorTableBytes(screenFlags));
+    LzwCounter lzw; // its table needs no zeroing: every entry is written before it is read
     while (!cut && in.has(1)) {
         const std::uint8_t introducer = in.byte();
         if (introducer == 0x3B) {
@@ -175,7 +185,7 @@ std::optional<GifOutline> outlineGif(const std::uint8_t* data, std::size_t size,
         ++outline.frames;
         if (outline.frames * screenPixels > MaxGifFramePixels)
             return refuse(error, "GIF frames beyond the memory bound");
-        LzwCounter lzw(minCodeSize);
+        lzw.start(minCodeSize);
         std::int64_t pixels = 0;
         bool broken = false;
         while (true) {

@@ -8,21 +8,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool readTextLines(const QString& path, std::vector<std::string>& lines)
+bool readTextLines(const QString& path, std::vector<std::string>& lines, std::size_t maxLines)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray all = f.readAll();
-    lines = textLinesOf(std::string_view(all.constData(), std::size_t(all.size())));
+    lines = textLinesOf(std::string_view(all.constData(), std::size_t(all.size())), maxLines);
     return true;
 }
 
-std::vector<std::string> textLinesOf(std::string_view bytes)
+std::vector<std::string> textLinesOf(std::string_view bytes, std::size_t maxLines)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (start < bytes.size()) {
+    while (start < bytes.size() && lines.size() < maxLines) {
         std::size_t end = bytes.find('\n', start);
         if (end == std::string_view::npos)
             end = bytes.size();
