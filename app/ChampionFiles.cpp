@@ -23,13 +23,9 @@ bool isMakersOwnCopy()
 bool readChampionLines(const QString& path, QStringList& lines)
 {
     std::vector<std::string> raw;
-    if (!readTextLines(path, raw))
+    if (!readTextLines(path, raw, std::size_t(ChampionLineCount)))
         return false;
-    lines.clear();
-    for (std::size_t i = 0; i < raw.size() && i < std::size_t(ChampionLineCount); ++i)
-        lines.append(fromAnsi(raw[i]));
-    while (lines.size() < ChampionLineCount)
-        lines.append(QString());
+    lines = championLinesOf(raw);
     return true;
 }
 

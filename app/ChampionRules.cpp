@@ -1,5 +1,7 @@
 #include "app/ChampionRules.h"
 
+#include "platform/TextCodec.h"
+
 namespace Champions {
 namespace {
 
@@ -15,7 +17,7 @@ bool inSelection(int sum, int position)
     }
 }
 
-bool parseDigits(const QString& text, int& value)
+bool parseDigits(QStringView text, int& value)
 {
     if (text.isEmpty())
         return false;
@@ -28,12 +30,23 @@ bool parseDigits(const QString& text, int& value)
     return true;
 }
 
-QString lineAt(const QStringList& lines, int index)
+QStringView lineAt(const QStringList& lines, int index)
 {
-    return index < lines.size() ? lines.at(index) : QString();
+    return index < lines.size() ? QStringView(lines.at(index)) : QStringView();
 }
 
 } // namespace
+
+QStringList championLinesOf(const std::vector<std::string>& fileLines)
+{
+    QStringList lines;
+    lines.reserve(ChampionLineCount);
+    for (std::size_t i = 0; i < fileLines.size() && i < std::size_t(ChampionLineCount); ++i)
+        lines.append(fromAnsi(fileLines[i]));
+    while (lines.size() < ChampionLineCount)
+        lines.append(QString());
+    return lines;
+}
 
 QString championFileName(int boardSize)
 {
@@ -49,39 +62,41 @@ QString championEntry(const QString& name, int score, int boardSize)
 int entryScore(const QString& line)
 {
     int value = 0;
-    return parseDigits(line.mid(13, 6).trimmed(), value) ? value : 0;
+    return parseDigits(QStringView(line).mid(13, 6).trimmed(), value) ? value : 0;
 }
 
 std::array<int, 3> championCheckSums(const QStringList& lines)
 {
-    QString joined;
-    for (int i = 0; i < ChampionEntryCount + 1; ++i)
-        joined += lineAt(lines, i);
-    joined.truncate(SummedLength);
+    // Positions run on over the lines as if they were joined.
     std::array<int, 3> sums{0, 0, 0};
-    for (int i = 0; i < joined.size(); ++i)
-        for (int s = 0; s < 3; ++s)
-            if (inSelection(s, i + 1))
-                sums[s] += joined.at(i).unicode();
+    int position = 0;
+    for (int i = 0; i < ChampionEntryCount + 1 && position < SummedLength; ++i)
+        for (const QChar c : lineAt(lines, i)) {
+            if (++position > SummedLength)
+                break;
+            for (int s = 0; s < 3; ++s)
+                if (inSelection(s, position))
+                    sums[s] += c.unicode();
+        }
     return sums;
 }
 
 bool championLinesValid(const QStringList& lines, QChar sizeDigit)
 {
-    const QString seal = lineAt(lines, 11);
+    const QStringView seal = lineAt(lines, 11);
     const auto sums = championCheckSums(lines);
     for (int s = 0; s < 3; ++s) {
         int stored = 0;
         if (!parseDigits(seal.mid(10 + 6 * s, 6), stored) || stored != sums[s])
             return false;
     }
-    const QString tagLine = lineAt(lines, 10);
+    const QStringView tagLine = lineAt(lines, 10);
     return tagLine.left(2) == ChampionTag && tagLine.size() >= 3 && tagLine.at(2) == sizeDigit;
 }
 
 QString distributionLabelOf(const QStringList& lines)
 {
-    return lineAt(lines, 11).mid(6, 3);
+    return lineAt(lines, 11).mid(6, 3).toString();
 }
 
 void SealChampionFile(QStringList& lines)

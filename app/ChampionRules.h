@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace Champions {
 
@@ -14,6 +16,10 @@ constexpr int ChampionEntryCount = 10;
 constexpr int NameWidth = 12;
 // The two characters that open line 11 of every champion file.
 inline const QString ChampionTag = QStringLiteral("Mx");
+
+// The lines of a champion file as the table holds them: the file's first twelve 8-bit lines
+// in Windows-1251, with empty lines up to twelve.
+QStringList championLinesOf(const std::vector<std::string>& fileLines);
 
 // "Moxaline.cl" followed by the board size digit.
 QString championFileName(int boardSize);

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QStringList>
 #include <functional>
-#include <map>
+#include <vector>
 #include <optional>
 
 namespace {
@@ -27,41 +27,47 @@ Setter pair(std::array<QString, 2> ProgramConfig::*field, int index)
     return [field, index](ProgramConfig& c, const QString& v) { (c.*field)[index] = v; };
 }
 
-// "Section/Key" of every key the file may hold.
-const std::map<QString, Setter>& keys()
+struct Key {
+    QLatin1StringView section, name;
+    Setter set;
+};
+
+// Every key the file may hold, with its section.
+const std::vector<Key>& keys()
 {
-    static const std::map<QString, Setter> keys = {
-        {"Service/DirectoryAddress", hidden(&ProgramConfig::directoryAddress)},
-        {"Service/TournamentAddress", hidden(&ProgramConfig::tournamentAddress)},
-        {"Service/StatisticsAddress", hidden(&ProgramConfig::statisticsAddress)},
-        {"Service/ClubAddress", hidden(&ProgramConfig::clubAddress)},
-        {"Service/ClientTag", text(&ProgramConfig::clientTag)},
-        {"Service/MakersLabel", text(&ProgramConfig::makersLabel)},
-        {"Pages/HelpPage1", pair(&ProgramConfig::helpPages, 0)},
-        {"Pages/HelpPage2", pair(&ProgramConfig::helpPages, 1)},
-        {"Pages/Site1", pair(&ProgramConfig::siteAddresses, 0)},
-        {"Pages/Site2", pair(&ProgramConfig::siteAddresses, 1)},
-        {"Pages/ContactMail", text(&ProgramConfig::contactMail)},
-        {"Pages/PaymentPage", hidden(&ProgramConfig::paymentPage)},
-        {"Photos/Folder", hidden(&ProgramConfig::photoFolder)},
-        {"Photos/Host", hidden(&ProgramConfig::photoHost)},
-        {"Photos/Port", [](ProgramConfig& c, const QString& v) {
+    using L = QLatin1StringView;
+    static const std::vector<Key> keys = {
+        {L("Service"), L("DirectoryAddress"), hidden(&ProgramConfig::directoryAddress)},
+        {L("Service"), L("TournamentAddress"), hidden(&ProgramConfig::tournamentAddress)},
+        {L("Service"), L("StatisticsAddress"), hidden(&ProgramConfig::statisticsAddress)},
+        {L("Service"), L("ClubAddress"), hidden(&ProgramConfig::clubAddress)},
+        {L("Service"), L("ClientTag"), text(&ProgramConfig::clientTag)},
+        {L("Service"), L("MakersLabel"), text(&ProgramConfig::makersLabel)},
+        {L("Pages"), L("HelpPage1"), pair(&ProgramConfig::helpPages, 0)},
+        {L("Pages"), L("HelpPage2"), pair(&ProgramConfig::helpPages, 1)},
+        {L("Pages"), L("Site1"), pair(&ProgramConfig::siteAddresses, 0)},
+        {L("Pages"), L("Site2"), pair(&ProgramConfig::siteAddresses, 1)},
+        {L("Pages"), L("ContactMail"), text(&ProgramConfig::contactMail)},
+        {L("Pages"), L("PaymentPage"), hidden(&ProgramConfig::paymentPage)},
+        {L("Photos"), L("Folder"), hidden(&ProgramConfig::photoFolder)},
+        {L("Photos"), L("Host"), hidden(&ProgramConfig::photoHost)},
+        {L("Photos"), L("Port"), [](ProgramConfig& c, const QString& v) {
              bool ok = false;
              const int port = v.toInt(&ok);
              if (ok && port > 0 && port < 65536)
                  c.photoPort = port;
          }},
-        {"Photos/User", hidden(&ProgramConfig::photoUser)},
-        {"Photos/UploadFolder", hidden(&ProgramConfig::photoUploadFolder)},
-        {"Photos/Password", hidden(&ProgramConfig::photoPassword)},
-        {"About/CreditHeading", pair(&ProgramConfig::authorCreditHeading, 0)},
-        {"About/CreditHeadingRu", pair(&ProgramConfig::authorCreditHeading, 1)},
-        {"About/Credit", pair(&ProgramConfig::authorCredit, 0)},
-        {"About/CreditRu", pair(&ProgramConfig::authorCredit, 1)},
-        {"About/CoAuthorCredit", pair(&ProgramConfig::coAuthorCredit, 0)},
-        {"About/CoAuthorCreditRu", pair(&ProgramConfig::coAuthorCredit, 1)},
-        {"About/Town", pair(&ProgramConfig::authorTown, 0)},
-        {"About/TownRu", pair(&ProgramConfig::authorTown, 1)},
+        {L("Photos"), L("User"), hidden(&ProgramConfig::photoUser)},
+        {L("Photos"), L("UploadFolder"), hidden(&ProgramConfig::photoUploadFolder)},
+        {L("Photos"), L("Password"), hidden(&ProgramConfig::photoPassword)},
+        {L("About"), L("CreditHeading"), pair(&ProgramConfig::authorCreditHeading, 0)},
+        {L("About"), L("CreditHeadingRu"), pair(&ProgramConfig::authorCreditHeading, 1)},
+        {L("About"), L("Credit"), pair(&ProgramConfig::authorCredit, 0)},
+        {L("About"), L("CreditRu"), pair(&ProgramConfig::authorCredit, 1)},
+        {L("About"), L("CoAuthorCredit"), pair(&ProgramConfig::coAuthorCredit, 0)},
+        {L("About"), L("CoAuthorCreditRu"), pair(&ProgramConfig::coAuthorCredit, 1)},
+        {L("About"), L("Town"), pair(&ProgramConfig::authorTown, 0)},
+        {L("About"), L("TownRu"), pair(&ProgramConfig::authorTown, 1)},
     };
     return keys;
 }
@@ -98,23 +104,35 @@ ProgramConfig defaultProgramConfig()
 
 ProgramConfig readProgramConfig(const QString& text)
 {
-    ProgramConfig c = defaultProgramConfig();
-    QString section;
-    for (QString line : text.split(u'\n')) {
-        line = line.trimmed();
+    static const ProgramConfig defaults = defaultProgramConfig();
+    ProgramConfig c = defaults;
+    // The lines are read in place: only a value that is taken becomes a string of its own.
+    QStringView section;
+    const QStringView all(text);
+    for (qsizetype start = 0; start <= all.size();) {
+        qsizetype end = all.indexOf(u'\n', start);
+        if (end < 0)
+            end = all.size();
+        const QStringView line = all.sliced(start, end - start).trimmed();
+        start = end + 1;
         if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[') && line.endsWith(u']')) {
-            section = line.mid(1, line.size() - 2).trimmed();
+            section = line.sliced(1, line.size() - 2).trimmed();
             continue;
         }
         const qsizetype eq = line.indexOf(u'=');
         if (eq <= 0)
             continue;
-        const QString value = line.mid(eq + 1).trimmed();
-        const auto it = keys().find(section + u'/' + line.left(eq).trimmed());
-        if (it != keys().end() && !value.isEmpty())
-            it->second(c, value);
+        const QStringView name = line.first(eq).trimmed();
+        const QStringView value = line.sliced(eq + 1).trimmed();
+        if (value.isEmpty())
+            continue;
+        for (const Key& key : keys())
+            if (key.name == name && key.section == section) {
+                key.set(c, value.toString());
+                break;
+            }
     }
     return c;
 }

@@ -40,6 +40,9 @@ def png_seeds():
     for name in ("GFree.png", "R29_Telo2.png", "FaceMan16.png"):
         with open(os.path.join(ROOT, "resources", "rcdata", name), "rb") as f:
             put("png", name, f.read())
+    # Found by the PNG target: an sPLT chunk declaring 1.9 GB after a chunk with a bad CRC.
+    with open(os.path.join(ROOT, "tests", "platform", "fixtures", "splt-claims-1.9gb.png"), "rb") as f:
+        put("png", "splt-claims-1.9gb.png", f.read())
 
 
 def wave_seeds():
@@ -114,6 +117,25 @@ def text_seeds():
     put("user_file", "two-lines.zor", "Zor User File\r\nIvan\r\n")
     with open(os.path.join(ROOT, "dist", "Moxaline.conf"), "rb") as f:
         put("program_config", "Moxaline.conf", f.read())
+    put("club_answers", "login", "$Moscow Russia 1-001 M ivan@mail.example 01.02.2020 # # # 100 0 0$")
+    put("club_answers", "top10", "$1 Ivan Moscow 1-001 M 1840.5*$2 Anna Omsk Russia 2-011 W 990,25*")
+    put("club_answers", "game", "$12 1840 1500 0 0 0 1234.5 0 #$")
+    put("club_answers", "info", "$~Ivan~Petrov~about me~123~a@b.example~site~skype~ok~vk~tg~fb~tw~in~yt$")
+    put("club_answers", "refusal", "no*")
+    put("club_answers", "created", " ok is$")
+    put("club_answers", "no-funds", "no funds")
+    put("club_answers", "zors", "$250$")
+    put("table_answers", "statistics", "$120 50 7 Ivan 3 0 0 0 0 0 0 0 0 0 0 1 0 #$")
+    put("table_answers", "table", "$1 72 1840 Ivan 1-001 Moscow M 1.5 4 #*$2 72 990 Anna 2-011 Omsk W 1.5 4 #*")
+    put("table_answers", "empty", "*")
+    for name, text in (("nick", "Ivan"), ("code", "1-001"), ("sex", "M"), ("score", "1840"), ("rating", "1234.5"),
+                       ("rating-comma", "12,5"), ("reserved", "#"), ("email", "ivan@mail.example"),
+                       ("forwarded", "10.0.0.2, 203.0.113.5"), ("forwarded6", " 2001:db8::5 "),
+                       ("profile", "about me, at length")):
+        put("service_fields", name, text)
+    folder = os.path.join(HERE, "corpus", "service_fields")
+    with open(os.path.join(folder, "photo-name"), "wb") as f:
+        f.write("Иван.jpg".encode("utf-8"))
 
 
 text_seeds()

@@ -1,10 +1,9 @@
 #include "platform/AnimatedGif.h"
 
-#include "platform/PictureLimits.h"
+#include "platform/GifOutline.h"
 #include "platform/Resources.h"
 
 #include <QBuffer>
-#include <QImageReader>
 #include <QMovie>
 
 AnimatedGif::AnimatedGif(QWidget* parent) : QLabel(parent) {}
@@ -27,15 +26,10 @@ bool AnimatedGif::loadResource(const QString& name)
 bool AnimatedGif::loadBytes(const QByteArray& bytes)
 {
     stop();
-    {
-        // Refuse a claimed screen beyond the bound before any frame is decoded.
-        QBuffer probe;
-        probe.setData(bytes);
-        probe.open(QIODevice::ReadOnly);
-        const QSize size = QImageReader(&probe, QByteArray("gif")).size();
-        if (!size.isValid() || size.width() > MaxPictureSide || size.height() > MaxPictureSide)
-            return false;
-    }
+    // Refuse a screen or frame beyond the bound, and frames that could not all be kept, before
+    // the player decodes any of them.
+    if (!outlineGif(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())))
+        return false;
     bytes_ = bytes;
     buffer_ = new QBuffer(&bytes_, this);
     buffer_->open(QIODevice::ReadOnly);

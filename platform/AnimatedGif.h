@@ -13,8 +13,8 @@ public:
     ~AnimatedGif() override;
     // Loads the "GIF" resource of that name and starts it; false when there is none.
     bool loadResource(const QString& name);
-    // Loads GIF bytes and starts them; false for bytes that are no GIF or claim a screen
-    // larger than the game's picture bound.
+    // Loads GIF bytes and starts them; false for bytes that outlineGif refuses (no GIF, no
+    // frame, a screen or frame beyond the game's picture bound, too many frames to keep).
     bool loadBytes(const QByteArray& bytes);
     void stop();
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace {
 
@@ -26,7 +27,21 @@ void onError(j_common_ptr cinfo)
     std::longjmp(err->jump, 1);
 }
 
-void onMessage(j_common_ptr, int) {}
+// Data that stops short ends the decoding: libjpeg would warn and fill the rest of the picture
+// with grey, so that a few hundred bytes claiming 4096 x 4096 pixels cost a whole decoding.
+void onMessage(j_common_ptr cinfo, int level)
+{
+    if (level < 0 && (cinfo->err->msg_code == JWRN_JPEG_EOF || cinfo->err->msg_code == JWRN_HIT_MARKER))
+        cinfo->err->error_exit(cinfo);
+}
+
+// libjpeg writes the rows of an RGB picture straight into the picture's own rows: 0xffRRGGBB
+// words, whose bytes lie in memory as blue, green, red, 0xff on a little-endian machine.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE Rgb32Space = JCS_EXT_BGRA;
+#else
+constexpr J_COLOR_SPACE Rgb32Space = JCS_EXT_ARGB;
+#endif
 
 // State touched after setjmp, kept on the heap so a longjmp leaves it defined.
 struct Decoding {
@@ -80,10 +95,10 @@ bool JpegPicture::loadFromBytes(const QByteArray& bytes, QString* error)
     d->cinfo.mem->max_memory_to_use = MaxJpegDecoderMemory;
     // CMYK pictures (Adobe's inverted form) are converted here; everything else by libjpeg.
     const bool cmyk = d->cinfo.jpeg_color_space == JCS_CMYK || d->cinfo.jpeg_color_space == JCS_YCCK;
-    d->cinfo.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    d->cinfo.out_color_space = cmyk ? JCS_CMYK : Rgb32Space;
     jpeg_start_decompress(&d->cinfo);
     const int w = int(d->cinfo.output_width), h = int(d->cinfo.output_height);
-    const int components = cmyk ? 4 : 3;
+    const int components = 4;
     if (w <= 0 || h <= 0 || w > MaxPictureSide || h > MaxPictureSide || w > limitWidth_ || h > limitHeight_ ||
         d->cinfo.output_components != components) {
         jpeg_destroy_decompress(&d->cinfo);
@@ -99,19 +114,17 @@ bool JpegPicture::loadFromBytes(const QByteArray& bytes, QString* error)
         return false;
     }
     const bool inverted = cmyk && d->cinfo.saw_Adobe_marker;
-    d->row.resize(std::size_t(w) * std::size_t(components));
+    if (cmyk)
+        d->row.resize(std::size_t(w) * std::size_t(components));
     while (d->cinfo.output_scanline < d->cinfo.output_height) {
         const int y = int(d->cinfo.output_scanline);
-        JSAMPROW rows[1] = {d->row.data()};
+        QRgb* line = reinterpret_cast<QRgb*>(d->image.scanLine(y));
+        JSAMPROW rows[1] = {cmyk ? d->row.data() : reinterpret_cast<JSAMPROW>(line)};
         if (jpeg_read_scanlines(&d->cinfo, rows, 1) != 1)
             break; // nothing more to read: finishing reports the short picture
-        QRgb* line = reinterpret_cast<QRgb*>(d->image.scanLine(y));
-        const unsigned char* src = d->row.data();
-        if (!cmyk) {
-            for (int x = 0; x < w; ++x, src += 3)
-                line[x] = qRgb(src[0], src[1], src[2]);
+        if (!cmyk)
             continue;
-        }
+        const unsigned char* src = d->row.data();
         for (int x = 0; x < w; ++x, src += 4) {
             const int c = inverted ? src[0] : 255 - src[0], m = inverted ? src[1] : 255 - src[1];
             const int yl = inverted ? src[2] : 255 - src[2], k = inverted ? src[3] : 255 - src[3];

@@ -42,6 +42,20 @@ void onError(png_structp png, png_const_charp message)
 
 void onWarning(png_structp, png_const_charp) {}
 
+// The most a single chunk may make the library allocate (the chunks read are at most a palette,
+// its transparency and the compressed rows, which are read in pieces).
+constexpr png_alloc_size_t MaxPngChunk = 8 * 1024 * 1024;
+// Deflate's largest ratio of output to input bytes (258-byte matches of one-bit codes).
+constexpr int MaxDeflateRatio = 1032;
+
+// Every chunk the library knows that the picture does not need.
+constexpr png_byte unusedChunks[] = {
+    'b', 'K', 'G', 'D', 0, 'c', 'H', 'R', 'M', 0, 'e', 'X', 'I', 'f', 0, 'g', 'A', 'M', 'A', 0,
+    'h', 'I', 'S', 'T', 0, 'i', 'C', 'C', 'P', 0, 'i', 'T', 'X', 't', 0, 'o', 'F', 'F', 's', 0,
+    'p', 'C', 'A', 'L', 0, 'p', 'H', 'Y', 's', 0, 's', 'B', 'I', 'T', 0, 's', 'C', 'A', 'L', 0,
+    's', 'P', 'L', 'T', 0, 's', 'R', 'G', 'B', 0, 't', 'E', 'X', 't', 0, 't', 'I', 'M', 'E', 0,
+    'z', 'T', 'X', 't', 0};
+
 // Decodes into d: 8-bit BGR or BGRA rows. Returns false with d->error set on failure.
 bool decode(Decoder* d)
 {
@@ -61,14 +75,24 @@ bool decode(Decoder* d)
         return false;
     }
     png_set_read_fn(png, d, readFromMemory);
-    // A claimed size beyond the bound is refused by png_read_info, before any row is allocated;
-    // ancillary chunks may not make the library take more than a few megabytes either.
+    // A claimed size beyond the bound is refused by png_read_info, before any row is allocated.
     png_set_user_limits(png, MaxPictureSide, MaxPictureSide);
-    png_set_chunk_malloc_max(png, 8 * 1024 * 1024);
+    png_set_chunk_malloc_max(png, MaxPngChunk);
+    // Only the chunks that make the pixels are read; every other one is skipped unread. The
+    // library's own check of an ancillary chunk's length is only a warning: it went on to allocate
+    // the length an sPLT chunk declared (1.9 GB from a 118-byte file).
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, unusedChunks, int(sizeof unusedChunks / 5));
     png_read_info(png, info);
     d->width = int(png_get_image_width(png, info));
     d->height = int(png_get_image_height(png, info));
     d->colorType = png_get_color_type(png, info);
+    // Deflate inflates at most 1032 bytes from one: a header that claims more pixel bits than
+    // the file's bytes can carry is refused before the rows are allocated for it.
+    const std::uint64_t pixelBits = std::uint64_t(d->width) * std::uint64_t(d->height) *
+                                    png_get_bit_depth(png, info) * png_get_channels(png, info);
+    if (pixelBits / 8 > std::uint64_t(MaxDeflateRatio) * d->size)
+        png_error(png, "PNG picture larger than its data");
     // Every colour type becomes 8-bit BGR(A): palettes expand, grey becomes RGB, tRNS becomes alpha.
     png_set_expand(png);
     png_set_strip_16(png);

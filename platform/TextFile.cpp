@@ -10,26 +10,31 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool readTextLines(const QString& path, std::vector<std::string>& lines)
+bool readTextLines(const QString& path, std::vector<std::string>& lines, std::size_t maxLines)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray all = f.readAll();
-    lines.clear();
-    qsizetype start = 0;
-    while (start < all.size()) {
-        qsizetype end = all.indexOf('\n', start);
-        const bool last = end < 0;
-        if (last)
-            end = all.size();
-        qsizetype stop = end;
-        if (stop > start && all.at(stop - 1) == '\r')
+    lines = textLinesOf(std::string_view(all.constData(), std::size_t(all.size())), maxLines);
+    return true;
+}
+
+std::vector<std::string> textLinesOf(std::string_view bytes, std::size_t maxLines)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size() && lines.size() < maxLines) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        std::size_t stop = end;
+        if (stop > start && bytes[stop - 1] == '\r')
             --stop;
-        lines.emplace_back(all.constData() + start, std::size_t(stop - start));
+        lines.emplace_back(bytes.substr(start, stop - start));
         start = end + 1;
     }
-    return true;
+    return lines;
 }
 
 bool writeTextLinesSafely(const QString& path, const std::vector<std::string>& lines, bool ownerOnly)

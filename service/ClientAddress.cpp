@@ -6,7 +6,8 @@ namespace MoxService {
 
 bool isIpAddress(std::string_view text)
 {
-    if (text.empty() || text.size() >= INET6_ADDRSTRLEN)
+    // inet_pton reads up to a NUL: "1.2.3.4" followed by a NUL and anything would pass.
+    if (text.empty() || text.size() >= INET6_ADDRSTRLEN || text.find('\0') != std::string_view::npos)
         return false;
     const std::string address(text);
     unsigned char bytes[sizeof(in6_addr)];

@@ -11,7 +11,7 @@ PACKAGES=(
   libpq-dev postgresql nginx-light wrk
   fonts-comic-neue fonts-paratype fonts-comfortaa fonts-dejavu-core fonts-liberation2 fonts-noto-core
   xvfb xauth x11-utils weston qt6-wayland qt6-translations-l10n
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev time
   file lintian desktop-file-utils appstream libjpeg-turbo-progs
 )
 missing=()

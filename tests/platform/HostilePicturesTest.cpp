@@ -3,12 +3,17 @@
 // they go, never a crash and never gigabytes taken.
 #include "PngTestFiles.h"
 #include "platform/AnimatedGif.h"
+#include "platform/GifOutline.h"
 #include "platform/JpegPicture.h"
 #include "platform/PictureLimits.h"
 #include "platform/PngPicture.h"
+#include "platform/Resources.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImageReader>
+#include <QBuffer>
 #include <QMovie>
 #include <gtest/gtest.h>
 
@@ -103,8 +108,30 @@ TEST(HostileJpeg, PicturesUpToTheBoundStillDecode)
     EXPECT_NEAR(qGreen(p), 30, 8);
     EXPECT_NEAR(qBlue(p), 60, 8);
 
-    ASSERT_TRUE(jpeg.loadFromBytes(claimingSize(makeJpeg(16, 16, false), MaxPictureSide, 8)));
+    ASSERT_TRUE(jpeg.loadFromBytes(makeJpeg(MaxPictureSide, 8, false)));
     EXPECT_EQ(jpeg.width(), MaxPictureSide);
+    EXPECT_NEAR(qRed(jpeg.image().pixel(MaxPictureSide - 1, 7)), 200, 8);
+}
+
+TEST(HostileJpeg, DataThatStopsShortIsRefusedAtItsEnd)
+{
+    // A size within the bound that the data does not fill: libjpeg would warn and decode the
+    // rest as grey, 16 million pixels from 600 bytes. Cut pictures are refused alike.
+    const QByteArray whole = makeJpeg(64, 64, false);
+    const QByteArray progressive = makeJpeg(64, 64, true);
+    const struct { const char* name; QByteArray bytes; } cases[] = {
+        {"baseline claiming 4096 x 4096", claimingSize(makeJpeg(16, 16, false), MaxPictureSide, MaxPictureSide)},
+        {"progressive claiming 4096 x 4096", claimingSize(makeJpeg(16, 16, true), MaxPictureSide, MaxPictureSide)},
+        {"baseline cut in half", whole.left(whole.size() / 2)},
+        {"progressive cut in half", progressive.left(progressive.size() / 2)},
+    };
+    for (const auto& c : cases) {
+        JpegPicture jpeg;
+        QString error;
+        EXPECT_FALSE(jpeg.loadFromBytes(c.bytes, &error)) << c.name;
+        EXPECT_TRUE(jpeg.empty()) << c.name;
+        EXPECT_TRUE(error.startsWith("Premature end") || error.startsWith("Corrupt JPEG data")) << c.name << ": " << error.toStdString();
+    }
 }
 
 TEST(HostileJpeg, CmykPicturesAreReadInTheirColours)
@@ -135,6 +162,40 @@ TEST(HostilePng, AClaimedSizeBeyondTheBoundIsRefused)
     PngPicture png;
     ASSERT_TRUE(png.loadFromBytes(makePng(MaxPictureSide, 1, 8, 2, {QByteArray(MaxPictureSide * 3, '\x40')})));
     EXPECT_EQ(png.width(), MaxPictureSide);
+}
+
+TEST(HostilePng, AHeaderClaimingMoreThanItsDataCanHoldIsRefusedBeforeTheRows)
+{
+    using namespace pngtest;
+    // A whole 4096 x 4096 picture of one colour is 48 MB of rows, deflated to some 50 kB; cut
+    // to its first row it still claims the whole size, which no 120 bytes can inflate to.
+    const QByteArray claims = makePng(MaxPictureSide, MaxPictureSide, 8, 2, {QByteArray(MaxPictureSide * 3, '\x40')});
+    ASSERT_LT(claims.size(), 200);
+    PngPicture png;
+    QString error;
+    EXPECT_FALSE(png.loadFromBytes(claims, &error));
+    EXPECT_TRUE(png.empty());
+    EXPECT_EQ(error, QStringLiteral("PNG picture larger than its data"));
+}
+
+TEST(HostilePng, AnAncillaryChunkClaimingGigabytesIsSkippedUnread)
+{
+    // Found by the fuzz target: after a chunk with a bad CRC, an sPLT chunk declares 1.9 GB
+    // in a 118-byte file. The library only warned about the length and allocated it.
+    QFile fixture(QStringLiteral(MOXALINE_PLATFORM_FIXTURES "/splt-claims-1.9gb.png"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray bytes = fixture.readAll();
+    ASSERT_EQ(bytes.size(), 118);
+    PngPicture png;
+    QString error;
+    EXPECT_FALSE(png.loadFromBytes(bytes, &error));
+    EXPECT_TRUE(png.empty());
+    // The same error as any PNG whose data stops short.
+    using namespace pngtest;
+    const QByteArray whole = makePng(4, 2, 8, 2, {QByteArray(12, '\x10'), QByteArray(12, '\x20')});
+    QString cutError;
+    EXPECT_FALSE(PngPicture().loadFromBytes(whole.left(whole.size() - 20), &cutError));
+    EXPECT_EQ(error, cutError);
 }
 
 namespace {
@@ -189,4 +250,80 @@ TEST(HostileGif, AScreenBeyondTheBoundIsRefused)
     AnimatedGif gif;
     EXPECT_FALSE(gif.loadBytes(cutGif(MaxPictureSide + 1, 10)));
     EXPECT_FALSE(gif.loadBytes(cutGif(10, 60000)));
+}
+
+namespace {
+
+// A GIF of a w x h screen with the given number of 1 x 1 frames (a few bytes each).
+QByteArray gifOfFrames(int w, int h, int frames, const QByteArray& lzwData = QByteArray("\x02\x02\x44\x01\x00", 5))
+{
+    QByteArray gif = cutGif(w, h);
+    gif[10] = char(0x80); // a global table of two colours
+    gif.append(QByteArray("\x00\x00\x00\xff\xff\xff", 6));
+    for (int i = 0; i < frames; ++i)
+        gif.append(QByteArray(",\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10)).append(lzwData);
+    return gif.append(';');
+}
+
+std::optional<GifOutline> outlineOf(const QByteArray& bytes)
+{
+    return outlineGif(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
+}
+
+} // namespace
+
+TEST(HostileGif, FramesThePlayerCouldNotKeepAreRefusedBeforeItStarts)
+{
+    // The player keeps every frame it shows as a picture of the whole screen: two frames of
+    // 4096 x 4096 are 128 MB, in a file of some fifty bytes.
+    const QByteArray two = gifOfFrames(MaxPictureSide, MaxPictureSide, 2);
+    ASSERT_LT(two.size(), 60);
+    std::string error;
+    EXPECT_FALSE(outlineGif(reinterpret_cast<const std::uint8_t*>(two.constData()), std::size_t(two.size()), &error));
+    EXPECT_EQ(error, "GIF frames beyond the memory bound");
+    AnimatedGif gif;
+    EXPECT_FALSE(gif.loadBytes(two));
+    EXPECT_FALSE(gif.loadBytes(gifOfFrames(1024, 1024, 17)));
+    // One such frame, or many of a small screen, stay within the bound.
+    EXPECT_TRUE(gif.loadBytes(gifOfFrames(MaxPictureSide, MaxPictureSide, 1)));
+    EXPECT_TRUE(gif.loadBytes(gifOfFrames(1024, 1024, 16)));
+    gif.stop();
+}
+
+TEST(HostileGif, TheOutlineCountsWhatTheFramesDecodeTo)
+{
+    // The 1 x 1 frame of one pixel: clear, pixel 0, end.
+    auto outline = outlineOf(gifOfFrames(1, 1, 3));
+    ASSERT_TRUE(outline);
+    EXPECT_EQ(outline->frames, 3);
+    EXPECT_EQ(outline->pixels, 3);
+    EXPECT_EQ(outline->brokenFrames, 0);
+    EXPECT_TRUE(outline->complete);
+    // A first code beyond the table (clear, then code 7 of a table that holds 0 .. 5).
+    outline = outlineOf(gifOfFrames(1, 1, 1, QByteArray("\x02\x01\x3c\x00", 4)));
+    ASSERT_TRUE(outline);
+    EXPECT_EQ(outline->brokenFrames, 1);
+    // Cut inside the second frame's data: the outline of what is there.
+    const QByteArray whole = gifOfFrames(1, 1, 2);
+    outline = outlineOf(whole.left(whole.size() - 4));
+    ASSERT_TRUE(outline);
+    EXPECT_EQ(outline->frames, 2);
+    EXPECT_FALSE(outline->complete);
+}
+
+TEST(HostileGif, TheGamesOwnGifsOutlineAsQtReadsThem)
+{
+    for (const char* name : {"StarY0", "StarR0", "StarG0", "Author", "MailAt", "Welcome", "GGlobusD"}) {
+        QByteArray bytes = loadResource(QString::fromLatin1(name), ResourceType::Gif);
+        ASSERT_FALSE(bytes.isEmpty()) << name;
+        const auto outline = outlineOf(bytes);
+        ASSERT_TRUE(outline) << name;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "gif");
+        EXPECT_EQ(outline->frames, reader.imageCount()) << name;
+        EXPECT_EQ(QSize(outline->width, outline->height), reader.size()) << name;
+        EXPECT_EQ(outline->brokenFrames, 0) << name;
+        EXPECT_TRUE(outline->complete) << name;
+    }
 }

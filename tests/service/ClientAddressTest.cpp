@@ -25,4 +25,6 @@ TEST(ClientAddress, TrustedProxyNamesTheClientAndNobodyElseDoes)
     for (const auto& c : cases)
         EXPECT_EQ(MoxService::callerAddress(c.peer, c.forwardedFor, c.trustedProxy), c.caller)
             << c.peer << " / " << c.forwardedFor << " / " << c.trustedProxy;
+    // An address followed by a NUL and more is no address (each variant would count apart).
+    EXPECT_EQ(MoxService::callerAddress("127.0.0.1", std::string_view("203.0.113.5\0x", 13), "127.0.0.1"), "127.0.0.1");
 }
