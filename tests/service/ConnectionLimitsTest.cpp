@@ -45,10 +45,13 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The service with the request time given (milliseconds).
+// The service with the request time given (milliseconds). The slow and idle sockets here all
+// come from 127.0.0.1, and so does the client beside them: the bound of connections per
+// client is lifted (PerClientLimitsTest tries it).
 class ConnectionLimitsTest : public ::testing::Test {
 protected:
-    explicit ConnectionLimitsTest(const char* requestTime = "5000") : service(folder.path(), {"--request-time", requestTime})
+    explicit ConnectionLimitsTest(const char* requestTime = "5000")
+        : service(folder.path(), {"--request-time", requestTime, "--connections-per-client", "100000"})
     {
         raiseOwnDescriptorLimit();
     }

@@ -14,65 +14,134 @@ using MoxService::LoginThrottle;
 using namespace MoxOnline;
 using namespace std::chrono_literals;
 
-TEST(LoginThrottle, ThrottlesANickAfterFiveFailuresForTheWindow)
+namespace {
+
+using Clock = LoginThrottle::Clock;
+
+// A check begun and failed at once; false when it was refused.
+bool failOnce(LoginThrottle& throttle, const std::string& nick, const std::string& address, Clock::time_point now)
+{
+    if (!throttle.begin(nick, address, now))
+        return false;
+    throttle.failed(nick, address);
+    return true;
+}
+
+} // namespace
+
+TEST(LoginThrottle, FiveFailuresLockTheNickForThatAddressOnly)
 {
     LoginThrottle throttle;
-    const auto t0 = LoginThrottle::Clock::now();
-    for (int i = 0; i < 5; ++i) {
-        const std::string address = "10.0.0." + std::to_string(i);
-        ASSERT_TRUE(throttle.begin("Anna", address, t0)) << i;
-        throttle.failed("Anna", address, t0);
+    const auto t0 = Clock::now();
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(failOnce(throttle, "Anna", "10.0.0.1", t0 + i * 3s)) << i;
+    EXPECT_FALSE(throttle.begin("Anna", "10.0.0.1", t0 + 59s));
+    // The owner from an address that has not failed gets in, with the right password too.
+    ASSERT_TRUE(throttle.begin("Anna", "10.0.0.2", t0 + 59s));
+    throttle.succeeded("Anna", "10.0.0.2");
+    EXPECT_TRUE(throttle.begin("Boris", "10.0.0.1", t0 + 59s));
+    throttle.abandoned("Boris", "10.0.0.1");
+    ASSERT_TRUE(throttle.begin("Anna", "10.0.0.1", t0 + 61s));
+}
+
+TEST(LoginThrottle, ANickFailedFromManyAddressesIsSlowedNotLocked)
+{
+    // Three addresses fail the whole top ten five times each, as fast as they are let.
+    LoginThrottle throttle;
+    const auto t0 = Clock::now();
+    int guesses = 0;
+    for (int round = 0; round < 5; ++round)
+        for (int member = 0; member < 10; ++member)
+            for (int address = 1; address <= 3; ++address)
+                guesses += failOnce(throttle, "Top" + std::to_string(member), "10.0.0." + std::to_string(address),
+                                    t0 + round * 100ms);
+    // Each nick took its first try from each address, then one try per 2 s from them: 5 or 6.
+    EXPECT_LE(guesses, 10 * 6);
+    for (int member = 0; member < 10; ++member) {
+        const std::string nick = "Top" + std::to_string(member);
+        EXPECT_FALSE(throttle.begin(nick, "10.0.0.1", t0 + 1s)) << nick;
+        ASSERT_TRUE(throttle.begin(nick, "10.0.0.9", t0 + 1s)) << nick; // the owner, from home
+        throttle.succeeded(nick, "10.0.0.9");
     }
-    EXPECT_FALSE(throttle.begin("Anna", "10.0.0.9", t0 + 59s)); // whatever the address
-    ASSERT_TRUE(throttle.begin("Boris", "10.0.0.1", t0 + 59s));
-    throttle.abandoned("10.0.0.1");
-    EXPECT_TRUE(throttle.begin("Anna", "10.0.0.9", t0 + 60s));
+    // (The three addresses are throttled by now: 20 failures each.) A fourth address guesses
+    // once at once, then once per 2 s.
+    EXPECT_TRUE(failOnce(throttle, "Top0", "10.0.0.4", t0 + 2s));
+    EXPECT_FALSE(throttle.begin("Top0", "10.0.0.4", t0 + 2s));
+    EXPECT_TRUE(failOnce(throttle, "Top0", "10.0.0.4", t0 + 4s));
+    EXPECT_FALSE(throttle.begin("Top0", "10.0.0.4", t0 + 5s));
+    EXPECT_TRUE(failOnce(throttle, "Top0", "10.0.0.4", t0 + 6s));
+}
+
+TEST(LoginThrottle, ChecksCountWhenTheyStart)
+{
+    // A burst of guesses for one nick from four addresses, all sent before any check ends:
+    // each address's first, one more while the nick had failed fewer than five times, then one
+    // per 2 s (before, every worker's check ran: 17 to 21 in 2 s).
+    LoginThrottle throttle;
+    const auto t0 = Clock::now();
+    int started = 0;
+    for (int i = 0; i < 40; ++i)
+        started += throttle.begin("Anna", "10.0.1." + std::to_string(i % 4), t0 + i * 50ms);
+    EXPECT_EQ(started, 6); // 4 + 1 + the first of the slowed ones
+    // Two at once per address, and a pair's failures count before the checks end.
+    ASSERT_TRUE(throttle.begin("Boris", "10.0.0.1", t0));
+    ASSERT_TRUE(throttle.begin("Boris", "10.0.0.1", t0));
+    EXPECT_FALSE(throttle.begin("Casper", "10.0.0.1", t0));
+    throttle.failed("Boris", "10.0.0.1");
+    throttle.failed("Boris", "10.0.0.1");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(failOnce(throttle, "Boris", "10.0.0.1", t0)) << i;
+    EXPECT_FALSE(throttle.begin("Boris", "10.0.0.1", t0)); // 2 + 3: the pair is locked
 }
 
 TEST(LoginThrottle, ThrottlesAnAddressAfterTwentyFailuresOverAnyNicks)
 {
     LoginThrottle throttle;
-    const auto t0 = LoginThrottle::Clock::now();
-    for (int i = 0; i < 20; ++i) {
-        ASSERT_TRUE(throttle.begin("Ghost" + std::to_string(i), "10.0.0.1", t0)) << i;
-        throttle.failed("Ghost" + std::to_string(i), "10.0.0.1", t0);
-    }
+    const auto t0 = Clock::now();
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(failOnce(throttle, "Ghost" + std::to_string(i), "10.0.0.1", t0)) << i;
     EXPECT_FALSE(throttle.begin("Anna", "10.0.0.1", t0 + 1s));
-    EXPECT_TRUE(throttle.begin("Anna", "10.0.0.2", t0 + 1s));
+    EXPECT_FALSE(throttle.beginCreation("10.0.0.1", t0 + 1s));
+    ASSERT_TRUE(throttle.begin("Anna", "10.0.0.2", t0 + 1s));
+    throttle.abandoned("Anna", "10.0.0.2");
     EXPECT_TRUE(throttle.begin("Anna", "10.0.0.1", t0 + 61s));
 }
 
-TEST(LoginThrottle, RightPasswordForgetsTheNicksFailuresOnly)
+TEST(LoginThrottle, RightPasswordForgetsThatAddressesFailuresOfTheNick)
 {
     LoginThrottle throttle;
-    const auto t0 = LoginThrottle::Clock::now();
-    const auto fail = [&](const char* nick, int times) {
-        for (int i = 0; i < times; ++i) {
-            ASSERT_TRUE(throttle.begin(nick, "10.0.0.1", t0));
-            throttle.failed(nick, "10.0.0.1", t0);
-        }
-    };
-    fail("Anna", 4);
+    const auto t0 = Clock::now();
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(failOnce(throttle, "Anna", "10.0.0.1", t0));
     ASSERT_TRUE(throttle.begin("Anna", "10.0.0.1", t0));
     throttle.succeeded("Anna", "10.0.0.1");
-    fail("Anna", 4);
-    ASSERT_TRUE(throttle.begin("Anna", "10.0.0.2", t0)); // 4 since the success
-    throttle.abandoned("10.0.0.2");
-    fail("Ghost", 4);
-    fail("Casper", 4);
-    fail("Spook", 4);
-    EXPECT_FALSE(throttle.begin("Boris", "10.0.0.1", t0)); // 8 + 12 from the address
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(failOnce(throttle, "Ghost" + std::to_string(i), "10.0.0.1", t0));
+    EXPECT_TRUE(failOnce(throttle, "Anna", "10.0.0.1", t0)); // 1 since the success
+    for (int i = 0; i < 11; ++i)
+        ASSERT_TRUE(failOnce(throttle, "Spook" + std::to_string(i), "10.0.0.1", t0)) << i;
+    EXPECT_FALSE(throttle.begin("Boris", "10.0.0.1", t0)); // 4 + 4 + 1 + 11 from the address
 }
 
-TEST(LoginThrottle, AnAddressRunsTwoChecksAtOnce)
+TEST(LoginThrottle, AccountCreationsAreChecksOfTheirAddress)
 {
     LoginThrottle throttle;
-    EXPECT_TRUE(throttle.begin("Anna", "10.0.0.1"));
-    EXPECT_TRUE(throttle.begin("Boris", "10.0.0.1"));
-    EXPECT_FALSE(throttle.begin("Casper", "10.0.0.1"));
-    EXPECT_TRUE(throttle.begin("Casper", "10.0.0.2"));
+    const auto t0 = Clock::now();
+    ASSERT_TRUE(throttle.beginCreation("10.0.0.1", t0));
+    ASSERT_TRUE(throttle.begin("Anna", "10.0.0.1", t0));
+    EXPECT_FALSE(throttle.beginCreation("10.0.0.1", t0)); // two at once, creations and checks
     throttle.succeeded("Anna", "10.0.0.1");
-    EXPECT_TRUE(throttle.begin("Casper", "10.0.0.1"));
+    throttle.creationEnded("10.0.0.1");
+    int created = 1;
+    for (int i = 0; i < 50; ++i) {
+        if (throttle.beginCreation("10.0.0.1", t0 + i * 1s)) {
+            ++created;
+            throttle.creationEnded("10.0.0.1");
+        }
+    }
+    EXPECT_EQ(created, 10); // an hour's
+    EXPECT_TRUE(throttle.beginCreation("10.0.0.2", t0 + 50s));
+    EXPECT_TRUE(throttle.beginCreation("10.0.0.1", t0 + 3601s));
 }
 
 TEST_F(ServiceTest, LoginFloodFromOneAddressLeavesARealLoginFast)
