@@ -66,7 +66,7 @@ struct RewardClaim {
 std::optional<RewardClaim> openClaim(Connection& connection, std::int64_t member)
 {
     Query game(connection, "SELECT kon, result_score, result_board, result_mark FROM game_records "
-                           "WHERE rowid = ? AND prefix = ? AND kon > 0 AND result_kon = kon AND reward_kon < kon "
+                           "WHERE member_id = ? AND prefix = ? AND kon > 0 AND result_kon = kon AND reward_kon < kon "
                            "AND result_score >= 0");
     game.bind(member).bindText(std::string(MoxOnline::ClubGamePrefix));
     if (!game.next())
@@ -135,7 +135,7 @@ bool pastProbation(Connection& connection, std::int64_t member, const ClubRules&
     if (rules.rewardProbation.count() == 0)
         return true;
     Query row(connection, "SELECT m.created_at, coalesce(g.sessions, 0) FROM members m "
-                              "LEFT JOIN game_records g ON g.rowid = m.id AND g.prefix = ? WHERE m.id = ?");
+                              "LEFT JOIN game_records g ON g.member_id = m.id AND g.prefix = ? WHERE m.id = ?");
     row.bindText(std::string(MoxOnline::ClubGamePrefix)).bind(member);
     if (!row.next())
         return false;
@@ -157,7 +157,7 @@ bool takeRewardClaim(Connection& connection, std::int64_t member, std::int64_t a
     if (!backing)
         return false;
     Query(connection, "UPDATE results SET rewarded_member = ? WHERE id = ?").bind(member).bind(*backing).run();
-    Query(connection, "UPDATE game_records SET reward_kon = kon WHERE rowid = ? AND prefix = ?")
+    Query(connection, "UPDATE game_records SET reward_kon = kon WHERE member_id = ? AND prefix = ?")
         .bind(member).bindText(std::string(MoxOnline::ClubGamePrefix)).run();
     return true;
 }

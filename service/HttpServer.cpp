@@ -279,6 +279,12 @@ void onConnection(void* cls, MHD_Connection* connection, void** socketContext, M
         const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         auto* entry = info ? state.deadlines.opened(info->connect_fd) : nullptr;
         *socketContext = entry;
+        // The kernel keeps at most this much of an answer for a slow reader; the rest waits in
+        // the service, where the answer's minimum rate sees it.
+        if (info) {
+            const int sendBuffer = int(state.limits.socketSendBuffer);
+            setsockopt(info->connect_fd, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+        }
         // A client with its connections: this one is shut down before it is read (the trusted
         // proxy's connections count per request, for the client it names).
         const std::string peer = clientAddress(connection);

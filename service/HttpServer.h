@@ -26,8 +26,9 @@ struct HttpLimits {
     std::string trustedProxy;                 // its connections count for the client it names
     std::size_t bigAnswer = 64 * 1024;        // an answer this large must go out at the rate below
     std::size_t answerRate = 16 * 1024;       // bytes a second, after the request time
+    std::size_t socketSendBuffer = 128 * 1024; // of an answer, kept by the kernel for a reader
     unsigned eventThreads = std::max(2u, std::thread::hardware_concurrency()); // one per core, as nginx's
-    unsigned workerThreads = 16;
+    unsigned workerThreads = 32;
 };
 
 struct HttpRequest {

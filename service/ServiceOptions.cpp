@@ -73,6 +73,11 @@ const std::map<std::string, Setter>& valueOptions()
              o.rules.rewardProbation = std::chrono::seconds(seconds.value_or(0));
              return seconds.has_value();
          }},
+        {"--address-rewards", [](ServiceOptions& o, const std::string& v) {
+             const auto count = numberIn(v, 0, 1000000);
+             o.rules.rewardsPerAddressPerDay = count.value_or(0);
+             return count.has_value();
+         }},
         {"--news-headline", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.newsHeadline, v); }},
         {"--news-line", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.newsLine, v); }},
         {"--news-link", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.newsLink, v); }},
@@ -139,7 +144,7 @@ std::string usageText()
                          its calls per client, the last address of its X-Forwarded-For
   --public-url URL       address the game reaches the service by, written into the
                          directory (default http://ADDR:PORT)
-  --threads N            workers for calls that check a password or write (default 16)
+  --threads N            workers for calls that check a password or write (default 32)
   --request-time MS      a request's headers and body must arrive within this time, counted
                          from the connection's opening or the previous answer (default 5000)
   --connections-per-client N
@@ -154,6 +159,8 @@ std::string usageText()
   --reward-probation S   a new member earns rewards once its account is S seconds old
                          and it has saved three rated games' results (default 86400;
                          0: from the first game)
+  --address-rewards N    rewards paid a day to the members calling from one client
+                         address (an IPv6 client: its /64) at most (default 30)
   --pause-tournament     the directory pauses the Darad Aru Vad
   --news-headline TEXT   news shown once at the game's start (with the three below)
   --news-line TEXT

@@ -194,3 +194,97 @@ TEST_F(ServiceTest, LoginFloodFromOneAddressLeavesARealLoginFast)
     // at once instead of queueing for password hashes.
     EXPECT_GT(floodAnswers.load(), 200);
 }
+
+TEST_F(ServiceTest, GuessesFromThreeAddressesLockNoMemberOutOfItsAccount)
+{
+    // Before: fifty wrong passwords from three addresses locked the whole top ten out of their
+    // accounts for a minute. Now each address is locked out of the nicks it failed for, and the
+    // members log in from home at once.
+    const ServiceClient home = serviceClient();
+    std::vector<Account> top;
+    for (int i = 0; i < 10; ++i) {
+        top.push_back(Account{.nick = "Top" + std::to_string(i), .pw = "secret" + std::to_string(i)});
+        createMember(home, top.back());
+    }
+    std::vector<std::thread> guessers;
+    std::atomic<int> guesses{0};
+    for (int a = 2; a <= 4; ++a)
+        for (int t = 0; t < 2; ++t)
+            guessers.emplace_back([&, a, t] {
+                const ServiceClient from(service.port(), "127.0.0." + std::to_string(a));
+                for (int round = 0; round < 5; ++round)
+                    for (int i = t; i < 10; i += 2) {
+                        const Account guess{.nick = top[std::size_t(i)].nick, .pw = "guess" + std::to_string(round)};
+                        EXPECT_TRUE(IsRefusal(from.postList("/club", GameRequests::login(guess))));
+                        ++guesses;
+                    }
+            });
+    for (auto& t : guessers)
+        t.join();
+    EXPECT_EQ(guesses.load(), 150);
+    int lockedOut = 0;
+    for (const auto& member : top)
+        lockedOut += IsRefusal(home.postList("/club", GameRequests::login(member)));
+    EXPECT_EQ(lockedOut, 0) << "members locked out of their accounts (before: 10 of 10)";
+    // The guessing addresses are refused even the right password for a minute.
+    EXPECT_TRUE(IsRefusal(ServiceClient(service.port(), "127.0.0.2").postList("/club", GameRequests::login(top[0]))));
+}
+
+TEST_F(ServiceTest, LoginAndAccountFloodsShareTheHashesFairly)
+{
+    // Before: correct logins of one account from eight addresses slowed other members' logins
+    // to a median of 1.2 to 3.0 s (0.3 s alone), and a flood of new accounts from one address
+    // (41,000 an hour) to 3.3 s with failures at 5 s.
+    const ServiceClient client = serviceClient();
+    const Account anna{.nick = "Anna", .pw = "secret1"};
+    const Account boris{.nick = "Boris", .pw = "secret2"};
+    createMember(client, anna);
+    createMember(client, boris);
+    const auto timedLogin = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string answer = client.postList("/club", GameRequests::login(anna));
+        EXPECT_FALSE(IsRefusal(answer)) << answer;
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    const auto median = [](std::vector<double> times) {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    std::vector<double> alone;
+    for (int i = 0; i < 5; ++i)
+        alone.push_back(timedLogin());
+
+    std::atomic<bool> flooding{true};
+    std::atomic<int> created{0};
+    std::vector<std::thread> flood;
+    for (int a = 0; a < 8; ++a)
+        for (int t = 0; t < 2; ++t)
+            flood.emplace_back([&, a] {
+                const ServiceClient from(service.port(), "127.0.0." + std::to_string(2 + a));
+                for (int i = 0; i < 500 && flooding; ++i)
+                    from.postList("/club", GameRequests::login(boris));
+            });
+    for (int t = 0; t < 2; ++t)
+        flood.emplace_back([&, t] {
+            const ServiceClient from(service.port(), "127.0.0.20");
+            for (int i = 0; i < 500 && flooding; ++i)
+                created += from.postPrepared("/club", GameRequests::createAccount(Account{
+                                                          .nick = "New" + std::to_string(t) + "x" + std::to_string(i)}))
+                    == "ok*";
+        });
+    std::this_thread::sleep_for(500ms);
+    std::vector<double> during;
+    for (int i = 0; i < 9; ++i) {
+        during.push_back(timedLogin());
+        std::this_thread::sleep_for(200ms);
+    }
+    flooding = false;
+    for (auto& t : flood)
+        t.join();
+    std::cout << "median login alone " << median(alone) << " ms, during the floods " << median(during) << " ms; "
+              << created.load() << " accounts created by the flood\n";
+    EXPECT_LE(created.load(), 10);
+    // Eight addresses ahead in the round of four hashes, and Boris's at most two at once: a
+    // login waits for about two hashes besides its own.
+    EXPECT_LT(median(during), std::max(1000.0, 4 * median(alone)));
+}
