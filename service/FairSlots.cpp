@@ -1,5 +1,7 @@
 #include "service/FairSlots.h"
 
+#include <algorithm>
+
 namespace MoxService {
 
 FairSlots::Held FairSlots::acquire(std::string_view address, std::string_view nick)
@@ -30,17 +32,16 @@ void FairSlots::release(const std::string& nick)
 void FairSlots::grant()
 {
     bool any = false;
-    while (free_ > 0) {
-        // The first address in the round whose next ticket's nick may take a slot.
-        auto turn = round_.begin();
-        for (; turn != round_.end(); ++turn) {
-            const Ticket& next = *queues_[*turn].front();
+    while (free_ > 0 && !round_.empty()) {
+        // The first address in the round whose next ticket's nick holds fewer than its share;
+        // when every waiting nick holds its share, the first address in the round.
+        auto turn = std::find_if(round_.begin(), round_.end(), [this](const std::string& address) {
+            const Ticket& next = *queues_.at(address).front();
             const auto held = heldPerNick_.find(next.nick);
-            if (next.nick.empty() || held == heldPerNick_.end() || held->second < slotsPerNick_)
-                break;
-        }
+            return next.nick.empty() || held == heldPerNick_.end() || held->second < slotsPerNick_;
+        });
         if (turn == round_.end())
-            break;
+            turn = round_.begin();
         std::string address = std::move(*turn);
         round_.erase(turn);
         auto queue = queues_.find(address);

@@ -2,8 +2,8 @@
 // A few slots for costly work (password hashes), given in turn to the client addresses that
 // wait for one: a freed slot goes to the next address in the round, not to whichever thread
 // asked first, so an address that keeps many requests waiting gets no more turns than one
-// that asks now and then. One nick holds only a few of the slots at once, whoever asks for it
-// and whatever the outcome: the others wait.
+// that asks now and then. One nick holds only its share of the slots while other nicks wait,
+// whoever asks for it and whatever the outcome; with nobody else waiting it may use them all.
 #include <condition_variable>
 #include <deque>
 #include <mutex>

@@ -13,26 +13,33 @@
 using MoxService::FairSlots;
 using namespace std::chrono_literals;
 
-TEST(FairSlots, ANickHoldsTwoSlotsWhileOthersTakeTheRest)
+TEST(FairSlots, ANickHoldsItsShareWhileOtherNicksWait)
 {
-    FairSlots slots(4, 2);
-    std::optional<FairSlots::Held> first(slots.acquire("10.0.0.1", "Boris"));
-    std::optional<FairSlots::Held> second(slots.acquire("10.0.0.2", "Boris"));
-    std::atomic<bool> thirdGranted{false};
-    std::thread third([&] {
-        const auto held = slots.acquire("10.0.0.3", "Boris");
-        thirdGranted = true;
-    });
-    std::this_thread::sleep_for(100ms);
-    EXPECT_FALSE(thirdGranted); // a third slot for Boris waits, though two are free
-    {
-        const auto anna = slots.acquire("10.0.0.9", "Anna"); // at once
-        const auto created = slots.acquire("10.0.0.9");      // an account creation, at once
-    }
-    EXPECT_FALSE(thirdGranted);
-    first.reset();
-    third.join();
-    EXPECT_TRUE(thirdGranted);
+    // Two slots, one nick's share: Anna holds one, Boris the other.
+    FairSlots slots(2, 1);
+    std::optional<FairSlots::Held> anna(slots.acquire("10.0.0.9", "Anna"));
+    std::optional<FairSlots::Held> boris(slots.acquire("10.0.0.1", "Boris"));
+    std::mutex orderMutex;
+    std::vector<std::string> order;
+    const auto waitFor = [&](const char* address, const char* nick) {
+        return std::thread([&, address, nick] {
+            const auto held = slots.acquire(address, nick);
+            std::lock_guard lock(orderMutex);
+            order.push_back(nick);
+        });
+    };
+    // Boris again from another address, then Casper: Anna's freed slot goes to Casper,
+    // though Boris's address is first in the round.
+    std::thread borisAgain = waitFor("10.0.0.2", "Boris");
+    std::this_thread::sleep_for(50ms);
+    std::thread casper = waitFor("10.0.0.3", "Casper");
+    std::this_thread::sleep_for(50ms);
+    anna.reset();
+    casper.join();
+    // With nobody else waiting, Boris takes a second slot.
+    boris.reset();
+    borisAgain.join();
+    EXPECT_EQ(order, (std::vector<std::string>{"Casper", "Boris"}));
 }
 
 TEST(FairSlots, AFreedSlotGoesToTheNextAddressInTheRound)
