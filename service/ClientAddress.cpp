@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
+
 namespace MoxService {
 
 bool isIpAddress(std::string_view text)
@@ -12,6 +14,22 @@ bool isIpAddress(std::string_view text)
     const std::string address(text);
     unsigned char bytes[sizeof(in6_addr)];
     return inet_pton(AF_INET, address.c_str(), bytes) == 1 || inet_pton(AF_INET6, address.c_str(), bytes) == 1;
+}
+
+std::string limitedClient(std::string_view address)
+{
+    if (address.empty() || address.size() >= INET6_ADDRSTRLEN)
+        return std::string(address);
+    in6_addr bytes{};
+    if (inet_pton(AF_INET6, std::string(address).c_str(), &bytes) != 1)
+        return std::string(address);
+    if (IN6_IS_ADDR_V4MAPPED(&bytes)) { // ::ffff:a.b.c.d is the IPv4 client a.b.c.d
+        char text[INET_ADDRSTRLEN];
+        return inet_ntop(AF_INET, bytes.s6_addr + 12, text, sizeof text) ? text : std::string(address);
+    }
+    std::fill(bytes.s6_addr + 8, bytes.s6_addr + 16, 0);
+    char text[INET6_ADDRSTRLEN];
+    return inet_ntop(AF_INET6, &bytes, text, sizeof text) ? text : std::string(address);
 }
 
 std::string callerAddress(std::string_view peer, std::string_view forwardedFor, std::string_view trustedProxy)

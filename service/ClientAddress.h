@@ -15,4 +15,9 @@ bool isIpAddress(std::string_view text);
 // entry is an IP address. An empty trustedProxy trusts nobody.
 std::string callerAddress(std::string_view peer, std::string_view forwardedFor, std::string_view trustedProxy);
 
+// The client an address stands for in the per-address limits: an IPv4 address itself, and the
+// /64 network of an IPv6 address (one subscriber's, who may use any of its addresses), written
+// as its first address ("2001:db8:1:2::"). Anything else as it stands.
+std::string limitedClient(std::string_view address);
+
 } // namespace MoxService

@@ -3,6 +3,7 @@
 #include "service/ClubCalls.h"
 #include "service/ClubMembers.h"
 #include "service/Database.h"
+#include "service/LoginThrottle.h"
 #include "service/Passwords.h"
 #include "service/TextRules.h"
 
@@ -42,6 +43,20 @@ std::optional<NewAccount> readNewAccount(const Fields& f)
     return NewAccount{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], *r05Value, *r06Value};
 }
 
+// Hashes the password as a password check does: within the address's creations of the hour and
+// checks at once (LoginThrottle), in the address's turn; nothing when refused.
+std::optional<std::string> throttledHash(const CallContext& call, std::string_view password)
+{
+    if (!call.logins.beginCreation(call.clientAddress))
+        return std::nullopt;
+    struct Ended {
+        const CallContext& call;
+        ~Ended() { call.logins.creationEnded(call.clientAddress); }
+    } ended{call};
+    const auto turn = call.logins.hashSlots().acquire(call.clientAddress);
+    return hashPassword(password);
+}
+
 } // namespace
 
 // CreateAccount: nick, pw, city, country1, country2, sex, email, dater, R01..R06. The
@@ -56,13 +71,15 @@ std::string createAccount(const CallContext& call, const Fields& fields)
         if (memberId(*lease, account->nick))
             return wordAnswer("is");
     }
-    const std::string hash = hashPassword(account->password);
+    const auto hash = throttledHash(call, account->password);
+    if (!hash)
+        return Refusal;
     auto lease = call.database.acquire();
     Transaction transaction(*lease);
     Query(*lease, "INSERT INTO members (nick, password_hash, city, country1, country2, sex, email, dater, "
                   "r01, r02, r03, r05, r06) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
                   "ON CONFLICT (nick) DO NOTHING")
-        .bindText(account->nick).bindText(hash).bindText(account->city).bindText(account->country1)
+        .bindText(account->nick).bindText(*hash).bindText(account->city).bindText(account->country1)
         .bindText(account->country2).bindText(account->sex).bindText(account->email).bindText(account->dater)
         .bindText(account->r01).bindText(account->r02).bindText(account->r03).bind(account->r05)
         .bind(account->r06).run();

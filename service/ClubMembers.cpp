@@ -18,9 +18,10 @@ std::optional<std::int64_t> memberId(Connection& connection, std::string_view ni
 
 namespace {
 
-// The member behind a nick and password, checked against the stored hash.
-std::optional<std::int64_t> checkPassword(Database& database, std::string_view nick, std::string_view password)
+// The member behind a nick and password, checked against the stored hash in the address's turn.
+std::optional<std::int64_t> checkPassword(const CallContext& call, std::string_view nick, std::string_view password)
 {
+    Database& database = call.database;
     std::optional<std::int64_t> id;
     std::string hash;
     {
@@ -36,6 +37,7 @@ std::optional<std::int64_t> checkPassword(Database& database, std::string_view n
     // CreateAccount's "is"), and a flood of made-up nicks must cost the service nothing.
     if (!id)
         return std::nullopt;
+    const auto turn = call.logins.hashSlots().acquire(call.clientAddress, nick);
     return verifyPassword(hash, password) ? id : std::nullopt;
 }
 
@@ -53,9 +55,9 @@ std::optional<std::int64_t> authenticatedMember(const CallContext& call, const F
         return std::nullopt;
     std::optional<std::int64_t> id;
     try {
-        id = checkPassword(call.database, *nick, *password);
+        id = checkPassword(call, *nick, *password);
     } catch (...) {
-        call.logins.abandoned(call.clientAddress);
+        call.logins.abandoned(*nick, call.clientAddress);
         throw;
     }
     if (id)

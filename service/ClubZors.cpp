@@ -19,16 +19,23 @@ constexpr std::int64_t MaxBalance = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t FirstPlaceReward = 25;
 constexpr std::int64_t TopTenReward = 10;
 
+// A move, with the address of the client that asked for it (none for a refill).
 void recordMove(Connection& connection, std::string_view kind, std::optional<std::int64_t> from,
-                std::int64_t to, std::int64_t amount)
+                std::int64_t to, std::int64_t amount, std::string_view clientAddress = {})
 {
-    Query move(connection, "INSERT INTO zor_moves (kind, from_member, to_member, amount) VALUES (?, ?, ?, ?)");
+    Query move(connection, "INSERT INTO zor_moves (kind, from_member, to_member, amount, client_address) "
+                           "VALUES (?, ?, ?, ?, ?)");
     move.bindText(kind);
     if (from)
         move.bind(*from);
     else
         move.bindNull();
-    move.bind(to).bind(amount).run();
+    move.bind(to).bind(amount);
+    if (clientAddress.empty())
+        move.bindNull();
+    else
+        move.bindText(clientAddress);
+    move.run();
 }
 
 // Adds amount to a balance unless it would pass the largest balance; false when refused.
@@ -69,33 +76,40 @@ std::optional<RewardClaim> openClaim(Connection& connection, std::int64_t member
 
 // A Windows tournament result of the game's score, written after the game's result, that took
 // a place the amount rewards when it was written (25: place 1; 10: places 2 to 10) and that
-// backs no other reward; its id.
+// backs no other reward; its id. The place was kept when the result was written: one lookup in
+// the index of the results that may still back a reward.
 std::optional<std::int64_t> backingResult(Connection& connection, const RewardClaim& claim, std::int64_t amount)
 {
     const int lowPlace = amount == FirstPlaceReward ? 1 : 2;
     const int highPlace = amount == FirstPlaceReward ? 1 : 10;
     Query result(connection,
-                 "SELECT r.id FROM results r WHERE r.gid IN (?, ?, ?, ?, ?) AND r.score = ? AND r.id > ? "
-                 "AND r.rewarded_member IS NULL AND (? = 0 OR r.board = ?) "
-                 "AND 1 + (SELECT count(*) FROM results q WHERE q.gid = r.gid AND q.id < r.id AND q.score >= r.score) "
-                 "BETWEEN ? AND ? ORDER BY r.id LIMIT 1");
+                 "SELECT id FROM results WHERE score = ? AND rewarded_member IS NULL AND place <= 10 "
+                 "AND place BETWEEN ? AND ? AND id > ? AND gid IN (?, ?, ?, ?, ?) AND (? = 0 OR board = ?) "
+                 "ORDER BY id LIMIT 1");
+    result.bind(claim.score).bind(lowPlace).bind(highPlace).bind(claim.mark);
     for (int board = SmallestBoard; board <= LargestBoard; ++board)
         result.bind(*MoxOnline::GameId(board));
-    result.bind(claim.score).bind(claim.mark).bind(claim.board).bind(claim.board).bind(lowPlace).bind(highPlace);
+    result.bind(claim.board).bind(claim.board);
     if (!result.next())
         return std::nullopt;
     return result.integer(0);
 }
 
-// The start of today (UTC) as the store writes times: "YYYY-MM-DD 00:00:00".
+// A time as the store writes times: "YYYY-MM-DD HH:MM:SS", UTC.
+std::string storeTime(std::time_t time)
+{
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[24];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &utc);
+    return text;
+}
+
+// The start of today (UTC).
 std::string startOfToday()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[24];
-    std::strftime(text, sizeof text, "%Y-%m-%d 00:00:00", &utc);
-    return text;
+    return storeTime(now - now % 86400);
 }
 
 int rewardsToday(Connection& connection, std::int64_t member)
@@ -106,12 +120,38 @@ int rewardsToday(Connection& connection, std::int64_t member)
     return int(count.integer(0));
 }
 
+int rewardsTodayFrom(Connection& connection, std::string_view address)
+{
+    Query count(connection, "SELECT count(*) FROM zor_moves WHERE client_address = ? AND kind = 'reward' "
+                            "AND made_at >= ?");
+    count.bindText(address).bindText(startOfToday()).next();
+    return int(count.integer(0));
+}
+
+// A member earns rewards once it has shown play: the rated games of the probation, and an
+// account older than the probation's time.
+bool pastProbation(Connection& connection, std::int64_t member, const ClubRules& rules)
+{
+    if (rules.rewardProbation.count() == 0)
+        return true;
+    Query row(connection, "SELECT m.created_at, coalesce(g.sessions, 0) FROM members m "
+                              "LEFT JOIN game_records g ON g.member_id = m.id AND g.prefix = ? WHERE m.id = ?");
+    row.bindText(std::string(MoxOnline::ClubGamePrefix)).bind(member);
+    if (!row.next())
+        return false;
+    const std::string createdBefore = storeTime(std::time(nullptr) - rules.rewardProbation.count());
+    return row.text(0) <= createdBefore && row.integer(1) >= rules.rewardProbationGames;
+}
+
 // Takes the reward of the latest rated game: due once, after its result, backed by its
-// tournament place, and within the day's rewards; false when refused.
-bool takeRewardClaim(Connection& connection, std::int64_t member, std::int64_t amount, int rewardsPerDay)
+// tournament place, within the day's rewards of the member and of the caller's address, and
+// past the member's probation; false when refused.
+bool takeRewardClaim(Connection& connection, std::int64_t member, std::int64_t amount, const CallContext& call)
 {
     const auto claim = openClaim(connection, member);
-    if (!claim || rewardsToday(connection, member) >= rewardsPerDay)
+    if (!claim || rewardsToday(connection, member) >= call.rules.rewardsPerDay
+        || rewardsTodayFrom(connection, call.clientAddress) >= call.rules.rewardsPerAddressPerDay
+        || !pastProbation(connection, member, call.rules))
         return false;
     const auto backing = backingResult(connection, *claim, amount);
     if (!backing)
@@ -140,7 +180,8 @@ std::string readZors(const CallContext& call, const Fields& fields)
 
 // SaveZors: nick, pw, labelzorsave, R04 = the reward (25 or 10). Credited once per rated
 // game, after that game's result was saved, when a tournament result of its score took the
-// rewarded place, and at most ClubRules::rewardsPerDay times a day.
+// rewarded place, at most ClubRules::rewardsPerDay times a day per member and
+// rewardsPerAddressPerDay per client address, and only past the member's probation.
 std::string saveZors(const CallContext& call, const Fields& fields)
 {
     const auto text = fieldValue(fields, "R04");
@@ -152,9 +193,9 @@ std::string saveZors(const CallContext& call, const Fields& fields)
         return Refusal;
     auto lease = call.database.acquire();
     Transaction transaction(*lease);
-    if (!takeRewardClaim(*lease, *id, *amount, call.rules.rewardsPerDay) || !credit(*lease, *id, *amount))
+    if (!takeRewardClaim(*lease, *id, *amount, call) || !credit(*lease, *id, *amount))
         return Refusal;
-    recordMove(*lease, "reward", std::nullopt, *id, *amount);
+    recordMove(*lease, "reward", std::nullopt, *id, *amount, call.clientAddress);
     transaction.commit();
     return wordAnswer("ok");
 }
@@ -180,7 +221,7 @@ std::string transferZors(const CallContext& call, const Fields& fields)
         return wordAnswer("no funds");
     if (!credit(*lease, *recipient, *amount))
         return Refusal;
-    recordMove(*lease, "transfer", *sender, *recipient, *amount);
+    recordMove(*lease, "transfer", *sender, *recipient, *amount, call.clientAddress);
     transaction.commit();
     return wordAnswer("ok");
 }

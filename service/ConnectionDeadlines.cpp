@@ -61,6 +61,12 @@ void ConnectionDeadlines::answering(Entry* entry)
     entry->deadline = 0;
 }
 
+void ConnectionDeadlines::sending(Entry* entry, std::size_t bytes, std::size_t rate)
+{
+    const auto sendTime = std::chrono::nanoseconds(std::int64_t(double(bytes) / double(rate) * 1e9));
+    entry->deadline = dueTime() + sendTime.count();
+}
+
 void ConnectionDeadlines::answered(Entry* entry)
 {
     entry->deadline = dueTime();

@@ -3,12 +3,15 @@
 // answer, a whole request (headers and body) must arrive within the request time; a
 // connection that misses it is shut down, whether it sends nothing (an idle socket, an idle
 // keep-alive) or sends too slowly (a byte now and then, a body shorter than announced).
-// While its request is being answered a connection has no deadline.
+// While its request is being answered a connection has no deadline; a big answer must then
+// go out within the request time and its size at the answer rate (a reader too slow for that
+// would hold the answer for as long as it likes).
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <unordered_set>
 
@@ -21,6 +24,7 @@ public:
         std::atomic<std::int64_t> deadline{0}; // steady clock, nanoseconds; 0: none
         unsigned requests = 0;                 // answered on this connection, touched by its thread only
         bool shutDown = false;
+        std::string client;                    // the client it counts for (HttpServer), if any
     };
 
     explicit ConnectionDeadlines(std::chrono::milliseconds requestTime);
@@ -35,6 +39,9 @@ public:
     void closed(Entry* entry);
     // Its request arrived whole and is being answered.
     void answering(Entry* entry);
+    // A big answer is on its way: it must go out within the request time and its size at the
+    // given rate (bytes a second).
+    void sending(Entry* entry, std::size_t bytes, std::size_t rate);
     // Its answer went out: the next request is due within the request time.
     void answered(Entry* entry);
 

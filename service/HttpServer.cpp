@@ -1,16 +1,20 @@
 #include "service/HttpServer.h"
 
+#include "service/ClientAddress.h"
 #include "service/ConnectionDeadlines.h"
 #include "service/WorkerPool.h"
 
 #include <arpa/inet.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <cstring>
 #include <exception>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 
 namespace MoxService {
 
@@ -20,6 +24,8 @@ struct HttpServer::State {
     ConnectionDeadlines deadlines{limits.requestTime};
     WorkerPool workers{int(limits.workerThreads)};
     MHD_Daemon* daemon = nullptr;
+    std::mutex clientsMutex;
+    std::unordered_map<std::string, unsigned> connectionsPerClient;
 };
 
 namespace {
@@ -45,18 +51,40 @@ ConnectionDeadlines::Entry* deadlineOf(MHD_Connection* connection)
     return info ? static_cast<ConnectionDeadlines::Entry*>(info->socket_context) : nullptr;
 }
 
-MHD_Result queue(const State& state, MHD_Connection* connection, RequestState& request, const HttpAnswer& answer)
+void releaseSharedBody(void* body)
+{
+    delete static_cast<std::shared_ptr<const std::string>*>(body);
+}
+
+// The answer's body as a response: a copy of a private body, the shared one itself.
+MHD_Response* responseOf(const HttpAnswer& answer)
+{
+    if (!answer.sharedBody)
+        return MHD_create_response_from_buffer(answer.body.size(), const_cast<char*>(answer.body.data()),
+                                               MHD_RESPMEM_MUST_COPY);
+    auto* held = new std::shared_ptr<const std::string>(answer.sharedBody);
+    MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+        (*held)->size(), const_cast<char*>((*held)->data()), &releaseSharedBody, held);
+    if (!response)
+        delete held;
+    return response;
+}
+
+MHD_Result queue(State& state, MHD_Connection* connection, RequestState& request, const HttpAnswer& answer)
 {
     request.queued = true;
-    MHD_Response* response = MHD_create_response_from_buffer(answer.body.size(), const_cast<char*>(answer.body.data()),
-                                                              MHD_RESPMEM_MUST_COPY);
+    MHD_Response* response = responseOf(answer);
     if (!response)
         return MHD_NO;
     if (!answer.contentType.empty())
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.contentType.c_str());
+    MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
     auto* entry = deadlineOf(connection);
     if (entry && ++entry->requests >= state.limits.requestsPerConnection)
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    const std::size_t size = answer.sharedBody ? answer.sharedBody->size() : answer.body.size();
+    if (entry && size >= state.limits.bigAnswer)
+        state.deadlines.sending(entry, size, state.limits.answerRate);
     const MHD_Result result = MHD_queue_response(connection, unsigned(answer.status), response);
     MHD_destroy_response(response);
     return result;
@@ -107,6 +135,38 @@ std::string clientAddress(MHD_Connection* connection)
     return text;
 }
 
+// With the clients' mutex held: the connection no longer counts for its client.
+void dropCount(State& state, ConnectionDeadlines::Entry& entry)
+{
+    if (entry.client.empty())
+        return;
+    const auto found = state.connectionsPerClient.find(entry.client);
+    if (found != state.connectionsPerClient.end() && --found->second == 0)
+        state.connectionsPerClient.erase(found);
+    entry.client.clear();
+}
+
+// Counts the connection for a client; false (close it) when the client has its connections.
+bool countFor(State& state, ConnectionDeadlines::Entry& entry, const std::string& client)
+{
+    std::lock_guard lock(state.clientsMutex);
+    if (entry.client == client)
+        return true;
+    dropCount(state, entry);
+    const auto found = state.connectionsPerClient.find(client);
+    if (found != state.connectionsPerClient.end() && found->second >= state.limits.connectionsPerClient)
+        return false;
+    ++state.connectionsPerClient[client];
+    entry.client = client;
+    return true;
+}
+
+void uncount(State& state, ConnectionDeadlines::Entry& entry)
+{
+    std::lock_guard lock(state.clientsMutex);
+    dropCount(state, entry);
+}
+
 HttpAnswer runSafely(const std::function<HttpAnswer()>& work)
 {
     try {
@@ -143,6 +203,16 @@ MHD_Result onRequest(void* cls, MHD_Connection* connection, const char* url, con
     auto& state = *static_cast<State*>(cls);
     auto* request = static_cast<RequestState*>(*requestContext);
     if (!request) { // the headers are in
+        // A connection from the trusted proxy counts for the client the proxy names.
+        auto* entry = deadlineOf(connection);
+        if (entry && !state.limits.trustedProxy.empty()) {
+            const std::string peer = clientAddress(connection);
+            if (peer == state.limits.trustedProxy) {
+                const char* forwarded = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "X-Forwarded-For");
+                if (!countFor(state, *entry, limitedClient(callerAddress(peer, forwarded ? forwarded : "", peer))))
+                    return MHD_NO;
+            }
+        }
         request = new RequestState;
         *requestContext = request;
         const auto refusal = headerRefusal(state.limits, connection);
@@ -163,6 +233,37 @@ MHD_Result onRequest(void* cls, MHD_Connection* connection, const char* url, con
     return answerRequest(state, connection, method, url, *request);
 }
 
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Decodes the %XX escapes of a path in place, all but %00: a NUL would end the path early
+// ("/photos/Anna.jpg%00.png" would name Anna's photo), so it stays as it was sent and names
+// nothing.
+size_t unescapeWithoutNul(void*, MHD_Connection*, char* text)
+{
+    char* out = text;
+    for (const char* in = text; *in; ++in) {
+        const int high = in[0] == '%' ? hexDigit(in[1]) : -1;
+        const int low = high >= 0 ? hexDigit(in[2]) : -1;
+        if (low >= 0 && (high | low) != 0) {
+            *out++ = char(high * 16 + low);
+            in += 2;
+        } else {
+            *out++ = *in;
+        }
+    }
+    *out = '\0';
+    return size_t(out - text);
+}
+
 void onCompleted(void* cls, MHD_Connection* connection, void** requestContext, MHD_RequestTerminationCode)
 {
     delete static_cast<RequestState*>(*requestContext);
@@ -176,9 +277,23 @@ void onConnection(void* cls, MHD_Connection* connection, void** socketContext, M
     auto& state = *static_cast<State*>(cls);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
         const auto* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-        *socketContext = info ? state.deadlines.opened(info->connect_fd) : nullptr;
+        auto* entry = info ? state.deadlines.opened(info->connect_fd) : nullptr;
+        *socketContext = entry;
+        // The kernel keeps at most this much of an answer for a slow reader; the rest waits in
+        // the service, where the answer's minimum rate sees it.
+        if (info) {
+            const int sendBuffer = int(state.limits.socketSendBuffer);
+            setsockopt(info->connect_fd, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+        }
+        // A client with its connections: this one is shut down before it is read (the trusted
+        // proxy's connections count per request, for the client it names).
+        const std::string peer = clientAddress(connection);
+        if (entry && peer != state.limits.trustedProxy && !countFor(state, *entry, limitedClient(peer)))
+            shutdown(info->connect_fd, SHUT_RDWR);
     } else if (*socketContext) {
-        state.deadlines.closed(static_cast<ConnectionDeadlines::Entry*>(*socketContext));
+        auto* entry = static_cast<ConnectionDeadlines::Entry*>(*socketContext);
+        uncount(state, *entry);
+        state.deadlines.closed(entry);
         *socketContext = nullptr;
     }
 }
@@ -226,6 +341,7 @@ int HttpServer::start(const std::string& address, int port)
         MHD_OPTION_LISTEN_BACKLOG_SIZE, 1024u,
         MHD_OPTION_NOTIFY_CONNECTION, &onConnection, state_.get(),
         MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, state_.get(),
+        MHD_OPTION_UNESCAPE_CALLBACK, &unescapeWithoutNul, nullptr,
         MHD_OPTION_END);
     if (!state_->daemon)
         return -1;

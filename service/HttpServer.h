@@ -2,7 +2,9 @@
 // The service's HTTP/1.1 server, on libmicrohttpd: a few event threads (epoll) carry every
 // connection, so slow and idle sockets cost a little memory and no thread; work that waits
 // for a password check or the disk runs on a worker pool while its connection is suspended.
-// Every request is held to the limits below before any of the service's code sees it.
+// Every request is held to the limits below before any of the service's code sees it, and
+// every answer carries X-Content-Type-Options: nosniff (a browser shows a photo as the image
+// it is said to be, never as a page).
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -20,8 +22,13 @@ struct HttpLimits {
     std::chrono::milliseconds requestTime{5000}; // headers and body, and the wait for the next request
     unsigned requestsPerConnection = 1000;    // the last answer closes the connection
     unsigned connectionLimit = 10000;         // more are refused at accept
+    unsigned connectionsPerClient = 256;      // from one client (ClientAddress.h): more are closed at once
+    std::string trustedProxy;                 // its connections count for the client it names
+    std::size_t bigAnswer = 64 * 1024;        // an answer this large must go out at the rate below
+    std::size_t answerRate = 16 * 1024;       // bytes a second, after the request time
+    std::size_t socketSendBuffer = 128 * 1024; // of an answer, kept by the kernel for a reader
     unsigned eventThreads = std::max(2u, std::thread::hardware_concurrency()); // one per core, as nginx's
-    unsigned workerThreads = 16;
+    unsigned workerThreads = 32;
 };
 
 struct HttpRequest {
@@ -36,6 +43,9 @@ struct HttpAnswer {
     int status = 200;
     std::string contentType;
     std::string body;
+    // Sent instead of body when set: one buffer that many connections send at once without a
+    // copy each (a photo).
+    std::shared_ptr<const std::string> sharedBody;
 };
 
 // What a route gives back: an answer at once, or work to run on the worker pool.

@@ -40,7 +40,10 @@ HttpReply answerCall(const ServiceSetup& setup, std::span<const Operation> opera
     if (!operation)
         return {{200, AnswerType, Refusal}, {}};
     CallContext call{setup.database, setup.logins, setup.photos, setup.rules,
-                     callerAddress(request.clientAddress, request.forwardedFor, setup.trustedProxy)};
+                     limitedClient(callerAddress(request.clientAddress, request.forwardedFor, setup.trustedProxy))};
+    // Refused before anything is parsed further or written: a refused write costs no disk.
+    if (operation->caller == Caller::AnonymousWriter && !setup.anonymousWrites.take(call.clientAddress))
+        return {{200, AnswerType, Refusal}, {}};
     if (operation->pace == Pace::Quick)
         return {{200, AnswerType, quickAnswer(setup, call, *operation, *raw, request)}, {}};
     return {{}, [&setup, call = std::move(call), operation, raw = std::move(*raw)] {
@@ -55,15 +58,23 @@ HttpAnswer answerPhoto(const ServiceSetup& setup, std::string_view name)
     const auto nick = nickOfPhotoName(name);
     if (!nick)
         return notFound();
+    const auto generation = setup.answers.generation();
     std::optional<std::int64_t> member;
     {
         auto lease = setup.database.acquire();
         member = memberId(*lease, *nick);
     }
-    auto bytes = member ? setup.photos.photoOf(*member) : std::nullopt;
-    if (!bytes)
+    if (!member)
         return notFound();
-    return {200, "image/jpeg", std::move(*bytes)};
+    auto photo = setup.photosInFlight.find(*member, generation);
+    if (!photo) {
+        auto bytes = setup.photos.photoOf(*member);
+        if (!bytes)
+            return notFound();
+        photo = std::make_shared<const std::string>(std::move(*bytes));
+        setup.photosInFlight.keep(*member, generation, photo);
+    }
+    return {200, "image/jpeg", {}, std::move(photo)};
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #pragma once
 // The service's HTTP face: the directory, the three POST addresses and the members' photos,
 // routed for the HttpServer.
+#include "service/AddressAllowance.h"
 #include "service/AnswerCache.h"
 #include "service/ClubRules.h"
 #include "service/Directory.h"
 #include "service/HttpServer.h"
+#include "service/SharedPhotos.h"
 
 namespace MoxService {
 
@@ -20,6 +22,12 @@ struct ServiceSetup {
     DirectorySettings directory;
     std::string trustedProxy; // its X-Forwarded-For names the client (ClientAddress.h)
     AnswerCache answers;
+    // Writes without an account per client address: two a second (a deal's report and its
+    // result, a deal a second) for as long as one likes, 120 at once after a pause.
+    mutable AddressAllowance anonymousWrites{2, 120};
+    // The photos on their way to clients, one buffer per photo however many connections send
+    // it (the ones sent under an older generation of the store are read again).
+    mutable SharedPhotos photosInFlight;
 };
 
 // GET  /directory.txt      the service directory (UTF-8)

@@ -34,12 +34,17 @@ struct CallContext {
 // Waits: checks a password or writes, answered on a worker.
 enum class Pace { Quick, Waits };
 
+// Anonymous: a write anyone may make without an account (a tournament result, statistics),
+// within the writes per client address (AddressAllowance); the others are not counted.
+enum class Caller { Any, AnonymousWriter };
+
 struct Operation {
     std::string_view name;                      // for the service log
     bool (*matches)(const RawFields& fields);   // true when the request is this operation
     BodyEncoding encoding;
     std::string (*answer)(const CallContext& call, const Fields& fields);
     Pace pace = Pace::Waits;
+    Caller caller = Caller::Any;
 };
 
 // The first operation of the table that matches the fields, if any.

@@ -20,8 +20,26 @@ CREATE TABLE IF NOT EXISTS results (
   version TEXT NOT NULL,
   board INTEGER NOT NULL,
   sent_at TEXT NOT NULL DEFAULT (datetime('now')),
-  rewarded_member INTEGER);
+  rewarded_member INTEGER,
+  place INTEGER);
 CREATE INDEX IF NOT EXISTS results_by_rank ON results (gid, score DESC, id);
+)";
+
+// Written after the columns a store made before gets (place): the results per table and score,
+// counted as they are written, so that a place is a sum over at most the scores a board can give
+// instead of a count over every row; and the results that may still back a reward, which a
+// claim finds in one indexed lookup. A store made before fills the counts once when it opens.
+constexpr const char* ResultIndexes = R"(
+CREATE TABLE IF NOT EXISTS result_counts (
+  gid INTEGER NOT NULL,
+  score INTEGER NOT NULL,
+  results INTEGER NOT NULL,
+  PRIMARY KEY (gid, score));
+INSERT INTO result_counts (gid, score, results)
+  SELECT gid, score, count(*) FROM results WHERE NOT EXISTS (SELECT 1 FROM result_counts) GROUP BY gid, score;
+CREATE INDEX IF NOT EXISTS results_by_claim ON results (score, place, id)
+  WHERE rewarded_member IS NULL AND place <= 10;
+CREATE INDEX IF NOT EXISTS zor_moves_by_address ON zor_moves (client_address, kind, made_at);
 )";
 
 // Usage counters per statistics game id.
@@ -86,7 +104,8 @@ CREATE TABLE IF NOT EXISTS zor_moves (
   from_member INTEGER REFERENCES members (id),
   to_member INTEGER REFERENCES members (id),
   amount INTEGER NOT NULL,
-  made_at TEXT NOT NULL DEFAULT (datetime('now')));
+  made_at TEXT NOT NULL DEFAULT (datetime('now')),
+  client_address TEXT);
 CREATE INDEX IF NOT EXISTS zor_moves_by_recipient ON zor_moves (to_member, kind, made_at);
 )";
 
@@ -102,6 +121,8 @@ constexpr AddedColumn AddedColumns[] = {
     {"game_records", "result_score", "INTEGER NOT NULL DEFAULT -1"},
     {"game_records", "result_board", "INTEGER NOT NULL DEFAULT 0"},
     {"game_records", "result_mark", "INTEGER NOT NULL DEFAULT 0"},
+    {"results", "place", "INTEGER"},
+    {"zor_moves", "client_address", "TEXT"},
 };
 
 void addMissingColumns(Connection& connection)
@@ -133,8 +154,19 @@ CREATE TABLE IF NOT EXISTS results (
   version TEXT NOT NULL,
   board BIGINT NOT NULL,
   sent_at TEXT NOT NULL DEFAULT to_char(now() AT TIME ZONE 'UTC', 'YYYY-MM-DD HH24:MI:SS'),
-  rewarded_member BIGINT);
+  rewarded_member BIGINT,
+  place BIGINT);
+ALTER TABLE results ADD COLUMN IF NOT EXISTS place BIGINT;
 CREATE INDEX IF NOT EXISTS results_by_rank ON results (gid, score DESC, id);
+CREATE TABLE IF NOT EXISTS result_counts (
+  gid BIGINT NOT NULL,
+  score BIGINT NOT NULL,
+  results BIGINT NOT NULL,
+  PRIMARY KEY (gid, score));
+INSERT INTO result_counts (gid, score, results)
+  SELECT gid, score, count(*) FROM results WHERE NOT EXISTS (SELECT 1 FROM result_counts) GROUP BY gid, score;
+CREATE INDEX IF NOT EXISTS results_by_claim ON results (score, place, id)
+  WHERE rewarded_member IS NULL AND place <= 10;
 CREATE TABLE IF NOT EXISTS statistics (
   gid BIGINT PRIMARY KEY,
   starts BIGINT NOT NULL DEFAULT 0,
@@ -191,8 +223,11 @@ CREATE TABLE IF NOT EXISTS zor_moves (
   from_member BIGINT REFERENCES members (id),
   to_member BIGINT REFERENCES members (id),
   amount BIGINT NOT NULL,
-  made_at TEXT NOT NULL DEFAULT to_char(now() AT TIME ZONE 'UTC', 'YYYY-MM-DD HH24:MI:SS'));
+  made_at TEXT NOT NULL DEFAULT to_char(now() AT TIME ZONE 'UTC', 'YYYY-MM-DD HH24:MI:SS'),
+  client_address TEXT);
+ALTER TABLE zor_moves ADD COLUMN IF NOT EXISTS client_address TEXT;
 CREATE INDEX IF NOT EXISTS zor_moves_by_recipient ON zor_moves (to_member, kind, made_at);
+CREATE INDEX IF NOT EXISTS zor_moves_by_address ON zor_moves (client_address, kind, made_at);
 )";
 
 } // namespace
@@ -210,6 +245,7 @@ void createSqliteTables(Connection& connection)
     connection.execute(StatisticsTable);
     connection.execute(ClubTables);
     addMissingColumns(connection);
+    connection.execute(ResultIndexes);
 }
 
 } // namespace MoxService

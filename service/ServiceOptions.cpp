@@ -53,10 +53,30 @@ const std::map<std::string, Setter>& valueOptions()
              o.requestTime = std::chrono::milliseconds(ms.value_or(0));
              return ms.has_value();
          }},
+        {"--connections-per-client", [](ServiceOptions& o, const std::string& v) {
+             const auto count = numberIn(v, 1, 1000000);
+             o.connectionsPerClient = count.value_or(0);
+             return count.has_value();
+         }},
+        {"--answer-rate", [](ServiceOptions& o, const std::string& v) {
+             const auto rate = numberIn(v, 1, 1 << 30);
+             o.answerRate = rate.value_or(0);
+             return rate.has_value();
+         }},
         {"--move-time", [](ServiceOptions& o, const std::string& v) {
              const auto ms = numberIn(v, 0, 10000);
              o.rules.shortestMove = std::chrono::milliseconds(ms.value_or(0));
              return ms.has_value();
+         }},
+        {"--reward-probation", [](ServiceOptions& o, const std::string& v) {
+             const auto seconds = numberIn(v, 0, 30 * 86400);
+             o.rules.rewardProbation = std::chrono::seconds(seconds.value_or(0));
+             return seconds.has_value();
+         }},
+        {"--address-rewards", [](ServiceOptions& o, const std::string& v) {
+             const auto count = numberIn(v, 0, 1000000);
+             o.rules.rewardsPerAddressPerDay = count.value_or(0);
+             return count.has_value();
          }},
         {"--news-headline", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.newsHeadline, v); }},
         {"--news-line", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.newsLine, v); }},
@@ -138,11 +158,23 @@ std::string usageText()
                          its calls per client, the last address of its X-Forwarded-For
   --public-url URL       address the game reaches the service by, written into the
                          directory (default http://ADDR:PORT)
-  --threads N            workers for calls that check a password or write (default 16)
+  --threads N            workers for calls that check a password or write (default 32)
   --request-time MS      a request's headers and body must arrive within this time, counted
                          from the connection's opening or the previous answer (default 5000)
+  --connections-per-client N
+                         connections open at once from one client address (an IPv6
+                         client: its /64), counted behind the trusted proxy for the client
+                         it names (default 256)
+  --answer-rate BYTES    an answer of 64 KB or more (a photo) must go out at this many bytes
+                         a second after the request time, or the connection is closed
+                         (default 16384)
   --move-time MS         the shortest time a move of the game takes (default 40): a rated
                          game's result comes no sooner than its fewest moves take
+  --reward-probation S   a new member earns rewards once its account is S seconds old
+                         and it has saved three rated games' results (default 86400;
+                         0: from the first game)
+  --address-rewards N    rewards paid a day to the members calling from one client
+                         address (an IPv6 client: its /64) at most (default 30)
   --pause-tournament     the directory pauses the Darad Aru Vad
   --news-headline TEXT   news shown once at the game's start (with the three below)
   --news-line TEXT

@@ -28,8 +28,10 @@ struct ServiceOptions {
     std::string trustedProxy; // a reverse proxy's address; empty: none
     std::string store; // a PostgreSQL URI; empty: the SQLite file in the data folder
     std::string publicUrl; // empty: http://<address>:<port>
-    int threads = 16; // workers for the calls that check a password or write
+    int threads = 32; // workers for the calls that check a password or write
     std::chrono::milliseconds requestTime{5000}; // for a whole request, and for an idle connection
+    int connectionsPerClient = 256; // open at once from one client address
+    int answerRate = 16 * 1024;     // bytes a second a big answer must go out at
     DirectorySettings directory;
     ClubRules rules;
     std::optional<RefillOrder> refill;

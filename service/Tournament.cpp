@@ -48,7 +48,7 @@ std::string readGamesCount(const CallContext& call, const Fields& fields)
     if (!gid)
         return Refusal;
     auto lease = call.database.acquire();
-    Query count(*lease, "SELECT count(*) FROM results WHERE gid = ?");
+    Query count(*lease, "SELECT coalesce(sum(results), 0) FROM result_counts WHERE gid = ?");
     count.bind(*gid).next();
     return numberAnswer(count.integer(0));
 }
@@ -92,36 +92,40 @@ std::optional<Result> readResult(const Fields& fields)
     return r;
 }
 
-std::int64_t insertResult(Connection& connection, const Result& result)
+// Counts the result in its table and score, and gives the place it takes: one more than the
+// results of a higher score, and than those of its score, which were all written before it. The
+// count's row lock keeps two results of one score apart; a result of another score written at the
+// same moment may or may not count.
+std::int64_t countResult(Connection& connection, const Result& result)
 {
-    Query insert(connection, "INSERT INTO results (gid, score, nick, country, city, sex, version, board) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?) RETURNING id");
-    insert.bind(result.gid).bind(result.score).bindText(result.nick).bindText(result.country)
-        .bindText(result.city).bindText(result.sex).bindText(result.version).bind(result.board);
-    insert.next();
-    const std::int64_t id = insert.integer(0);
-    insert.run();
-    return id;
+    Query(connection, "INSERT INTO result_counts (gid, score, results) VALUES (?, ?, 1) "
+                      "ON CONFLICT (gid, score) DO UPDATE SET results = result_counts.results + 1")
+        .bind(result.gid).bind(result.score).run();
+    Query ahead(connection, "SELECT sum(results) FROM result_counts WHERE gid = ? AND score >= ?");
+    ahead.bind(result.gid).bind(result.score).next();
+    return ahead.integer(0);
+}
+
+void insertResult(Connection& connection, const Result& result, std::int64_t place)
+{
+    Query(connection, "INSERT INTO results (gid, score, nick, country, city, sex, version, board, place) "
+                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        .bind(result.gid).bind(result.score).bindText(result.nick).bindText(result.country)
+        .bindText(result.city).bindText(result.sex).bindText(result.version).bind(result.board).bind(place).run();
 }
 
 // WriteResult: gid, nick, city, country, score, R7 (sex), R8 (version), R9 (board size),
-// R10 (reserved, not kept). Answers the place the result takes in its table.
+// R10 (reserved, not kept). Answers the place the result takes in its table, which is kept
+// with it for the rewards (ClubZors).
 std::string writeResult(const CallContext& call, const Fields& fields)
 {
     const auto result = readResult(fields);
     if (!result)
         return Refusal;
     auto lease = call.database.acquire();
-    // The place counts the results committed before this one; a result written at the same
-    // moment may or may not count. A reward computes its place on its own (ClubZors).
     Transaction transaction(*lease, Isolation::ReadCommitted);
-    const std::int64_t id = insertResult(*lease, *result);
-    std::int64_t place = 0;
-    {
-        Query ahead(*lease, "SELECT count(*) FROM results WHERE gid = ?1 AND (score > ?2 OR (score = ?2 AND id < ?3))");
-        ahead.bind(result->gid).bind(result->score).bind(id).next();
-        place = ahead.integer(0) + 1;
-    }
+    const std::int64_t place = countResult(*lease, *result);
+    insertResult(*lease, *result, place);
     transaction.commit();
     return numberAnswer(place);
 }
@@ -130,7 +134,7 @@ constexpr std::array<Operation, 3> Operations = {{
     {"ReadGamesCount", [](const RawFields& f) { return has(f, "rgid"); }, BodyEncoding::FieldList,
      readGamesCount, Pace::Quick},
     {"WriteResult", [](const RawFields& f) { return has(f, "gid") && has(f, "score"); },
-     BodyEncoding::Prepared, writeResult},
+     BodyEncoding::Prepared, writeResult, Pace::Waits, Caller::AnonymousWriter},
     {"ReadTopTen", [](const RawFields& f) { return has(f, "gid") && f.size() == 1; },
      BodyEncoding::FieldList, readTopTen, Pace::Quick},
 }};

@@ -66,6 +66,9 @@ HttpLimits limitsOf(const ServiceOptions& options)
     HttpLimits limits;
     limits.workerThreads = unsigned(options.threads);
     limits.requestTime = options.requestTime;
+    limits.connectionsPerClient = unsigned(options.connectionsPerClient);
+    limits.answerRate = std::size_t(options.answerRate);
+    limits.trustedProxy = options.trustedProxy;
     return limits;
 }
 

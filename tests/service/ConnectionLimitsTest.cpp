@@ -5,16 +5,20 @@
 #include "RawConnection.h"
 #include "ServiceFixture.h"
 
+#include "wire/AnswerShapes.h"
+
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <fstream>
+#include <iostream>
 #include <thread>
 
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using MoxOnline::IsRefusal;
 
 // Room for the hundreds of sockets these tests open.
 void raiseOwnDescriptorLimit()
@@ -45,10 +49,13 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The service with the request time given (milliseconds).
+// The service with the request time given (milliseconds). The slow and idle sockets here all
+// come from 127.0.0.1, and so does the client beside them: the bound of connections per
+// client is lifted (PerClientLimitsTest tries it).
 class ConnectionLimitsTest : public ::testing::Test {
 protected:
-    explicit ConnectionLimitsTest(const char* requestTime = "5000") : service(folder.path(), {"--request-time", requestTime})
+    explicit ConnectionLimitsTest(const char* requestTime = "5000")
+        : service(folder.path(), {"--request-time", requestTime, "--connections-per-client", "100000"})
     {
         raiseOwnDescriptorLimit();
     }
@@ -203,4 +210,132 @@ TEST_F(ConnectionLimitsTest, MoreThanOneByteRangeIsRefused)
     ASSERT_TRUE(answer);
     EXPECT_EQ(statusOf(*answer), 416);
     EXPECT_LT(answer->size(), 1000u);
+}
+
+namespace {
+
+// A member with a photo of 1 MB, the largest kept, and a service whose big answers must go
+// out at 256 KB a second after a request time of one second: 5 s for the photo.
+class BigAnswersTest : public ::testing::Test {
+protected:
+    BigAnswersTest() { raiseOwnDescriptorLimit(); }
+    void SetUp() override
+    {
+        service.start();
+        const ServiceClient client(service.port());
+        createMember(client, anna);
+        std::ofstream(folder.path() / "photo-uploads" / "416e6e61.jpg", std::ios::binary) << photo;
+        ASSERT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(anna)), "ok*");
+    }
+
+    const Account anna{.nick = "Anna"};
+    const std::string photo = "\xFF\xD8\xFF" + std::string(1024 * 1024 - 3, 'p');
+    TempFolder folder;
+    ServiceProcess service{folder.path(), {"--request-time", "1000", "--answer-rate", "262144"}};
+};
+
+const std::string PhotoRequest = "GET /photos/Anna.jpg HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+} // namespace
+
+TEST_F(BigAnswersTest, SlowReadersShareOnePhotoAndAreCutOffAtTheMinimumRate)
+{
+    // Before: 100 connections asking for a 1 MB photo three times, pipelined, and reading
+    // slowly held 1.03 MB of the service's memory each, for as long as they liked.
+    const long before = residentKb(service.pid());
+    std::vector<RawConnection> readers;
+    for (int i = 0; i < 100; ++i) {
+        readers.emplace_back(service.port(), "127.0.0.1", 4096);
+        ASSERT_TRUE(readers.back().send(PhotoRequest + PhotoRequest + PhotoRequest));
+    }
+    const auto start = Clock::now();
+    std::this_thread::sleep_for(1500ms);
+    const long during = residentKb(service.pid());
+    // Beside them, another client gets the photo whole, and a member logs in.
+    const ServiceClient other(service.port(), "127.0.0.2");
+    const auto served = other.get("/photos/Anna.jpg");
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->status, 200);
+    EXPECT_EQ(served->body, photo);
+    EXPECT_FALSE(IsRefusal(other.postList("/club", GameRequests::login(anna))));
+    ASSERT_GT(before, 0);
+    std::cout << "100 slow readers of a 1 MB photo: " << (during - before) / 1024 << " MB of the service's memory\n";
+    EXPECT_LT(during - before, 30 * 1024) << "KB grown";
+
+    // Not one reader gets even its first answer whole at that pace: 5 s after the request,
+    // each connection is closed.
+    std::this_thread::sleep_until(start + 6500ms);
+    int cut = 0;
+    std::size_t mostRead = 0;
+    for (auto& reader : readers) {
+        const auto bytes = reader.bytesUntilClosed(5s);
+        cut += bytes && *bytes < photo.size();
+        mostRead = std::max(mostRead, bytes.value_or(SIZE_MAX));
+    }
+    EXPECT_EQ(cut, 100) << "the most one reader read: " << mostRead << " bytes";
+}
+
+TEST_F(BigAnswersTest, PhotosAreNotSniffedAndANulEndsNoName)
+{
+    const ServiceClient client(service.port());
+    const auto served = client.get("/photos/Anna.jpg");
+    ASSERT_TRUE(served);
+    EXPECT_EQ(served->status, 200);
+    RawConnection connection(service.port());
+    connection.send(PhotoRequest);
+    const auto answer = connection.readAnswer(5s);
+    ASSERT_TRUE(answer);
+    EXPECT_NE(answer->find("X-Content-Type-Options: nosniff\r\n"), std::string::npos);
+    // Before: the name ended at the NUL and the photo was served as "Anna.jpg".
+    for (const char* path : {"/photos/Anna.jpg%00.png", "/photos/Anna.jpg%00", "/photos/Anna%00.jpg"}) {
+        const auto refused = client.get(path);
+        ASSERT_TRUE(refused) << path;
+        EXPECT_EQ(refused->status, 404) << path;
+    }
+}
+
+TEST_F(ConnectionLimitsTest, OneClientHoldsABoundedNumberOfConnections)
+{
+    // The fixture lifts the bound; this service keeps the shipped one (256 a client).
+    TempFolder ownFolder;
+    ServiceProcess bounded(ownFolder.path());
+    bounded.start();
+    // Before: one address kept about 12,000 connections open and other clients' reads failed.
+    std::vector<RawConnection> held;
+    for (int i = 0; i < 400; ++i)
+        held.emplace_back(bounded.port(), "127.0.0.2");
+    int answered = 0;
+    for (auto& connection : held)
+        answered += connection.send("GET /directory.txt HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")
+            && connection.readAnswer(2s).has_value();
+    std::cout << "connections of one client answered: " << answered << " of 400\n";
+    EXPECT_EQ(answered, 256);
+    int read = 0;
+    for (int i = 0; i < 20; ++i) {
+        const auto directory = ServiceClient(bounded.port(), "127.0.0.3").get("/directory.txt");
+        read += directory && directory->status == 200;
+    }
+    EXPECT_EQ(read, 20);
+}
+
+TEST_F(ConnectionLimitsTest, BehindTheTrustedProxyConnectionsCountForTheClientItNames)
+{
+    TempFolder ownFolder;
+    ServiceProcess bounded(ownFolder.path(), {"--trusted-proxy", "127.0.0.1", "--connections-per-client", "20"});
+    bounded.start();
+    const auto request = [](const char* client) {
+        return "GET /directory.txt HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Forwarded-For: " + std::string(client) + "\r\n\r\n";
+    };
+    std::vector<RawConnection> proxied;
+    int answered = 0;
+    for (int i = 0; i < 40; ++i) {
+        proxied.emplace_back(bounded.port());
+        answered += proxied.back().send(request("10.1.1.1")) && proxied.back().readAnswer(2s).has_value();
+    }
+    EXPECT_EQ(answered, 20);
+    // The proxy's connections for other clients go on.
+    for (int i = 0; i < 10; ++i) {
+        proxied.emplace_back(bounded.port());
+        EXPECT_TRUE(proxied.back().send(request("10.2.2.2")) && proxied.back().readAnswer(2s).has_value()) << i;
+    }
 }

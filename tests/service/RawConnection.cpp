@@ -21,13 +21,15 @@ int remainingMs(Clock::time_point deadline)
 
 } // namespace
 
-RawConnection::RawConnection(int port, const char* source)
+RawConnection::RawConnection(int port, const char* source, int receiveBuffer)
 {
     fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd_ < 0)
         return;
     const int one = 1;
     setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    if (receiveBuffer > 0)
+        setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in local{};
     local.sin_family = AF_INET;
     inet_pton(AF_INET, source, &local.sin_addr);
@@ -119,6 +121,24 @@ bool RawConnection::closedWithin(std::chrono::milliseconds within)
             return true;
     }
     return true;
+}
+
+std::optional<std::size_t> RawConnection::bytesUntilClosed(std::chrono::milliseconds within)
+{
+    const auto deadline = Clock::now() + within;
+    std::size_t bytes = pending_.size();
+    pending_.clear();
+    while (fd_ >= 0) {
+        pollfd p{fd_, POLLIN, 0};
+        if (poll(&p, 1, remainingMs(deadline)) <= 0)
+            return std::nullopt;
+        char buffer[65536];
+        const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            return bytes;
+        bytes += std::size_t(n);
+    }
+    return bytes;
 }
 
 std::string postRequest(std::string_view path, std::string_view body)

@@ -9,8 +9,9 @@
 
 class RawConnection {
 public:
-    // Connects to 127.0.0.1:port from the given loopback source address.
-    explicit RawConnection(int port, const char* source = "127.0.0.1");
+    // Connects to 127.0.0.1:port from the given loopback source address; with a receive
+    // buffer of that many bytes when one is given (a reader that takes an answer slowly).
+    explicit RawConnection(int port, const char* source = "127.0.0.1", int receiveBuffer = 0);
     ~RawConnection();
     RawConnection(RawConnection&& other) noexcept;
     RawConnection& operator=(RawConnection&& other) noexcept;
@@ -25,6 +26,9 @@ public:
     std::optional<std::string> readAnswer(std::chrono::milliseconds within);
     // True when the service closes the connection within the time (whatever it sent first).
     bool closedWithin(std::chrono::milliseconds within);
+    // The bytes read, as fast as they come, until the service closed the connection; nothing
+    // when it was still open after the time.
+    std::optional<std::size_t> bytesUntilClosed(std::chrono::milliseconds within);
 
 private:
     int fd_ = -1;

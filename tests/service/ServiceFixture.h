@@ -50,7 +50,7 @@ protected:
     TempFolder folder;
     // Rated games here are played at once: no move takes time.
     ServiceProcess service{folder.path(), [this] {
-                               std::vector<std::string> args = {"--move-time", "0"};
+                               std::vector<std::string> args = {"--move-time", "0", "--reward-probation", "0"};
                                args.insert(args.end(), store.begin(), store.end());
                                return args;
                            }()};

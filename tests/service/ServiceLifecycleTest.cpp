@@ -242,7 +242,7 @@ CREATE TABLE game_records (
 )", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(old);
     }
-    ServiceProcess service(folder.path(), {"--move-time", "0"});
+    ServiceProcess service(folder.path(), {"--move-time", "0", "--reward-probation", "0"});
     service.start();
     const ServiceClient client(service.port());
     const Account a;

@@ -36,7 +36,7 @@ protected:
         std::vector<int> ports;
         for (int i = 0; i < ServiceProcesses; ++i) {
             services.push_back(std::make_unique<ServiceProcess>(
-                dataFolder.path(), std::vector<std::string>{"--move-time", "0", "--store", store, "--trusted-proxy", "127.0.0.1"}));
+                dataFolder.path(), std::vector<std::string>{"--move-time", "0", "--reward-probation", "0", "--store", store, "--trusted-proxy", "127.0.0.1"}));
             services.back()->start();
             ports.push_back(services.back()->port());
         }
