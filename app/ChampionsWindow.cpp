@@ -53,9 +53,7 @@ constexpr RulesLine RulesBody[] = {
 
 void setCaptionFont(Canvas& canvas, int points, Color color)
 {
-    canvas.font.name = QStringLiteral("Comic Sans MS");
-    canvas.font.bold = false;
-    canvas.font.italic = false;
+    canvas.font = gameFont(0);
     canvas.font.setSize(points);
     canvas.font.color = color;
 }

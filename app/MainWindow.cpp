@@ -84,11 +84,6 @@ void showModal(QDialog* window)
 
 } // namespace
 
-void paintBackgroundBehind(ImageBox& box, const QImage& background)
-{
-    box.canvas().draw(-box.x(), -box.y(), background);
-}
-
 MainWindow::MainWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
@@ -234,7 +229,7 @@ void MainWindow::onCreate()
     connect(&startNetwork_, &StartNetwork::workFinished, this, &MainWindow::finishStart);
     startNetwork_.begin({programConfig().directoryAddress});
     setWindowTitle(Tx(tp::Moxaline));
-    LoadSettings(game_.boardSize, exeFolderPath(), DirectoryAddresses::Later);
+    settingsFileComplete_ = LoadSettings(game_.boardSize, exeFolderPath(), DirectoryAddresses::Later);
     game_.gameUnderWay = false;
     online_ = new OnlinePlay(this, game_, flagLists, background());
     connect(online_, &OnlinePlay::accountStateChanged, this, &MainWindow::showAccountLamp);
@@ -283,7 +278,6 @@ void MainWindow::onPaint()
 
 void MainWindow::onFirstPaint()
 {
-    LoadSettings(game_.boardSize, exeFolderPath(), DirectoryAddresses::Later);
     DrawSplash(*splash, QSize(ClientWidth, ClientHeight),
                {Tx(tp::ReleaseDate), Tx(tp::SplashCredit), QString::fromUtf8(tl::Version)}, splashAnimation_);
     splash->raise();
@@ -308,7 +302,8 @@ void MainWindow::finishStart()
     startFinished_ = true;
     ServiceDirectory::rememberDirectory(startNetwork_.join().directory);
     ReadNewsAndLinks();
-    LoadSettings(game_.boardSize); // the file again, with the directory's service addresses
+    if (settingsFileComplete_)
+        takeDirectoryAddresses(); // the settings file was read once, at creation
     if (ServiceDirectory::news.show)
         ShowNotice(ServiceDirectory::news.headline, ServiceDirectory::news.secondLine,
                    ServiceDirectory::news.link);
@@ -350,10 +345,8 @@ void MainWindow::showGameControls(bool visible)
         DrawMovesPanel(*movesPanel, background(), game_.moves);
         titlePicture->show();
     }
-    Font font = newGameButton->captionFont();
-    font.name = QStringLiteral("Comic Sans MS");
-    font.bold = true;
-    font.height = MainButtonFontHeight;
+    Font font = gameFont(MainButtonFontHeight, true);
+    font.color = newGameButton->captionFont().color;
     for (PillButton* b : {newGameButton, championsButton, rulesButton, optionsButton, aboutButton, exitButton})
         b->setCaptionFont(font);
 }

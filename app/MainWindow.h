@@ -32,10 +32,6 @@ class OptionsDialog;
 class PillButton;
 class WinnerNameDialog;
 
-// Paints onto the control the part of background that lies behind it (the picture at minus
-// the control's position), so that what is drawn over it seems to stand on the window itself.
-void paintBackgroundBehind(ImageBox& box, const QImage& background);
-
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -167,6 +163,7 @@ private:
     StartNetwork startNetwork_;
     bool firstPaintDone_ = false;  // the splash is up and the champion tables passed
     bool startFinished_ = false;   // finishStart has run
+    bool settingsFileComplete_ = false; // the settings file was read to its end
     OnlinePlay* online_ = nullptr;
     SplashAnimation splashAnimation_;
     JpegPicture background_;

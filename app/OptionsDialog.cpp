@@ -15,8 +15,7 @@ namespace {
 
 void setComicFont(QWidget* widget, int points)
 {
-    Font font;
-    font.name = QStringLiteral("Comic Sans MS");
+    Font font = gameFont(0);
     font.setSize(points);
     widget->setFont(makeQFont(font));
 }

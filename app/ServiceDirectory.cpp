@@ -89,6 +89,7 @@ std::optional<QString> fetchDirectoryText(const std::string& hiddenAddress, cons
     HttpClient client;
     client.connectTimeoutMs = DirectoryConnectTimeoutMs;
     client.readTimeoutMs = DirectoryReadTimeoutMs;
+    client.totalTimeoutMs = DirectoryDeadlineMs;
     const std::string address = Hidden::RevealString(hiddenAddress, Hidden::PathKey);
     QByteArray text;
     QBuffer sink(&text);

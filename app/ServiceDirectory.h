@@ -33,6 +33,9 @@ inline const QString OldMarker = QStringLiteral("old");
 constexpr int DirectoryConnectTimeoutMs = 2000;
 // A directory server that connects and then stays silent this long has failed.
 constexpr int DirectoryReadTimeoutMs = 5000;
+// The most the whole fetch may take: a directory that trickles cannot hold the start (and the
+// click on the splash, which waits for it) any longer.
+constexpr int DirectoryDeadlineMs = 5000;
 // A directory is a few lines; a longer answer is not one.
 constexpr qint64 DirectoryMaxBytes = 64 * 1024;
 

@@ -86,7 +86,8 @@ bool readSettingsFile(const QString& path, QStringList& lines)
     return true;
 }
 
-// The three service addresses from the service directory.
+} // namespace
+
 void takeDirectoryAddresses()
 {
     using namespace Settings;
@@ -111,7 +112,7 @@ void takeDirectoryAddresses()
         clubServerPath = club;
 }
 
-} // namespace
+namespace {
 
 QString FlagsLine(const SettingsValues& values)
 {
@@ -204,7 +205,7 @@ bool readSettingsLines(const QStringList& lines, SettingsValues& v)
     return true;
 }
 
-void LoadSettings(int& boardSize, const QString& folder, DirectoryAddresses directory)
+bool LoadSettings(int& boardSize, const QString& folder, DirectoryAddresses directory)
 {
     SettingsValues values = startValues();
     QStringList lines;
@@ -212,6 +213,7 @@ void LoadSettings(int& boardSize, const QString& folder, DirectoryAddresses dire
     takeValues(values, boardSize);
     if (complete && directory == DirectoryAddresses::Take)
         takeDirectoryAddresses();
+    return complete;
 }
 
 void SaveSettings(int boardSize, const QString& folder)

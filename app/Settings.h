@@ -67,9 +67,13 @@ enum class DirectoryAddresses { Take, Later };
 
 // Resets the stored settings and boardSize to their start values, reads folder/Moxaline.ini
 // into them and, when the whole file was read, asks the service directory for the three
-// service addresses (unless directory is Later).
-void LoadSettings(int& boardSize, const QString& folder = exeFolderPath(),
+// service addresses (unless directory is Later). True when the whole file was read.
+bool LoadSettings(int& boardSize, const QString& folder = exeFolderPath(),
                   DirectoryAddresses directory = DirectoryAddresses::Take);
+// The three service addresses from the service directory: the tournament's (or its pause),
+// the statistics' and the club's. The start takes them once the directory is known, when the
+// whole settings file was read.
+void takeDirectoryAddresses();
 // Writes the 16 lines beside the old file and renames them over it; a failure is silent and
 // leaves the old file whole.
 void SaveSettings(int boardSize, const QString& folder = exeFolderPath());

@@ -36,9 +36,7 @@ void DrawSplash(ImageBox& target, QSize client, const SplashTexts& texts, Splash
     Media::DrawBevelPanel(165, 150, 685, 450, canvas);
     Media::DrawBevelPanel(225, 210, 625, 390, canvas);
 
-    canvas.font = Font{};
-    canvas.font.name = QStringLiteral("Comic Sans MS");
-    canvas.font.height = 24;
+    canvas.font = gameFont(24);
     canvas.brush.style = BrushStyle::Clear;
     writeCentred(canvas, texts.releaseDate, 290, clr::Red);
     writeCentred(canvas, texts.credit, 320, clr::Blue);

@@ -47,10 +47,7 @@ void WinnerNameDialog::onShow()
     proposedName_ = singleLineText(Settings::playerName).left(Champions::NameWidth);
     nameEdit->setText(proposedName_);
 
-    Font font;
-    font.name = QStringLiteral("Comic Sans MS");
-    font.height = 16;
-    font.bold = true;
+    Font font = gameFont(16, true);
     font.italic = true;
     nameEdit->setFont(makeQFont(font));
     QPalette palette = nameEdit->palette();

@@ -2,7 +2,8 @@
 // statistics window, the result window's Send, the start and deal reports and the tables window
 // closed in the middle of its read, each against the reference service on loopback, a port that
 // refuses, a silent listener, a service that answers each call after 3 s and one that trickles
-// its answer a byte a second. For each it prints the longest time the window's event loop did
+// its answer a byte a second; and the club window of a logged-in member, which reads the
+// member's record, the top ten, the chairman's card and the photos as it opens. For each it prints the longest time the window's event loop did
 // not run (the lateness of a 10 ms timer), the time from the click to the window on screen,
 // and the time the window and its calls take to close.
 //
@@ -10,7 +11,9 @@
 #include "bench/SilentListener.h"
 #include "tests/service/ServiceProcess.h"
 
+#include "club/ClubWindow.h"
 #include "countries/FlagImageLists.h"
+#include "wire/HiddenStrings.h"
 #include "online/ResultWindow.h"
 #include "online/StatisticsCalls.h"
 #include "online/StatisticsWindow.h"
@@ -242,7 +245,19 @@ int main(int argc, char** argv)
             std::function<void(QDialog&)> act;
             int flowMs;
         };
+        ClubSession session;
+        session.CurUser.nick = "Vasya";
+        session.CurUser.pw = "secret1";
+        session.AccState = LoggedIn;
+        ClubAddresses club;
+        club.clientTag = QStringLiteral("MoxalineClient/1.5 (Linux)");
+        club.clubAddress = [base = service.base] { return base + "/club"; };
+        club.photoFolder = Hidden::HideString(service.base + "/photos/", Hidden::PasswordKey);
+        ClubWindowContext context;
+        context.flagLists = &flags();
         const Step steps[] = {
+            {"club window",
+             [&](ServiceLine) { return std::make_unique<ClubWindow>(session, club, context); }, {}, 4000},
             {"tables + Android",
              [&](ServiceLine line) {
                  return std::make_unique<TournamentTablesWindow>(line, service.address("/wt"), 5, TablePlatform::Windows,

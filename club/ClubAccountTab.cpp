@@ -107,9 +107,9 @@ void ClubWindow::PaintAccountTab()
     paintTabBackground(canvas);
     FillAccountTab();
     canvas.brush.style = BrushStyle::Clear;
-    canvas.font.name = QStringLiteral("Comic Sans MS");
-    canvas.font.bold = true;
-    canvas.font.height = 36;
+    const Color color = canvas.font.color;
+    canvas.font = gameFont(36, true);
+    canvas.font.color = color;
     Media::TextOutShadowed(Tx(tp::club::AccountTitle), 10, 692, 10, canvas, clr::Yellow, 'c');
     canvas.font.height = 24;
     const std::pair<QPoint, const TextPair*> labels[] = {

@@ -31,7 +31,7 @@ QImage scaledClubPicture(const QString& name, int width, int height)
 
 void paintAccountIcon(ImageBox& icon, const QImage& background, Lamp lamp)
 {
-    icon.canvas().draw(-icon.x(), -icon.y(), background);
+    paintBackgroundBehind(icon, background);
     icon.canvas().draw(0, 0, clubPicture(QStringLiteral("Account48")));
     icon.canvas().draw(24, 0, clubPicture(lampPicture(lamp)));
     icon.update();

@@ -29,9 +29,9 @@ QString ansi(const std::string& text)
 
 void setFont(Canvas& canvas, int height)
 {
-    canvas.font.name = QStringLiteral("Comic Sans MS");
-    canvas.font.bold = true;
-    canvas.font.height = height;
+    const Color color = canvas.font.color;
+    canvas.font = gameFont(height, true);
+    canvas.font.color = color;
 }
 
 void clearBrush(Canvas& canvas)

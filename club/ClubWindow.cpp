@@ -37,10 +37,7 @@ constexpr int ClientHeight = 610;
 
 Font canvasFont(int height, Color color = clr::Red, bool bold = true)
 {
-    Font f;
-    f.name = QStringLiteral("Comic Sans MS");
-    f.height = height;
-    f.bold = bold;
+    Font f = gameFont(height, bold);
     f.color = color;
     return f;
 }
@@ -476,7 +473,7 @@ void ClubWindow::connectHandlers()
 void ClubWindow::onShow()
 {
     DrawClubIcon();
-    clubCaption_->canvas().draw(-clubCaption_->x(), -clubCaption_->y(), backgroundImage_);
+    paintBackgroundBehind(*clubCaption_, backgroundImage_);
     clubCaption_->canvas().brush.style = BrushStyle::Clear;
     clubCaption_->canvas().font = canvasFont(40, clr::Yellow);
     Media::TextOutShadowed(Tx(tp::club::ClubName), 0, clubCaption_->width(), 5, clubCaption_->canvas(), clr::Yellow, 'c');

@@ -77,10 +77,7 @@ ProfileEditor::ProfileEditor(ClubSession& session, const ClubAddresses& addresse
     : GameDialog(parent, nullptr), session_(session), club_(MoxOnline::ServiceLine(work_, addresses.clientTag), addresses)
 {
     setFixedSize(745, 450);
-    Font editFont;
-    editFont.name = QStringLiteral("Comic Sans MS");
-    editFont.height = 16;
-    editFont.bold = true;
+    Font editFont = gameFont(16, true);
     editFont.italic = true;
     for (int i = 0; i < 14; ++i) {
         const int column = i < 7 ? 0 : 1;

@@ -49,10 +49,7 @@ QString inLanguage(const std::array<QString, 2>& pair)
 
 void setLook(QLabel* label, int height, bool bold, Color color, bool underline = false)
 {
-    Font font;
-    font.name = QStringLiteral("Comic Sans MS");
-    font.height = height;
-    font.bold = bold;
+    Font font = gameFont(height, bold);
     font.underline = underline;
     label->setFont(makeQFont(font));
     QPalette palette = label->palette();

@@ -25,13 +25,10 @@ void GameDialog::onPaint()
 
 void GameDialog::paintOverBackground(ImageBox* box, const QImage& picture)
 {
-    Canvas& canvas = box->canvas();
-    if (background_) {
-        const QPoint at = box->mapTo(this, QPoint(0, 0));
-        canvas.draw(-at.x(), -at.y(), *background_);
-    }
+    if (background_)
+        paintBackgroundBehind(*box, *background_);
     if (!picture.isNull())
-        canvas.draw(0, 0, picture);
+        box->canvas().draw(0, 0, picture);
     box->update();
 }
 

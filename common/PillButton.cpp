@@ -574,9 +574,7 @@ void applyGameButtonLook(PillButton* button, int fontHeight)
     button->setLightening(0);
     button->setFocusOutline(true);
     button->setCursor(Qt::PointingHandCursor);
-    Font font;
-    font.name = QStringLiteral("Comic Sans MS");
-    font.height = fontHeight;
+    Font font = gameFont(fontHeight);
     font.color = clr::Yellow;
     button->setCaptionFont(font);
     button->setHeightClass(Z45);

@@ -27,15 +27,6 @@ namespace {
 
 const QColor EditBackground(210, 240, 240);
 
-Font comicSans(int height, bool bold = false)
-{
-    Font font;
-    font.name = QStringLiteral("Comic Sans MS");
-    font.height = height;
-    font.bold = bold;
-    return font;
-}
-
 } // namespace
 
 ResultWindow::ResultWindow(ServiceLine service, const QString& address, int boardSize, int score,
@@ -112,17 +103,17 @@ void ResultWindow::placeControls()
 
 void ResultWindow::styleControls()
 {
-    setFont(makeQFont(comicSans(16)));
+    setFont(makeQFont(gameFont(16)));
     for (PillButton* button : {sendButton, closeButton}) {
         applyOkButtonLook(button, 22);
         button->setHeightClass(Z30);
     }
     for (QLabel* l : {nickLabel, countryLabel, townLabel, sexLabel}) {
-        l->setFont(makeQFont(comicSans(24)));
+        l->setFont(makeQFont(gameFont(24)));
         l->adjustSize();
     }
     for (QWidget* field : std::initializer_list<QWidget*>{nickEdit, townEdit, continentList, countryList, sexList}) {
-        field->setFont(makeQFont(comicSans(18, true)));
+        field->setFont(makeQFont(gameFont(18, true)));
         QPalette palette = field->palette();
         palette.setColor(QPalette::Base, EditBackground);
         palette.setColor(QPalette::Button, EditBackground);
@@ -139,8 +130,8 @@ void ResultWindow::onShow()
 
     Canvas& caption = captionPicture->canvas();
     if (background())
-        caption.draw(-60, -5, *background());
-    caption.font = comicSans(40, true);
+        paintBackgroundBehind(*captionPicture, *background());
+    caption.font = gameFont(40, true);
     caption.brush.style = BrushStyle::Clear;
     Media::TextOutShadowed(QString::fromLatin1(tl::DARADARUVAD), 0, captionPicture->width(), 1, caption, clr::Red, 'c');
     captionPicture->update();
@@ -174,10 +165,10 @@ void ResultWindow::DrawResultScroll()
 {
     Canvas& canvas = scorePicture->canvas();
     if (background())
-        canvas.draw(-215, -100, *background());
+        paintBackgroundBehind(*scorePicture, *background());
     canvas.stretchDraw(Rect{0, 0, 250, 194}, onlinePicture(QStringLiteral("Svitok1")));
     canvas.brush.style = BrushStyle::Clear;
-    canvas.font = comicSans(24);
+    canvas.font = gameFont(24);
     const int width = scorePicture->width();
     canvas.font.color = clr::Navy;
     Media::TextOutCentered(Tx(tp::YourScore), 0, width, 35, canvas);

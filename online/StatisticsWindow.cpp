@@ -159,10 +159,7 @@ void StatisticsWindow::paintOverStretchedBackground(ImageBox* box, const QImage&
 
 void StatisticsWindow::onShow()
 {
-    Font gridFont;
-    gridFont.name = QStringLiteral("Comic Sans MS");
-    gridFont.height = 12;
-    gridFont.bold = true;
+    Font gridFont = gameFont(12, true);
     totalsGrid->setFont(makeQFont(gridFont));
     Font labelFont = gridFont;
     labelFont.height = 13;
@@ -199,8 +196,7 @@ void StatisticsWindow::onShow()
     paintOverStretchedBackground(statisticsPicture, onlinePicture(QStringLiteral("Stat48")));
     paintOverStretchedBackground(captionPicture, QImage());
     Canvas& caption = captionPicture->canvas();
-    caption.font.name = QStringLiteral("Comic Sans MS");
-    caption.font.height = 40;
+    caption.font = gameFont(40);
     caption.brush.style = BrushStyle::Clear;
     Media::TextOutShadowed(QString::fromLatin1(tl::WORLDSTATS), 0, 300, 1, caption, clr::Yellow, 'c');
     captionPicture->update();

@@ -49,15 +49,10 @@ void TournamentTablesWindow::placeControls()
 
 void TournamentTablesWindow::onShow()
 {
-    Font formFont;
-    formFont.name = QStringLiteral("Comic Sans MS");
-    formFont.height = 16;
-    setFont(makeQFont(formFont));
+    setFont(makeQFont(gameFont(16)));
     applyOkButtonLook(okButton, 28);
     Canvas& canvas = tablePicture->canvas();
-    canvas.font.name = QStringLiteral("Comic Sans MS");
-    canvas.font.height = 18;
-    canvas.font.bold = true;
+    canvas.font = gameFont(18, true);
     if (boardSize_ == 8)
         platform_ = TablePlatform::Windows;
     refresh();
@@ -93,7 +88,7 @@ void TournamentTablesWindow::DrawTopTen()
     Canvas& canvas = tablePicture->canvas();
     canvas.brush.style = BrushStyle::Clear;
     if (background())
-        canvas.draw(-5, -5, *background());
+        paintBackgroundBehind(*tablePicture, *background());
     canvas.draw(0, 0, onlinePicture(QStringLiteral("Svitok1")));
     canvas.draw(580, 80, onlinePicture(QStringLiteral("Earth48")));
 

@@ -56,3 +56,12 @@ void installFontSubstitutions()
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 }
+
+Font gameFont(int height, bool bold)
+{
+    Font font;
+    font.name = QStringLiteral("Comic Sans MS");
+    font.height = height;
+    font.bold = bold;
+    return font;
+}

@@ -8,6 +8,8 @@
 // Both come from Debian font packages the game's package depends on.
 QString mapFontFamily(const QString& familyName);
 QString cyrillicFace();
+// The game's face ("Comic Sans MS", drawn by its stand-ins) at a pixel height, bold or not.
+Font gameFont(int height, bool bold = false);
 // A QFont for the canvas font: pixel height, weight, style.
 QFont makeQFont(const Font& font);
 // Registers the family substitutions with Qt; call once after the application object exists.

@@ -78,3 +78,9 @@ void ImageBox::mouseMoveEvent(QMouseEvent* e)
     const QPoint p = e->position().toPoint();
     emit mouseMove(p.x(), p.y());
 }
+
+void paintBackgroundBehind(ImageBox& box, const QImage& background)
+{
+    const QPoint at = box.mapTo(box.window(), QPoint(0, 0));
+    box.canvas().draw(-at.x(), -at.y(), background);
+}

@@ -38,3 +38,7 @@ private:
     QImage picture_;
     std::unique_ptr<Canvas> canvas_;
 };
+
+// Paints onto the box the part of background that lies behind it when background is painted at
+// the box's window's (0, 0), so that what is drawn over it seems to stand on the window itself.
+void paintBackgroundBehind(ImageBox& box, const QImage& background);

@@ -4,6 +4,7 @@
 
 #include "app/Board.h"
 #include "app/MainWindow.h"
+#include "tests/support/BoardRows.h"
 #include "app/Settings.h"
 #include "club/AccountService.h"
 #include "club/ClubWindow.h"
@@ -68,14 +69,7 @@ private:
 Board nearlyWonBoard()
 {
     // Colours 1 to 4 locked (codes 11..14); colour 5 joins when its last figure slides left.
-    const char* rows[] = {"aaab", "ccbb", "cddd", "55.5"};
-    Board b;
-    for (int r = 1; r <= 4; ++r)
-        for (int c = 1; c <= 4; ++c) {
-            const char ch = rows[r - 1][c - 1];
-            b(c, r) = ch == '.' ? 0 : ch >= 'a' ? std::uint8_t(ch - 'a' + 11) : std::uint8_t(ch - '0');
-        }
-    return b;
+    return boardFromRows({"aaab", "ccbb", "cddd", "55.5"});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The board model: deals, the lock pass, the block count, the score and the hit test.
 #include "app/Board.h"
+#include "tests/support/BoardRows.h"
 
 #include <gtest/gtest.h>
 
@@ -7,20 +8,6 @@
 #include <string>
 
 namespace {
-
-// Builds a board from rows of digits (row 1 first); '.' is the empty cell, a letter
-// 'a'..'i' a locked figure of colour 1..9.
-Board fromRows(const std::vector<std::string>& rows)
-{
-    Board b;
-    for (int r = 1; r <= int(rows.size()); ++r) {
-        for (int c = 1; c <= int(rows[r - 1].size()); ++c) {
-            const char ch = rows[r - 1][c - 1];
-            b(c, r) = ch == '.' ? 0 : ch >= 'a' ? std::uint8_t(ch - 'a' + 11) : std::uint8_t(ch - '0');
-        }
-    }
-    return b;
-}
 
 struct Tally {
     int empty = 0;
@@ -91,14 +78,14 @@ TEST(LockBlocksTest, ConnectedColourLocksAndSeparateGroupsDoNot)
 {
     // Colours 1, 4 and 5 each form one group and lock; colour 2 lies in three pieces and
     // colour 3 in two (one of them two figures long), so both stay free.
-    const Board before = fromRows({
+    const Board before = boardFromRows({
         "1123",
         "1.32",
         "2435",
         "4455",
     });
     const Board after = LockBlocks(before, 4);
-    EXPECT_EQ(after, fromRows({
+    EXPECT_EQ(after, boardFromRows({
         "aa23",
         "a.32",
         "2d3e",
@@ -109,7 +96,7 @@ TEST(LockBlocksTest, ConnectedColourLocksAndSeparateGroupsDoNot)
 
 TEST(LockBlocksTest, DiagonalContactDoesNotJoin)
 {
-    const Board b = fromRows({
+    const Board b = boardFromRows({
         "1234",
         "5123",
         "4512",
@@ -122,7 +109,7 @@ TEST(LockBlocksTest, JoiningTheTwoGroupsLocksTheWholeColourAtOnce)
 {
     // 8 x 8: colour 1 has seven figures, six in a row and one apart; the move of the
     // lone figure next to the row locks all seven.
-    Board b = fromRows({
+    Board b = boardFromRows({
         "111111.2",
         "23456712",
         "34567893",
@@ -143,7 +130,7 @@ TEST(LockBlocksTest, JoiningTheTwoGroupsLocksTheWholeColourAtOnce)
 
 TEST(LockBlocksTest, LockedFiguresStayLocked)
 {
-    const Board locked = fromRows({
+    const Board locked = boardFromRows({
         "aabb",
         "acb.",
         "cddc",
@@ -234,7 +221,7 @@ TEST(HitCellTest, ByteRuleAtTheEdges)
 
 TEST(MoveFigureTest, SlidesIntoTheEmptyEdgeNeighbourOnly)
 {
-    const Board start = fromRows({
+    const Board start = boardFromRows({
         "1234",
         "51.3",
         "4512",
@@ -259,7 +246,7 @@ TEST(MoveFigureTest, SlidesIntoTheEmptyEdgeNeighbourOnly)
 TEST(MoveFigureTest, TheBoardEdgeIsNotAnEmptyNeighbour)
 {
     // Cells beyond N hold 0 in storage, but they are outside the board.
-    Board b = fromRows({
+    Board b = boardFromRows({
         "1234",
         "5123",
         "4512",
@@ -272,8 +259,8 @@ TEST(MoveFigureTest, TheBoardEdgeIsNotAnEmptyNeighbour)
 
 TEST(ArrowKeyTest, PicksTheEmptyCellsNeighbourOnTheFarSideOfTheKey)
 {
-    const Board middle = fromRows({"1234", "51.3", "4512", "3452"}); // empty at column 3, row 2
-    const Board corner = fromRows({".234", "5113", "4512", "3452"}); // empty at column 1, row 1
+    const Board middle = boardFromRows({"1234", "51.3", "4512", "3452"}); // empty at column 3, row 2
+    const Board corner = boardFromRows({".234", "5113", "4512", "3452"}); // empty at column 1, row 1
     struct Case { const Board* board; MoveDirection key; int column, row; };
     for (const Case k : {Case{&middle, MoveDirection::Left, 4, 2}, Case{&middle, MoveDirection::Right, 2, 2},
                          Case{&middle, MoveDirection::Up, 3, 3}, Case{&middle, MoveDirection::Down, 3, 1},
@@ -285,7 +272,7 @@ TEST(ArrowKeyTest, PicksTheEmptyCellsNeighbourOnTheFarSideOfTheKey)
         EXPECT_EQ(cell.row, k.row) << int(k.key);
     }
     // The empty cell on the last column of a smaller board: nothing beyond column N moves.
-    const Board edge = fromRows({"1234", "5113", "4512", "345."});
+    const Board edge = boardFromRows({"1234", "5113", "4512", "345."});
     EXPECT_EQ(cellForArrowKey(edge, 4, MoveDirection::Left).column, 0);
     // A board with no single empty cell (the cleared board before the first deal) gives nothing.
     EXPECT_EQ(cellForArrowKey(Board{}, 4, MoveDirection::Left).column, 0);

@@ -7,6 +7,7 @@
 #include "app/Panels.h"
 #include "common/Texts.h"
 #include "app/MainWindow.h"
+#include "tests/support/BoardRows.h"
 #include "app/ChampionFiles.h"
 #include "app/ChampionRules.h"
 #include "app/ServiceDirectory.h"
@@ -55,18 +56,6 @@ protected:
         scoreAtEndOfGame = game().score;
     }
 };
-
-// Rows of digits (row 1 first): '.' the empty cell, 'a'..'i' a locked figure of colour 1..9.
-Board fromRows(const std::vector<std::string>& rows)
-{
-    Board b;
-    for (int r = 1; r <= int(rows.size()); ++r)
-        for (int c = 1; c <= int(rows[r - 1].size()); ++c) {
-            const char ch = rows[r - 1][c - 1];
-            b(c, r) = ch == '.' ? 0 : ch >= 'a' ? std::uint8_t(ch - 'a' + 11) : std::uint8_t(ch - '0');
-        }
-    return b;
-}
 
 QImage block(const QImage& image, int x, int y, int w, int h)
 {
@@ -151,19 +140,24 @@ protected:
 
 } // namespace
 
-TEST_F(MainWindowTest, ControlsStandWhereTheWindowPutsThem)
+TEST_F(MainWindowTest, AClickWhereAPlayerSeesAControlReachesIt)
 {
-    struct Place { QWidget* w; QRect rect; };
-    for (const Place& p : {Place{form->board, {200, 80, 450, 450}}, Place{form->emptyCellPicture, {5, 550, 42, 42}},
-                           Place{form->splash, {625, 550, 36, 31}}, Place{form->movesPanel, {10, 80, 180, 130}},
-                           Place{form->scorePanel, {660, 80, 180, 130}}, Place{form->titlePicture, {225, 5, 400, 70}},
-                           Place{form->newGameButton, {10, 260, 180, 45}}, Place{form->championsButton, {10, 380, 180, 45}},
-                           Place{form->rulesButton, {10, 500, 180, 45}}, Place{form->optionsButton, {660, 260, 180, 45}},
-                           Place{form->aboutButton, {660, 380, 180, 45}}, Place{form->exitButton, {335, 545, 180, 45}}})
-        EXPECT_EQ(p.w->geometry(), p.rect) << p.w->metaObject()->className();
+    showMainView();
     EXPECT_EQ(form->size(), QSize(850, 600));
-    for (QWidget* icon : {form->tournamentIcon, form->statisticsIcon, form->accountIcon, form->storeIcon, form->helpIcon, form->downloadIcon})
-        EXPECT_EQ(icon->size(), QSize(48, 48));
+    // Each control, at its corners and its middle as a player sees them in the window.
+    struct Spot { QWidget* w; QRect seen; };
+    for (const Spot& spot : {Spot{form->newGameButton, {10, 260, 180, 45}}, Spot{form->championsButton, {10, 380, 180, 45}},
+                             Spot{form->rulesButton, {10, 500, 180, 45}}, Spot{form->optionsButton, {660, 260, 180, 45}},
+                             Spot{form->aboutButton, {660, 380, 180, 45}}, Spot{form->exitButton, {335, 545, 180, 45}},
+                             Spot{form->tournamentIcon, {5, 5, 48, 48}}, Spot{form->statisticsIcon, {58, 5, 48, 48}},
+                             Spot{form->accountIcon, {111, 5, 48, 48}}, Spot{form->helpIcon, {850 - 106, 5, 48, 48}},
+                             Spot{form->downloadIcon, {850 - 53, 5, 48, 48}}}) {
+        for (const QPoint at : {spot.seen.topLeft(), spot.seen.center(), spot.seen.bottomRight()})
+            EXPECT_EQ(form->childAt(at), spot.w) << spot.w->metaObject()->className() << " at " << at.x() << "," << at.y();
+        for (const QPoint outside : {spot.seen.topLeft() - QPoint(1, 1), spot.seen.bottomRight() + QPoint(1, 1)})
+            EXPECT_NE(form->childAt(outside), spot.w) << outside.x() << "," << outside.y();
+    }
+    EXPECT_EQ(form->childAt(425, 300), form->board); // the board lies in the middle
 }
 
 TEST_F(MainWindowTest, OnlyTheSplashShowsBeforeItIsClicked)
@@ -241,7 +235,7 @@ TEST_F(MainWindowTest, NewGameDealsPaintsAndWaitsForTheFirstMove)
 TEST_F(MainWindowTest, AMoveSlidesCountsAndEnablesNewGame)
 {
     showMainView();
-    putBoard(4, fromRows({"1123", "4.52", "3452", "4315"}));
+    putBoard(4, boardFromRows({"1123", "4.52", "3452", "4315"}));
     form->newGameButton->setEnabled(false);
     clickCell(2, 1); // slides down into the empty cell
     EXPECT_EQ(form->game().board(2, 2), 1);
@@ -257,7 +251,7 @@ TEST_F(MainWindowTest, AMoveSlidesCountsAndEnablesNewGame)
 TEST_F(MainWindowTest, AfterAClickThePointerMovesOnePixelRightForTheHover)
 {
     showMainView();
-    putBoard(4, fromRows({"1123", "4.52", "3452", "4315"}));
+    putBoard(4, boardFromRows({"1123", "4.52", "3452", "4315"}));
     form->board->setCursor(Qt::PointingHandCursor);
     const QPoint before(300, 200);
     QCursor::setPos(before);
@@ -274,7 +268,7 @@ TEST_F(MainWindowTest, AfterAClickThePointerMovesOnePixelRightForTheHover)
 TEST_F(MainWindowTest, ClicksThatMoveNothing)
 {
     showMainView();
-    const Board board = fromRows({"1a23", "4.52", "3452", "4315"});
+    const Board board = boardFromRows({"1a23", "4.52", "3452", "4315"});
     putBoard(4, board, 5);
     form->newGameButton->setEnabled(false); // as a deal leaves it
     struct Case { int x, y; const char* what; };
@@ -297,7 +291,7 @@ TEST_F(MainWindowTest, ClicksThatMoveNothing)
 TEST_F(MainWindowTest, AClickLeftOfTheFirstColumnActsOnColumnOne)
 {
     showMainView();
-    putBoard(4, fromRows({"1123", ".452", "3452", "4315"}));
+    putBoard(4, boardFromRows({"1123", ".452", "3452", "4315"}));
     const int o = BoardOrigin(4);
     form->boardClicked(Qt::RightButton, o - 20, o + 42 + 5); // every mouse button moves
     waitForMove();
@@ -311,7 +305,7 @@ TEST_F(MainWindowTest, AClickLeftOfTheFirstColumnActsOnColumnOne)
 TEST_F(MainWindowTest, TheMoveThatLocksAColourPlaysWBlockAndGains199)
 {
     showMainView();
-    putBoard(4, fromRows({"1123", "4.12", "3542", "5345"}), 10);
+    putBoard(4, boardFromRows({"1123", "4.12", "3542", "5345"}), 10);
     ASSERT_EQ(form->game().score, 990);
     clickCell(3, 2); // joins the lone figure of colour 1 to its pair
     EXPECT_EQ(CountBlocks(form->game().board, 4), 1);
@@ -325,7 +319,7 @@ TEST_F(MainWindowTest, TheMoveThatLocksAColourPlaysWBlockAndGains199)
 TEST_F(MainWindowTest, TheWinningMovePlaysWWinAndEndsTheGameOnce)
 {
     showMainView();
-    putBoard(4, fromRows({"aabb", "acb5", "cc5.", "ddd5"}), 30);
+    putBoard(4, boardFromRows({"aabb", "acb5", "cc5.", "ddd5"}), 30);
     clickCell(3, 3);
     EXPECT_EQ(CountBlocks(form->game().board, 4), 5);
     EXPECT_EQ(form->sounds, (std::vector<QString>{QStringLiteral("WMove"), QStringLiteral("WWin")}));
@@ -369,7 +363,7 @@ TEST_F(MainWindowTest, EveryMoveIsPaintedToItsEndAndCountedOnce)
 TEST_F(MainWindowTest, ClicksDuringASlideAreHandledAfterIt)
 {
     showMainView();
-    putBoard(4, fromRows({"1123", "4.52", "3452", "4315"}));
+    putBoard(4, boardFromRows({"1123", "4.52", "3452", "4315"}));
     form->newGameButton->setEnabled(false);
     int handledDuringSlide = 0;
     // Fires while the slide's frames run.
@@ -379,14 +373,14 @@ TEST_F(MainWindowTest, ClicksDuringASlideAreHandledAfterIt)
         clickCellNow(1, 1); // a figure next to the cell the slide is leaving
         // Held: nothing of it shows before the first move is complete.
         EXPECT_EQ(form->game().moves, 1);
-        EXPECT_EQ(form->game().board, fromRows({"1.23", "4152", "3452", "4315"}));
+        EXPECT_EQ(form->game().board, boardFromRows({"1.23", "4152", "3452", "4315"}));
     });
     clickCellNow(2, 1);
     waitForMove();
     EXPECT_EQ(handledDuringSlide, 1);
     EXPECT_EQ(form->game().moves, 2);
     EXPECT_EQ(form->game().score, 998);
-    EXPECT_EQ(form->game().board, fromRows({".123", "4152", "3452", "4315"}));
+    EXPECT_EQ(form->game().board, boardFromRows({".123", "4152", "3452", "4315"}));
     EXPECT_TRUE(paintedBoardAgrees());
     EXPECT_EQ(form->sounds, (std::vector<QString>{QStringLiteral("WMove"), QStringLiteral("WMove")}));
 }
@@ -410,7 +404,7 @@ TEST_F(MainWindowTest, ArrowKeysMoveTheFigureAClickWouldMove)
     form->show();
     QApplication::setActiveWindow(form.get());
     showMainView();
-    const Board start = fromRows({"1123", "4.52", "3452", "4315"});
+    const Board start = boardFromRows({"1123", "4.52", "3452", "4315"});
     struct Case { Qt::Key key; int column, row; };
     for (const Case k : {Case{Qt::Key_Left, 3, 2}, Case{Qt::Key_Right, 1, 2}, Case{Qt::Key_Up, 2, 3},
                          Case{Qt::Key_Down, 2, 1}}) {
@@ -437,7 +431,7 @@ TEST_F(MainWindowTest, AnArrowKeyWithNothingToMoveDoesNothing)
 {
     showMainView();
     // Empty cell in the top-left corner; a locked figure to its right.
-    const Board board = fromRows({".a23", "4a52", "3452", "4315"});
+    const Board board = boardFromRows({".a23", "4a52", "3452", "4315"});
     putBoard(4, board, 5);
     for (MoveDirection key : {MoveDirection::Right, MoveDirection::Down, MoveDirection::Left}) {
         form->arrowKeyPressed(key);
@@ -494,7 +488,7 @@ TEST_F(MainWindowTest, CtrlNAndF2StartANewGameWhenNewGameCanBeClicked)
 TEST_F(MainWindowTest, HoverShowsAHandOverMovableFiguresOnly)
 {
     showMainView();
-    putBoard(4, fromRows({"1a23", "4.52", "3452", "4315"}));
+    putBoard(4, boardFromRows({"1a23", "4.52", "3452", "4315"}));
     const int o = BoardOrigin(4);
     struct Case { int c, r; bool hand; };
     for (const Case k : {Case{1, 2, true}, Case{3, 2, true}, Case{2, 3, true}, Case{1, 1, false},

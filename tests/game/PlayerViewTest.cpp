@@ -5,6 +5,7 @@
 #include "app/WinnerNameDialog.h"
 #include "app/OptionsDialog.h"
 #include "app/MainWindow.h"
+#include "tests/support/BoardRows.h"
 #include "app/ChampionsWindow.h"
 #include "common/AboutWindow.h"
 #include "app/ProgramConfig.h"
@@ -24,12 +25,7 @@ TEST(PlayerView, DISABLED_NearlyWonBoard)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     form.dismissSplash();
     form.game().boardSize = 4;
-    const char* rows[] = {"aabb", "acb5", "cc5.", "ddd5"};
-    for (int r = 1; r <= 4; ++r)
-        for (int c = 1; c <= 4; ++c) {
-            const char ch = rows[r - 1][c - 1];
-            form.game().board(c, r) = ch == '.' ? 0 : ch >= 'a' ? std::uint8_t(ch - 'a' + 11) : std::uint8_t(ch - '0');
-        }
+    form.game().board = boardFromRows({"aabb", "acb5", "cc5.", "ddd5"});
     form.game().moves = 40;
     form.game().gameUnderWay = true;
     form.drawBoard();
