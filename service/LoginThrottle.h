@@ -10,10 +10,12 @@
 // between addresses in turn (FairSlots).
 #include "service/FairSlots.h"
 
+#include <algorithm>
 #include <chrono>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 namespace MoxService {
@@ -27,8 +29,10 @@ struct ThrottleRules {
     std::chrono::seconds window{60};
     int accountsPerAddress = 10;           // account creations started within the account window
     std::chrono::seconds accountWindow{3600};
-    int hashesAtOnce = 4;                  // password hashes run at once, shared between addresses
-    int hashesAtOncePerNick = 2;           // of them for one nick, whatever their outcome
+    // Password hashes run at once, shared between addresses: one per core (more only slow each
+    // other down), 2 to 4.
+    int hashesAtOnce = int(std::clamp(std::thread::hardware_concurrency(), 2u, 4u));
+    int hashesAtOncePerNick = 1;           // of them for one nick while other nicks wait
 };
 
 class LoginThrottle {

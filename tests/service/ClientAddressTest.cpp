@@ -28,3 +28,23 @@ TEST(ClientAddress, TrustedProxyNamesTheClientAndNobodyElseDoes)
     // An address followed by a NUL and more is no address (each variant would count apart).
     EXPECT_EQ(MoxService::callerAddress("127.0.0.1", std::string_view("203.0.113.5\0x", 13), "127.0.0.1"), "127.0.0.1");
 }
+
+TEST(ClientAddress, AnIpv6ClientIsItsSlash64)
+{
+    // One subscriber holds a /64: every address in it is the same client for the bounds.
+    const struct {
+        const char* address;
+        const char* client;
+    } cases[] = {
+        {"203.0.113.5", "203.0.113.5"},
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::"},
+        {"2001:db8:1:2::1", "2001:db8:1:2::"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::"},
+        {"::ffff:203.0.113.5", "203.0.113.5"}, // an IPv4 client on an IPv6 socket
+        {"::1", "::"},
+        {"", ""},
+        {"not an address", "not an address"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MoxService::limitedClient(c.address), c.client) << c.address;
+}
