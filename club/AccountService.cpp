@@ -7,6 +7,7 @@
 #include "platform/Http.h"
 #include "platform/JpegPicture.h"
 
+#include <QCryptographicHash>
 #include <QUrl>
 
 using namespace MoxOnline;
@@ -145,7 +146,9 @@ bool AccountService::SaveInfo(const std::string& nick, const std::string& pw, co
 
 bool AccountService::ConfirmPhoto(const std::string& nick, const std::string& pw)
 {
-    const auto answer = call(confirmPhotoFields(nick, pw), BodyKind::Prepared);
+    if (uploadedDigest_.empty())
+        return false;
+    const auto answer = call(confirmPhotoFields(nick, pw, uploadedDigest_), BodyKind::Prepared);
     return answer && readSaveAnswer(*answer);
 }
 
@@ -175,6 +178,8 @@ bool AccountService::UploadPhoto(const std::string& nick, const QByteArray& jpeg
                   QString::fromStdString(revealed(addresses_.photoPassword, Hidden::PasswordKey)),
                   QString::fromStdString(revealed(addresses_.photoUploadFolder, Hidden::PasswordKey)),
                   fromAnsi(nick) + QStringLiteral(".jpg"), jpegBytes);
+    uploadedDigest_ = result.ok ? QCryptographicHash::hash(jpegBytes, QCryptographicHash::Sha256).toHex().toStdString()
+                                : std::string();
     return result.ok;
 }
 

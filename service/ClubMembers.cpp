@@ -2,6 +2,7 @@
 
 #include "service/Database.h"
 #include "service/LoginThrottle.h"
+#include "service/PasswordMemory.h"
 #include "service/Passwords.h"
 #include "service/TextRules.h"
 
@@ -18,13 +19,14 @@ std::optional<std::int64_t> memberId(Connection& connection, std::string_view ni
 
 namespace {
 
-// The member behind a nick and password, checked against the stored hash.
-std::optional<std::int64_t> checkPassword(Database& database, std::string_view nick, std::string_view password)
+// The member behind a nick and password: checked against the password remembered from the
+// member's last Argon2id check, or else against the stored hash (and then remembered).
+std::optional<std::int64_t> checkPassword(const CallContext& call, std::string_view nick, std::string_view password)
 {
     std::optional<std::int64_t> id;
     std::string hash;
     {
-        auto lease = database.acquire();
+        auto lease = call.database.acquire();
         Query member(*lease, "SELECT id, password_hash FROM members WHERE nick = ?");
         member.bindText(nick);
         if (member.next()) {
@@ -34,9 +36,18 @@ std::optional<std::int64_t> checkPassword(Database& database, std::string_view n
     }
     // An unknown nick spends no hash: who is a member is public anyway (ReadInfo, the top ten,
     // CreateAccount's "is"), and a flood of made-up nicks must cost the service nothing.
-    if (!id)
+    if (!id) {
+        call.passwords.forget(nick);
         return std::nullopt;
-    return verifyPassword(hash, password) ? id : std::nullopt;
+    }
+    if (call.passwords.matches(nick, *id, hash, password))
+        return id;
+    if (!verifyPassword(hash, password)) {
+        call.passwords.forget(nick);
+        return std::nullopt;
+    }
+    call.passwords.remember(nick, *id, hash, password);
+    return id;
 }
 
 } // namespace
@@ -53,7 +64,7 @@ std::optional<std::int64_t> authenticatedMember(const CallContext& call, const F
         return std::nullopt;
     std::optional<std::int64_t> id;
     try {
-        id = checkPassword(call.database, *nick, *password);
+        id = checkPassword(call, *nick, *password);
     } catch (...) {
         call.logins.abandoned(call.clientAddress);
         throw;

@@ -48,12 +48,25 @@ ConnectionDeadlines::Entry* deadlineOf(MHD_Connection* connection)
 MHD_Result queue(const State& state, MHD_Connection* connection, RequestState& request, const HttpAnswer& answer)
 {
     request.queued = true;
-    MHD_Response* response = MHD_create_response_from_buffer(answer.body.size(), const_cast<char*>(answer.body.data()),
-                                                              MHD_RESPMEM_MUST_COPY);
+    MHD_Response* response = nullptr;
+    if (answer.shared) {
+        // The response holds its own reference to the shared body until it is sent.
+        auto* holder = new std::shared_ptr<const std::string>(answer.shared);
+        response = MHD_create_response_from_buffer_with_free_callback_cls(
+            (*holder)->size(), const_cast<char*>((*holder)->data()),
+            [](void* held) { delete static_cast<std::shared_ptr<const std::string>*>(held); }, holder);
+        if (!response)
+            delete holder;
+    } else {
+        response = MHD_create_response_from_buffer(answer.body.size(), const_cast<char*>(answer.body.data()),
+                                                   MHD_RESPMEM_MUST_COPY);
+    }
     if (!response)
         return MHD_NO;
     if (!answer.contentType.empty())
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.contentType.c_str());
+    if (!answer.etag.empty())
+        MHD_add_response_header(response, MHD_HTTP_HEADER_ETAG, answer.etag.c_str());
     auto* entry = deadlineOf(connection);
     if (entry && ++entry->requests >= state.limits.requestsPerConnection)
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
@@ -125,7 +138,9 @@ MHD_Result answerRequest(State& state, MHD_Connection* connection, const char* m
     if (request.tooLarge)
         return queue(state, connection, request, plainAnswer(413, "request body too large\n"));
     const char* forwarded = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "X-Forwarded-For");
-    const HttpRequest http{method, url, std::move(request.body), clientAddress(connection), forwarded ? forwarded : ""};
+    const char* knownTag = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_IF_NONE_MATCH);
+    const HttpRequest http{method, url, std::move(request.body), clientAddress(connection), forwarded ? forwarded : "",
+                           knownTag ? knownTag : ""};
     HttpReply reply = state.router(http);
     if (!reply.later)
         return queue(state, connection, request, reply.answer);

@@ -30,12 +30,17 @@ struct HttpRequest {
     std::string body;
     std::string clientAddress; // the peer's IP address as text
     std::string forwardedFor;  // the X-Forwarded-For header, if any (set by a reverse proxy)
+    std::string ifNoneMatch;   // the If-None-Match header, if any
 };
 
 struct HttpAnswer {
     int status = 200;
     std::string contentType;
     std::string body;
+    // A body shared with other answers instead of body (a photo): sent from this one copy,
+    // never copied per connection.
+    std::shared_ptr<const std::string> shared;
+    std::string etag; // the ETag header, if any
 };
 
 // What a route gives back: an answer at once, or work to run on the worker pool.

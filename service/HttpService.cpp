@@ -39,7 +39,7 @@ HttpReply answerCall(const ServiceSetup& setup, std::span<const Operation> opera
     const Operation* operation = raw ? findOperation(operations, *raw) : nullptr;
     if (!operation)
         return {{200, AnswerType, Refusal}, {}};
-    CallContext call{setup.database, setup.logins, setup.photos, setup.rules,
+    CallContext call{setup.database, setup.logins, setup.passwords, setup.photos, setup.rules,
                      callerAddress(request.clientAddress, request.forwardedFor, setup.trustedProxy)};
     if (operation->pace == Pace::Quick)
         return {{200, AnswerType, quickAnswer(setup, call, *operation, *raw, request)}, {}};
@@ -50,20 +50,19 @@ HttpReply answerCall(const ServiceSetup& setup, std::span<const Operation> opera
             }};
 }
 
-HttpAnswer answerPhoto(const ServiceSetup& setup, std::string_view name)
+HttpAnswer answerPhoto(const ServiceSetup& setup, std::string_view name, const std::string& knownTag)
 {
     const auto nick = nickOfPhotoName(name);
-    if (!nick)
+    const auto photo = nick ? setup.photos.photoOf(*nick) : std::nullopt;
+    if (!photo)
         return notFound();
-    std::optional<std::int64_t> member;
-    {
-        auto lease = setup.database.acquire();
-        member = memberId(*lease, *nick);
-    }
-    auto bytes = member ? setup.photos.photoOf(*member) : std::nullopt;
-    if (!bytes)
-        return notFound();
-    return {200, "image/jpeg", std::move(*bytes)};
+    HttpAnswer answer{200, "image/jpeg", {}};
+    answer.etag = '"' + photo->digest + '"';
+    if (knownTag == answer.etag)
+        answer.status = 304;
+    else
+        answer.shared = photo->bytes;
+    return answer;
 }
 
 } // namespace
@@ -75,7 +74,7 @@ HttpRouter serviceRouter(const ServiceSetup& setup)
         if (request.method == "GET" && path == "/directory.txt")
             return {{200, "text/plain; charset=utf-8", directoryText(setup.directory)}, {}};
         if (request.method == "GET" && path.starts_with(PhotoPath) && path.find('/', PhotoPath.size()) == path.npos)
-            return {answerPhoto(setup, path.substr(PhotoPath.size())), {}};
+            return {answerPhoto(setup, path.substr(PhotoPath.size()), request.ifNoneMatch), {}};
         if (request.method == "POST" && path == "/wt")
             return answerCall(setup, tournamentOperations(), request);
         if (request.method == "POST" && path == "/stat")

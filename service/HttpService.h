@@ -10,11 +10,13 @@ namespace MoxService {
 
 class Database;
 class LoginThrottle;
+class PasswordMemory;
 class PhotoStore;
 
 struct ServiceSetup {
     Database& database;
     LoginThrottle& logins;
+    PasswordMemory& passwords;
     const PhotoStore& photos;
     ClubRules rules;
     DirectorySettings directory;

@@ -291,7 +291,7 @@ TEST(ProfilePhotoTest, OnlyAJpegOf200By250IsTaken)
 
 TEST_F(ClubWindowTest, ProfileEditorSavesTextsAndUploadsThePhoto)
 {
-    PhotoUploadServer ftp(folder.path() / "photo-uploads");
+    PhotoUploadServer ftp(folder.path());
     ASSERT_TRUE(ftp.ready());
     AccountService withFtp(http, addresses(ftp.port()));
     ClubSession session;

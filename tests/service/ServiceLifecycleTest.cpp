@@ -197,13 +197,13 @@ TEST(ServiceOptions, RefusesUnusableValues)
 
 TEST_F(ServiceTest, PhotosAreServedByTheNickInUtf8Only)
 {
-    const std::string jpeg = "\xFF\xD8\xFF\xE0 a photo \xFF\xD9";
+    const std::string jpeg = jpegFrame(200, 250, "a photo");
     const ServiceClient client = serviceClient();
     const Account vasya{.nick = ansi("Вася")};
     createMember(client, vasya);
-    // The upload's name for the nick Вася: its Windows-1251 bytes in hexadecimal.
-    std::ofstream(folder.path() / "photo-uploads" / "c2e0f1ff.jpg", std::ios::binary) << jpeg;
-    ASSERT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(vasya)), "ok*");
+    const auto digest = handUpload(folder.path(), vasya.nick, jpeg);
+    ASSERT_TRUE(digest);
+    ASSERT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(vasya, *digest)), "ok*");
     std::ofstream(folder.path() / "secret.jpg", std::ios::binary) << "not a photo";
     const auto answer = client.get("/photos/%D0%92%D0%B0%D1%81%D1%8F.jpg");
     ASSERT_TRUE(answer);
