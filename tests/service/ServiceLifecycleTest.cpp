@@ -119,8 +119,9 @@ TEST_F(ServiceTest, TwoClientsAtOnceKeepTheDataConsistent)
     const Account b{.nick = "Bob", .pw = "bobby1"};
     createMember(serviceClient(), a);
     createMember(serviceClient(), b);
-    ASSERT_EQ(runOnStore({"--refill", "Alice", "20"}), 0);
-    ASSERT_EQ(runOnStore({"--refill", "Bob", "20"}), 0);
+    // Enough for every transfer of a member, whichever thread runs ahead.
+    ASSERT_EQ(runOnStore({"--refill", "Alice", "24"}), 0);
+    ASSERT_EQ(runOnStore({"--refill", "Bob", "24"}), 0);
 
     constexpr int Rounds = 8;
     std::vector<int> places[2];
@@ -140,7 +141,7 @@ TEST_F(ServiceTest, TwoClientsAtOnceKeepTheDataConsistent)
 
     const ServiceClient client = serviceClient();
     for (const Account& m : {a, b})
-        EXPECT_EQ(readSingleValue(client.postList("/club", GameRequests::readZors(m))), 20);
+        EXPECT_EQ(readSingleValue(client.postList("/club", GameRequests::readZors(m))), 24);
     std::set<int> all(places[0].begin(), places[0].end());
     all.insert(places[1].begin(), places[1].end());
     EXPECT_EQ(all.size(), std::size_t(2 * Rounds)); // every result got a place of its own
