@@ -298,8 +298,10 @@ TEST_F(SharedStoreTest, PhotoUploadedBesideOneProcessAndConfirmedThroughAnotherI
 // hears them again, it keeps copies again and still follows every change.
 TEST_F(SharedStoreTest, ReadsFollowOtherProcessesWhileTheListenerIsDown)
 {
-    const auto listeners = [this] {
-        return storeValue("SELECT count(*) FROM pg_stat_activity WHERE datname = 'moxaline' AND query LIKE 'LISTEN%'");
+    // Asked from another database: the store's own takes no new connection for a while.
+    const auto admin = [this](const std::string& sql) { return postgres->query("postgres", sql); };
+    const auto listeners = [&admin] {
+        return admin("SELECT count(*) FROM pg_stat_activity WHERE datname = 'moxaline' AND query LIKE 'LISTEN%'");
     };
     const auto writeResult = [this](int i, int score) {
         EXPECT_EQ(process(i).postPrepared("/wt", GameRequests::writeResult(72, "Player" + std::to_string(score),
@@ -316,8 +318,8 @@ TEST_F(SharedStoreTest, ReadsFollowOtherProcessesWhileTheListenerIsDown)
     EXPECT_EQ(topScore(), before); // kept
 
     // Process 0's listener goes and cannot come back: no new connection to the store is let in.
-    storeValue("ALTER DATABASE moxaline ALLOW_CONNECTIONS false");
-    storeValue("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'moxaline' "
+    admin("ALTER DATABASE moxaline ALLOW_CONNECTIONS false");
+    admin("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'moxaline' "
                "AND query LIKE 'LISTEN%' AND backend_start = (SELECT min(backend_start) FROM pg_stat_activity "
                "WHERE datname = 'moxaline' AND query LIKE 'LISTEN%')");
     std::this_thread::sleep_for(500ms);
@@ -327,7 +329,7 @@ TEST_F(SharedStoreTest, ReadsFollowOtherProcessesWhileTheListenerIsDown)
         EXPECT_NE(topScore().find("Player" + std::to_string(score)), std::string::npos) << score;
     }
 
-    storeValue("ALTER DATABASE moxaline ALLOW_CONNECTIONS true");
+    admin("ALTER DATABASE moxaline ALLOW_CONNECTIONS true");
     const auto deadline = std::chrono::steady_clock::now() + 10s;
     while (listeners() != std::to_string(ServiceProcesses) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(50ms);
