@@ -144,7 +144,11 @@ TEST_F(ServiceTest, TwoClientsAtOnceKeepTheDataConsistent)
         EXPECT_EQ(readSingleValue(client.postList("/club", GameRequests::readZors(m))), 24);
     std::set<int> all(places[0].begin(), places[0].end());
     all.insert(places[1].begin(), places[1].end());
-    EXPECT_EQ(all.size(), std::size_t(2 * Rounds)); // every result got a place of its own
+    // SQLite writes one result at a time: every result gets a place of its own. On PostgreSQL
+    // a place counts the results committed before it, so two written at the same moment may
+    // share one (PROTOCOL.md); each is still within the table.
+    if (!postgres)
+        EXPECT_EQ(all.size(), std::size_t(2 * Rounds));
     EXPECT_EQ(*all.begin(), 1);
     EXPECT_EQ(*all.rbegin(), 2 * Rounds);
     EXPECT_EQ(readNumberAnswer(client.postList("/wt", {{"rgid", "91"}})), 2 * Rounds);
