@@ -52,7 +52,7 @@ postmaster=$(head -1 "$work/cluster/postmaster.pid")
 
 # Starts setup k: n service processes on the store (a URI, or "" for SQLite), each with a data
 # folder of its own, and nginx before them; sets setup_pids[k], setup_nginx[k], setup_url[k].
-setup_pids=() setup_nginx=() setup_url=()
+setup_pids=() setup_nginx=() setup_url=() setup_ports=()
 start_services() {
   local k=$1 n=$2 store=$3 data=$4 servers="" port pids=""
   for i in $(seq "$n"); do
@@ -71,6 +71,7 @@ start_services() {
     done
     [ -n "$port" ] || { echo "service_scale.sh: a service did not start" >&2; cat "$out" >&2; exit 1; }
     servers="$servers server 127.0.0.1:$port;"
+    setup_ports[$k]="${setup_ports[$k]:-} $port"
   done
   mkdir -p "$work/nginx$k"
   local proxy_port=$(( 18000 + RANDOM % 10000 ))
@@ -202,6 +203,16 @@ datas=("$work/sqlite-data" "$work/pg-data" "$work/pg-data" "$work/pg-data")
 for k in 0 1 2 3; do start_services "$k" "${counts[$k]}" "${stores[$k]}" "${datas[$k]}"; done
 seed "$work/sqlite-data/process0-1" "" "${setup_url[0]}"
 seed "$work/pg-data/process1-1" "$postgres_uri" "${setup_url[1]}"
+# Every payer logs in once at every process, as a member does when the game starts: each
+# process then remembers the password (one Argon2id check per login, not per call), and the
+# rounds measure the calls that follow. The time this takes is the cold start's cost.
+warm_start=$(date +%s.%N)
+for k in 0 1 2 3; do
+  for port in ${setup_ports[$k]}; do
+    for i in $(seq "$payers"); do echo "$port $i"; done
+  done
+done | xargs -P 4 -n 2 sh -c 'curl -s -o /dev/null -H "X-Forwarded-For: 10.8.0.$1" -d "nick=Payer$1&&pw=secret1&&label0=0" "http://127.0.0.1:$0/club"'
+echo "logins of $payers members at each of the 7 processes: $(echo "$(date +%s.%N) - $warm_start" | bc | xargs printf '%.1f') s"
 : >"$work/results.txt"
 for round in $(seq "$rounds"); do
   echo "round $round"

@@ -3,12 +3,12 @@
 #include "service/Answers.h"
 #include "service/ClientAddress.h"
 #include "service/Club.h"
-#include "service/ClubMembers.h"
-#include "service/Database.h"
 #include "service/Operations.h"
 #include "service/Photos.h"
 #include "service/Statistics.h"
 #include "service/Tournament.h"
+
+#include <exception>
 
 namespace MoxService {
 namespace {
@@ -53,7 +53,12 @@ HttpReply answerCall(const ServiceSetup& setup, std::span<const Operation> opera
 HttpAnswer answerPhoto(const ServiceSetup& setup, std::string_view name, const std::string& knownTag)
 {
     const auto nick = nickOfPhotoName(name);
-    const auto photo = nick ? setup.photos.photoOf(*nick) : std::nullopt;
+    std::optional<PhotoStore::Photo> photo;
+    try {
+        photo = nick ? setup.photos.photoOf(*nick) : std::nullopt;
+    } catch (const std::exception&) { // the store could not be read: no photo now
+        return {503, "text/plain; charset=utf-8", "photo not available\n"};
+    }
     if (!photo)
         return notFound();
     HttpAnswer answer{200, "image/jpeg", {}};
