@@ -5,6 +5,8 @@
 // upload, nobody's photo yet, and becomes the member's photo only when the member confirms
 // it with the password and the digest of the bytes it sent (PhotoConfirm). An upload not
 // confirmed in time is thrown away.
+#include "service/JpegFrame.h"
+
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -27,16 +29,6 @@ constexpr int PhotoHeight = 250;
 // The nick a request names as "<nick>.jpg" with the nick in UTF-8, in Windows-1251; nothing
 // unless the name is UTF-8 of a valid nick.
 std::optional<std::string> nickOfPhotoName(std::string_view requestName);
-
-struct ImageSize {
-    int width = 0;
-    int height = 0;
-};
-
-// The picture size a JPEG file declares in its frame header (SOF), read by walking the
-// markers before it without decoding anything; nothing when the bytes do not start like a
-// JPEG file, a marker runs past the end, or no frame header comes before the picture data.
-std::optional<ImageSize> jpegFrameSize(std::string_view bytes);
 
 // The digest of a photo's bytes as PhotoConfirm carries it: SHA-256, 64 lowercase hex digits.
 std::string photoDigest(std::string_view bytes);
