@@ -29,6 +29,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -47,11 +48,19 @@ ClubAddresses addressesOf(const std::string& base)
     return a;
 }
 
-// A member with a rated game and a confirmed photo: the chairman, so every read finds data.
+// A member with a rated game and a photo uploaded through the upload server and confirmed:
+// the chairman, so every read finds data.
 void makeChairman(const std::string& base, const std::filesystem::path& data, ClubSession& session)
 {
+    PhotoUploadServer ftp(data);
     auto http = MoxOnline::makeServiceClient();
-    AccountService accounts(*http, addressesOf(base));
+    ClubAddresses withFtp = addressesOf(base);
+    withFtp.photoHost = Hidden::HideString("127.0.0.1", Hidden::PasswordKey);
+    withFtp.photoPort = ftp.port();
+    withFtp.photoUser = Hidden::HideString("moxaline", Hidden::PasswordKey);
+    withFtp.photoUploadFolder = Hidden::HideString("/", Hidden::PasswordKey);
+    withFtp.photoPassword = Hidden::HideString("zorfoto", Hidden::PasswordKey);
+    AccountService accounts(*http, withFtp);
     MoxOnline::ZorUser user;
     user.nick = "Vasya";
     user.pw = "secret1";
@@ -77,9 +86,8 @@ void makeChairman(const std::string& base, const std::filesystem::path& data, Cl
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     photo.save(&buffer, "JPG", 90);
-    // As the upload server would leave it: the nick's hexadecimal Windows-1251 name.
-    std::ofstream(data / "photo-uploads" / "5661737961.jpg", std::ios::binary).write(bytes.constData(), bytes.size());
-    accounts.ConfirmPhoto("Vasya", "secret1");
+    if (!ftp.ready() || !accounts.UploadPhoto("Vasya", bytes) || !accounts.ConfirmPhoto("Vasya", "secret1"))
+        std::fprintf(stderr, "club_window_open: the chairman's photo was not taken\n");
 }
 
 void BM_OpenClubWindow(benchmark::State& state)

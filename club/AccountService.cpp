@@ -8,6 +8,7 @@
 #include "platform/JpegPicture.h"
 #include "platform/TextCodec.h"
 
+#include <QCryptographicHash>
 #include <QUrl>
 
 using namespace MoxOnline;
@@ -135,7 +136,9 @@ bool AccountService::SaveInfo(const std::string& nick, const std::string& pw, co
 
 bool AccountService::ConfirmPhoto(const std::string& nick, const std::string& pw)
 {
-    const auto answer = call(confirmPhotoFields(nick, pw), BodyKind::Prepared);
+    if (uploadedDigest_.empty())
+        return false;
+    const auto answer = call(confirmPhotoFields(nick, pw, uploadedDigest_), BodyKind::Prepared);
     return answer && readSaveAnswer(*answer);
 }
 
@@ -170,6 +173,8 @@ bool AccountService::UploadPhoto(const std::string& nick, const QByteArray& jpeg
                   QString::fromStdString(revealed(addresses_.photoPassword, Hidden::PasswordKey)),
                   QString::fromStdString(revealed(addresses_.photoUploadFolder, Hidden::PasswordKey)),
                   fromAnsi(nick) + QStringLiteral(".jpg"), jpegBytes, PhotoUploadTimeoutMs, abort_);
+    uploadedDigest_ = result.ok ? QCryptographicHash::hash(jpegBytes, QCryptographicHash::Sha256).toHex().toStdString()
+                                : std::string();
     return result.ok;
 }
 

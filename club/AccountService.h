@@ -63,7 +63,9 @@ public:
     // The profile; empty texts when refused or unanswered.
     MoxOnline::Info14 ReadInfo(const std::string& nick);
     bool SaveInfo(const std::string& nick, const std::string& pw, const MoxOnline::Info14& info);
-    // Makes the photo just uploaded the member's own.
+    // Makes the photo just uploaded (by UploadPhoto) the member's own: the service confirms
+    // only the upload whose digest this call carries, so that no upload of someone else under
+    // the member's nick becomes the member's photo. False when nothing was uploaded.
     bool ConfirmPhoto(const std::string& nick, const std::string& pw);
 
     // Downloads the member's photo into picture; false when there is none or it is no JPEG
@@ -86,4 +88,5 @@ private:
     ClubAddresses addresses_;
     std::shared_ptr<AbortSignal> abort_;
     bool lastCallUnanswered_ = false;
+    std::string uploadedDigest_; // of the last photo UploadPhoto stored, in hex
 };

@@ -2,6 +2,7 @@
 
 #include "service/Database.h"
 #include "service/LoginThrottle.h"
+#include "service/PasswordMemory.h"
 #include "service/Passwords.h"
 #include "service/TextRules.h"
 
@@ -18,14 +19,15 @@ std::optional<std::int64_t> memberId(Connection& connection, std::string_view ni
 
 namespace {
 
-// The member behind a nick and password, checked against the stored hash in the address's turn.
+// The member behind a nick and password: checked against the password remembered from the
+// member's last Argon2id check, or else against the stored hash (and then remembered).
 std::optional<std::int64_t> checkPassword(const CallContext& call, std::string_view nick, std::string_view password)
 {
     Database& database = call.database;
     std::optional<std::int64_t> id;
     std::string hash;
     {
-        auto lease = database.acquire();
+        auto lease = call.database.acquire();
         Query member(*lease, "SELECT id, password_hash FROM members WHERE nick = ?");
         member.bindText(nick);
         if (member.next()) {
@@ -35,10 +37,23 @@ std::optional<std::int64_t> checkPassword(const CallContext& call, std::string_v
     }
     // An unknown nick spends no hash: who is a member is public anyway (ReadInfo, the top ten,
     // CreateAccount's "is"), and a flood of made-up nicks must cost the service nothing.
-    if (!id)
+    if (!id) {
+        call.passwords.forget(nick);
         return std::nullopt;
-    const auto turn = call.logins.hashSlots().acquire(call.clientAddress, nick);
-    return verifyPassword(hash, password) ? id : std::nullopt;
+    }
+    if (call.passwords.matches(nick, *id, hash, password))
+        return id;
+    bool matches = false;
+    {
+        const auto turn = call.logins.hashSlots().acquire(call.clientAddress, nick);
+        matches = verifyPassword(hash, password);
+    }
+    if (!matches) {
+        call.passwords.forget(nick);
+        return std::nullopt;
+    }
+    call.passwords.remember(nick, *id, hash, password);
+    return id;
 }
 
 } // namespace

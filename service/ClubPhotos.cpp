@@ -5,12 +5,25 @@
 #include "service/Photos.h"
 
 namespace MoxService {
+namespace {
 
-// PhotoConfirm: nick, pw, labelphotoconfirm. The nick's waiting upload becomes its photo.
+bool isDigest(std::string_view text)
+{
+    return text.size() == 64
+           && text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+} // namespace
+
+// PhotoConfirm: nick, pw, labelphotoconfirm, photodigest. The member's pending upload with
+// that digest becomes its photo; without a digest nothing is confirmed.
 std::string confirmPhoto(const CallContext& call, const Fields& fields)
 {
+    const auto digest = fieldValue(fields, "photodigest");
+    if (!digest || !isDigest(*digest))
+        return Refusal;
     const auto id = authenticatedMember(call, fields);
-    if (!id || !call.photos.confirm(*fieldValue(fields, "nick"), *id))
+    if (!id || !call.photos.confirm(*id, *digest))
         return Refusal;
     return wordAnswer("ok");
 }

@@ -79,6 +79,8 @@ MHD_Result queue(State& state, MHD_Connection* connection, RequestState& request
     if (!answer.contentType.empty())
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.contentType.c_str());
     MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
+    if (!answer.etag.empty())
+        MHD_add_response_header(response, MHD_HTTP_HEADER_ETAG, answer.etag.c_str());
     auto* entry = deadlineOf(connection);
     if (entry && ++entry->requests >= state.limits.requestsPerConnection)
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
@@ -185,7 +187,9 @@ MHD_Result answerRequest(State& state, MHD_Connection* connection, const char* m
     if (request.tooLarge)
         return queue(state, connection, request, plainAnswer(413, "request body too large\n"));
     const char* forwarded = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "X-Forwarded-For");
-    const HttpRequest http{method, url, std::move(request.body), clientAddress(connection), forwarded ? forwarded : ""};
+    const char* knownTag = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_IF_NONE_MATCH);
+    const HttpRequest http{method, url, std::move(request.body), clientAddress(connection), forwarded ? forwarded : "",
+                           knownTag ? knownTag : ""};
     HttpReply reply = state.router(http);
     if (!reply.later)
         return queue(state, connection, request, reply.answer);

@@ -37,6 +37,7 @@ struct HttpRequest {
     std::string body;
     std::string clientAddress; // the peer's IP address as text
     std::string forwardedFor;  // the X-Forwarded-For header, if any (set by a reverse proxy)
+    std::string ifNoneMatch;   // the If-None-Match header, if any
 };
 
 struct HttpAnswer {
@@ -46,6 +47,7 @@ struct HttpAnswer {
     // Sent instead of body when set: one buffer that many connections send at once without a
     // copy each (a photo).
     std::shared_ptr<const std::string> sharedBody;
+    std::string etag; // the ETag header, if any
 };
 
 // What a route gives back: an answer at once, or work to run on the worker pool.

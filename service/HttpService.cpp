@@ -3,12 +3,12 @@
 #include "service/Answers.h"
 #include "service/ClientAddress.h"
 #include "service/Club.h"
-#include "service/ClubMembers.h"
-#include "service/Database.h"
 #include "service/Operations.h"
 #include "service/Photos.h"
 #include "service/Statistics.h"
 #include "service/Tournament.h"
+
+#include <exception>
 
 namespace MoxService {
 namespace {
@@ -39,7 +39,7 @@ HttpReply answerCall(const ServiceSetup& setup, std::span<const Operation> opera
     const Operation* operation = raw ? findOperation(operations, *raw) : nullptr;
     if (!operation)
         return {{200, AnswerType, Refusal}, {}};
-    CallContext call{setup.database, setup.logins, setup.photos, setup.rules,
+    CallContext call{setup.database, setup.logins, setup.passwords, setup.photos, setup.rules,
                      limitedClient(callerAddress(request.clientAddress, request.forwardedFor, setup.trustedProxy))};
     // Refused before anything is parsed further or written: a refused write costs no disk.
     if (operation->caller == Caller::AnonymousWriter && !setup.anonymousWrites.take(call.clientAddress))
@@ -53,28 +53,24 @@ HttpReply answerCall(const ServiceSetup& setup, std::span<const Operation> opera
             }};
 }
 
-HttpAnswer answerPhoto(const ServiceSetup& setup, std::string_view name)
+HttpAnswer answerPhoto(const ServiceSetup& setup, std::string_view name, const std::string& knownTag)
 {
     const auto nick = nickOfPhotoName(name);
-    if (!nick)
-        return notFound();
-    const auto generation = setup.answers.generation();
-    std::optional<std::int64_t> member;
-    {
-        auto lease = setup.database.acquire();
-        member = memberId(*lease, *nick);
+    std::optional<PhotoStore::Photo> photo;
+    try {
+        photo = nick ? setup.photos.photoOf(*nick) : std::nullopt;
+    } catch (const std::exception&) { // the store could not be read: no photo now
+        return {503, "text/plain; charset=utf-8", "photo not available\n"};
     }
-    if (!member)
+    if (!photo)
         return notFound();
-    auto photo = setup.photosInFlight.find(*member, generation);
-    if (!photo) {
-        auto bytes = setup.photos.photoOf(*member);
-        if (!bytes)
-            return notFound();
-        photo = std::make_shared<const std::string>(std::move(*bytes));
-        setup.photosInFlight.keep(*member, generation, photo);
-    }
-    return {200, "image/jpeg", {}, std::move(photo)};
+    HttpAnswer answer{200, "image/jpeg", {}};
+    answer.etag = '"' + photo->digest + '"';
+    if (knownTag == answer.etag)
+        answer.status = 304;
+    else
+        answer.sharedBody = photo->bytes;
+    return answer;
 }
 
 } // namespace
@@ -90,7 +86,7 @@ HttpRouter serviceRouter(const ServiceSetup& setup)
         if (request.method == "GET" && path == "/directory.txt")
             return {{200, "text/plain; charset=utf-8", directoryText(setup.directory)}, {}};
         if (request.method == "GET" && path.starts_with(PhotoPath) && path.find('/', PhotoPath.size()) == path.npos)
-            return {answerPhoto(setup, path.substr(PhotoPath.size())), {}};
+            return {answerPhoto(setup, path.substr(PhotoPath.size()), request.ifNoneMatch), {}};
         if (request.method == "POST" && path == "/wt")
             return answerCall(setup, tournamentOperations(), request);
         if (request.method == "POST" && path == "/stat")

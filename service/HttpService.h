@@ -6,17 +6,18 @@
 #include "service/ClubRules.h"
 #include "service/Directory.h"
 #include "service/HttpServer.h"
-#include "service/SharedPhotos.h"
 
 namespace MoxService {
 
 class Database;
 class LoginThrottle;
+class PasswordMemory;
 class PhotoStore;
 
 struct ServiceSetup {
     Database& database;
     LoginThrottle& logins;
+    PasswordMemory& passwords;
     const PhotoStore& photos;
     ClubRules rules;
     DirectorySettings directory;
@@ -27,7 +28,6 @@ struct ServiceSetup {
     mutable AddressAllowance anonymousWrites{2, 120};
     // The photos on their way to clients, one buffer per photo however many connections send
     // it (the ones sent under an older generation of the store are read again).
-    mutable SharedPhotos photosInFlight;
 };
 
 // GET  /directory.txt      the service directory (UTF-8)

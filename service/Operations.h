@@ -15,13 +15,15 @@ namespace MoxService {
 
 class Database;
 class LoginThrottle;
+class PasswordMemory;
 class PhotoStore;
 
-// What an operation works with: the store, the failed-login throttle, the photos, the club's
-// rules and who is asking.
+// What an operation works with: the store, the failed-login throttle, the passwords checked
+// lately, the photos, the club's rules and who is asking.
 struct CallContext {
     Database& database;
     LoginThrottle& logins;
+    PasswordMemory& passwords;
     const PhotoStore& photos;
     const ClubRules& rules;
     std::string clientAddress;

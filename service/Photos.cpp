@@ -1,31 +1,45 @@
 #include "service/Photos.h"
 
 #include "wire/Cp1251.h"
+#include "service/ClubMembers.h"
+#include "service/Database.h"
 #include "service/TextRules.h"
 
-#include <fstream>
-#include <iterator>
+#include <sodium.h>
 
 namespace MoxService {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::string_view Extension = ".jpg";
 constexpr std::string_view JpegStart = "\xFF\xD8\xFF";
+// Past this many addresses counted, the ones whose window has passed are dropped.
+constexpr std::size_t AddressesKept = 10000;
+// The photos kept in memory together at most; past it the copies start again empty.
+constexpr std::size_t CopiedBytes = 32 * 1024 * 1024;
 
-std::optional<std::string> readSmallFile(const fs::path& file)
+std::int64_t nowMs()
 {
-    std::error_code error;
-    const auto size = fs::file_size(file, error);
-    if (error || size > LargestPhoto)
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string toBase64(std::string_view bytes)
+{
+    std::string text(sodium_base64_encoded_len(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                      sodium_base64_VARIANT_ORIGINAL);
+    text.pop_back(); // the terminating zero
+    return text;
+}
+
+std::string fromBase64(std::string_view text)
+{
+    std::string bytes(text.size() / 4 * 3 + 3, '\0');
+    std::size_t length = 0;
+    if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(), text.size(),
+                          nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0)
+        throw DatabaseError("a stored photo is not base64");
+    bytes.resize(length);
     return bytes;
 }
 
@@ -41,80 +55,174 @@ std::optional<std::string> nickOfPhotoName(std::string_view requestName)
     return nick;
 }
 
-std::string uploadFileName(std::string_view nick)
+std::string photoDigest(std::string_view bytes)
 {
-    static constexpr char Hex[] = "0123456789abcdef";
-    std::string name;
-    for (const char ch : nick) {
-        const auto c = static_cast<unsigned char>(ch);
-        name += Hex[c >> 4];
-        name += Hex[c & 15];
+    unsigned char hash[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256(hash, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    char hex[crypto_hash_sha256_BYTES * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
+    return hex;
+}
+
+PhotoStore::PhotoStore(Database& database, PhotoRules rules) : database_(database), rules_(rules)
+{
+}
+
+// True while the address has taken fewer uploads than its bound within the window; counts one
+// more when asked.
+bool PhotoStore::withinAddressRate(std::string_view address, bool count) const
+{
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard lock(mutex_);
+    if (recentUploads_.size() >= AddressesKept)
+        std::erase_if(recentUploads_, [&](const auto& entry) {
+            return now - entry.second.windowStart >= rules_.uploadLifetime;
+        });
+    if (!count) {
+        const auto found = recentUploads_.find(std::string(address));
+        return found == recentUploads_.end() || now - found->second.windowStart >= rules_.uploadLifetime
+               || found->second.count < rules_.uploadsPerAddress;
     }
-    return name + std::string(Extension);
-}
-
-PhotoStore::PhotoStore(fs::path photoFolder, fs::path uploadFolder, std::chrono::seconds uploadLifetime)
-    : photoFolder_(std::move(photoFolder)), uploadFolder_(std::move(uploadFolder)), uploadLifetime_(uploadLifetime)
-{
-}
-
-bool PhotoStore::expired(const fs::path& upload) const
-{
-    std::error_code error;
-    const auto written = fs::last_write_time(upload, error);
-    return error || fs::file_time_type::clock::now() - written > uploadLifetime_;
-}
-
-// The upload waiting for the nick: under its upload name, or under the nick itself in UTF-8 as a
-// plain FTP server stores it.
-fs::path PhotoStore::uploadOf(std::string_view nick) const
-{
-    const fs::path named = uploadFolder_ / uploadFileName(nick);
-    std::error_code error;
-    if (fs::is_regular_file(named, error))
-        return named;
-    return uploadFolder_ / fs::path(MoxOnline::Cp1251ToUtf8(nick) + std::string(Extension));
-}
-
-bool PhotoStore::confirm(std::string_view nick, std::int64_t member) const
-{
-    removeExpiredUploads();
-    const fs::path upload = uploadOf(nick);
-    const auto bytes = readSmallFile(upload);
-    if (!bytes || !bytes->starts_with(JpegStart))
+    RecentUploads& recent = recentUploads_[std::string(address)];
+    if (recent.count == 0 || now - recent.windowStart >= rules_.uploadLifetime)
+        recent = RecentUploads{0, now};
+    if (recent.count >= rules_.uploadsPerAddress)
         return false;
-    // Written whole under a temporary name, then put in place: a reader sees the old photo or the new one.
-    const fs::path photo = photoFolder_ / (std::to_string(member) + std::string(Extension));
-    const fs::path temporary = photoFolder_ / (".confirm-" + std::to_string(member) + ".part");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes->data(), std::streamsize(bytes->size()));
-        if (!out.flush())
-            return false;
-    }
-    std::error_code error;
-    fs::rename(temporary, photo, error);
-    if (error) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    fs::remove(upload, error);
+    ++recent.count;
     return true;
 }
 
-std::optional<std::string> PhotoStore::photoOf(std::int64_t member) const
+bool PhotoStore::mayUpload(std::string_view nick, std::string_view address) const
 {
-    return readSmallFile(photoFolder_ / (std::to_string(member) + std::string(Extension)));
+    if (!isNick(nick) || !withinAddressRate(address, false))
+        return false;
+    auto lease = database_.acquire();
+    const auto member = memberId(*lease, nick);
+    if (!member)
+        return false;
+    const std::int64_t oldest = nowMs() - std::chrono::milliseconds(rules_.uploadLifetime).count();
+    Query pending(*lease, "SELECT count(*), coalesce(sum(size), 0) FROM photo_uploads "
+                          "WHERE uploaded_at_ms >= ? AND member_id <> ? AND address = ?");
+    pending.bind(oldest).bind(*member).bindText(address);
+    pending.next();
+    if (pending.integer(0) >= rules_.pendingPerAddress)
+        return false;
+    Query total(*lease, "SELECT coalesce(sum(size), 0) FROM photo_uploads WHERE uploaded_at_ms >= ?");
+    total.bind(oldest);
+    total.next();
+    return total.integer(0) < rules_.pendingBytes;
 }
 
-void PhotoStore::removeExpiredUploads() const
+std::optional<std::string> PhotoStore::takeUpload(std::string_view nick, std::string_view address,
+                                                  std::string_view bytes) const
 {
-    std::error_code error;
-    for (fs::directory_iterator it(uploadFolder_, error), end; !error && it != end; it.increment(error)) {
-        std::error_code ignored;
-        if (it->is_regular_file(ignored) && expired(it->path()))
-            fs::remove(it->path(), ignored);
+    if (!isNick(nick) || bytes.size() > LargestPhoto || !bytes.starts_with(JpegStart)
+        || !withinAddressRate(address, false))
+        return std::nullopt;
+    const std::string digest = photoDigest(bytes);
+    const std::string text = toBase64(bytes);
+    const bool taken = retryingConflicts([&] {
+        auto lease = database_.acquire();
+        Transaction transaction(*lease);
+        const std::int64_t now = nowMs();
+        const std::int64_t oldest = now - std::chrono::milliseconds(rules_.uploadLifetime).count();
+        Query(*lease, "DELETE FROM photo_uploads WHERE uploaded_at_ms < ?").bind(oldest).run();
+        const auto member = memberId(*lease, nick);
+        if (!member)
+            return false;
+        {
+            Query fromAddress(*lease, "SELECT count(*) FROM photo_uploads WHERE member_id <> ? AND address = ?");
+            fromAddress.bind(*member).bindText(address);
+            fromAddress.next();
+            if (fromAddress.integer(0) >= rules_.pendingPerAddress)
+                return false;
+            Query total(*lease, "SELECT coalesce(sum(size), 0) FROM photo_uploads WHERE member_id <> ?");
+            total.bind(*member);
+            total.next();
+            if (total.integer(0) + std::int64_t(bytes.size()) > rules_.pendingBytes)
+                return false;
+        }
+        Query(*lease, "INSERT INTO photo_uploads (member_id, digest, size, address, uploaded_at_ms, bytes) "
+                      "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (member_id) DO UPDATE SET digest = excluded.digest, "
+                      "size = excluded.size, address = excluded.address, uploaded_at_ms = excluded.uploaded_at_ms, "
+                      "bytes = excluded.bytes")
+            .bind(*member).bindText(digest).bind(std::int64_t(bytes.size())).bindText(address).bind(now)
+            .bindText(text).run();
+        transaction.commit();
+        return true;
+    });
+    if (!taken)
+        return std::nullopt;
+    withinAddressRate(address, true); // only uploads taken count: a refused one cost no store
+    return digest;
+}
+
+bool PhotoStore::confirm(std::int64_t member, std::string_view digest) const
+{
+    auto lease = database_.acquire();
+    Transaction transaction(*lease);
+    const std::int64_t oldest = nowMs() - std::chrono::milliseconds(rules_.uploadLifetime).count();
+    Query(*lease, "DELETE FROM photo_uploads WHERE uploaded_at_ms < ?").bind(oldest).run();
+    std::string text;
+    {
+        Query upload(*lease, "SELECT bytes FROM photo_uploads WHERE member_id = ? AND digest = ?");
+        upload.bind(member).bindText(digest);
+        if (!upload.next()) {
+            transaction.commit(); // the expired ones stay thrown away
+            return false;
+        }
+        text = upload.text(0);
     }
+    const std::string bytes = fromBase64(text);
+    const auto size = jpegFrameSize(bytes);
+    if (!size || size->width != PhotoWidth || size->height != PhotoHeight || photoDigest(bytes) != digest) {
+        transaction.commit();
+        return false;
+    }
+    Query(*lease, "INSERT INTO photos (member_id, digest, bytes) VALUES (?, ?, ?) ON CONFLICT (member_id) "
+                  "DO UPDATE SET digest = excluded.digest, bytes = excluded.bytes")
+        .bind(member).bindText(digest).bindText(text).run();
+    Query(*lease, "DELETE FROM photo_uploads WHERE member_id = ?").bind(member).run();
+    transaction.commit();
+    return true;
+}
+
+std::optional<PhotoStore::Photo> PhotoStore::photoOf(std::string_view nick) const
+{
+    auto lease = database_.acquire();
+    std::int64_t member = 0;
+    std::string digest;
+    {
+        Query current(*lease, "SELECT p.member_id, p.digest FROM members m JOIN photos p ON p.member_id = m.id "
+                              "WHERE m.nick = ?");
+        current.bindText(nick);
+        if (!current.next())
+            return std::nullopt;
+        member = current.integer(0);
+        digest = current.text(1);
+    }
+    {
+        std::lock_guard lock(mutex_);
+        if (const auto found = copies_.find(member); found != copies_.end() && found->second.digest == digest)
+            return found->second;
+    }
+    Query stored(*lease, "SELECT bytes FROM photos WHERE member_id = ? AND digest = ?");
+    stored.bind(member).bindText(digest);
+    if (!stored.next())
+        return std::nullopt; // replaced in between: the next request sees the new one
+    Photo photo{digest, std::make_shared<const std::string>(fromBase64(stored.text(0)))};
+    std::lock_guard lock(mutex_);
+    if (auto found = copies_.find(member); found != copies_.end()) {
+        copiedBytes_ -= found->second.bytes->size();
+        copies_.erase(found);
+    }
+    if (copiedBytes_ + photo.bytes->size() > CopiedBytes) {
+        copies_.clear();
+        copiedBytes_ = 0;
+    }
+    copies_.emplace(member, photo);
+    copiedBytes_ += photo.bytes->size();
+    return photo;
 }
 
 } // namespace MoxService

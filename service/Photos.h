@@ -1,55 +1,84 @@
 #pragma once
-// Members' photos. An upload (photo_ftp.py, or any FTP server that can only store files)
-// lands in the upload folder under a name made from the nick alone: the hexadecimal digits
-// of its Windows-1251 bytes and ".jpg". It is nobody's photo yet: it becomes the member's
-// photo only when the member confirms it with the password (PhotoConfirm), and an upload not
-// confirmed in time is thrown away. A confirmed photo is kept in the photo folder under the
-// member's id ("<id>.jpg") and found through the member's record, never through a second
-// spelling of a file name.
+// Members' photos, kept in the store so that every service process on one store serves the
+// same ones. The upload server (photo_ftp.py) asks whether an upload for a nick may start and
+// hands in each finished one (PhotoUploadDoor); it waits in the store as the member's pending
+// upload, nobody's photo yet, and becomes the member's photo only when the member confirms
+// it with the password and the digest of the bytes it sent (PhotoConfirm). An upload not
+// confirmed in time is thrown away.
+#include "service/JpegFrame.h"
+
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace MoxService {
 
+class Database;
+
 // The largest photo kept or served.
-constexpr std::uintmax_t LargestPhoto = 1024 * 1024;
+constexpr std::size_t LargestPhoto = 1024 * 1024;
+// The only size a confirmed photo may have, as the game shows it.
+constexpr int PhotoWidth = 200;
+constexpr int PhotoHeight = 250;
 
 // The nick a request names as "<nick>.jpg" with the nick in UTF-8, in Windows-1251; nothing
 // unless the name is UTF-8 of a valid nick.
 std::optional<std::string> nickOfPhotoName(std::string_view requestName);
 
-// "<hex>.jpg": the upload's name for a nick in Windows-1251.
-std::string uploadFileName(std::string_view nick);
+// The digest of a photo's bytes as PhotoConfirm carries it: SHA-256, 64 lowercase hex digits.
+std::string photoDigest(std::string_view bytes);
+
+struct PhotoRules {
+    std::chrono::seconds uploadLifetime{600};     // an upload waits this long for its confirmation
+    std::int64_t pendingBytes = 64 * 1024 * 1024; // all pending uploads together at most
+    int pendingPerAddress = 3;                    // pending uploads sent from one address at most
+    int uploadsPerAddress = 20;                   // uploads taken from one address per lifetime
+};
 
 class PhotoStore {
 public:
-    PhotoStore(std::filesystem::path photoFolder, std::filesystem::path uploadFolder,
-               std::chrono::seconds uploadLifetime);
+    PhotoStore(Database& database, PhotoRules rules = {});
 
-    // Makes the nick's waiting upload the member's photo; false when there is none, when it
-    // waited too long or when it is not a JPEG file of at most LargestPhoto bytes.
-    bool confirm(std::string_view nick, std::int64_t member) const;
+    // May an upload for the nick (Windows-1251) start from the address? Only for a member, and
+    // while the address and the pending uploads are within their bounds.
+    bool mayUpload(std::string_view nick, std::string_view address) const;
 
-    // The bytes of the member's photo, if there is one.
-    std::optional<std::string> photoOf(std::int64_t member) const;
+    // Keeps a finished upload as the member's pending upload (it replaces an earlier one); its
+    // digest, or nothing when it is refused (no member, not a JPEG file of at most LargestPhoto
+    // bytes, or a bound reached).
+    std::optional<std::string> takeUpload(std::string_view nick, std::string_view address,
+                                          std::string_view bytes) const;
 
-    // Removes the uploads that waited longer than their lifetime.
-    void removeExpiredUploads() const;
+    // Makes the member's pending upload with this digest the member's photo; false when none
+    // waits, it waited too long, or it is not a JPEG of exactly PhotoWidth x PhotoHeight.
+    bool confirm(std::int64_t member, std::string_view digest) const;
 
-    const std::filesystem::path& photoFolder() const { return photoFolder_; }
-    const std::filesystem::path& uploadFolder() const { return uploadFolder_; }
+    struct Photo {
+        std::string digest; // its ETag
+        std::shared_ptr<const std::string> bytes;
+    };
+    // The confirmed photo of the nick's member, if there is one. The bytes come from a copy
+    // kept in memory as long as the store holds the same photo.
+    std::optional<Photo> photoOf(std::string_view nick) const;
 
 private:
-    bool expired(const std::filesystem::path& upload) const;
-    std::filesystem::path uploadOf(std::string_view nick) const;
+    bool withinAddressRate(std::string_view address, bool count) const;
 
-    std::filesystem::path photoFolder_;
-    std::filesystem::path uploadFolder_;
-    std::chrono::seconds uploadLifetime_;
+    Database& database_;
+    const PhotoRules rules_;
+    mutable std::mutex mutex_;
+    struct RecentUploads {
+        int count = 0;
+        std::chrono::steady_clock::time_point windowStart;
+    };
+    mutable std::unordered_map<std::string, RecentUploads> recentUploads_; // per address
+    mutable std::unordered_map<std::int64_t, Photo> copies_;                // per member
+    mutable std::size_t copiedBytes_ = 0;
 };
 
 } // namespace MoxService

@@ -109,6 +109,23 @@ CREATE TABLE IF NOT EXISTS zor_moves (
 CREATE INDEX IF NOT EXISTS zor_moves_by_recipient ON zor_moves (to_member, kind, made_at);
 )";
 
+// Members' photos and the uploads waiting for their members' confirmation, each one per
+// member, the bytes in base64.
+constexpr const char* PhotoTables = R"(
+CREATE TABLE IF NOT EXISTS photo_uploads (
+  member_id INTEGER PRIMARY KEY REFERENCES members (id),
+  digest TEXT NOT NULL,
+  size INTEGER NOT NULL,
+  address TEXT NOT NULL,
+  uploaded_at_ms INTEGER NOT NULL,
+  bytes TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS photo_uploads_by_address ON photo_uploads (address);
+CREATE TABLE IF NOT EXISTS photos (
+  member_id INTEGER PRIMARY KEY REFERENCES members (id),
+  digest TEXT NOT NULL,
+  bytes TEXT NOT NULL);
+)";
+
 // Columns added since the first stores: a store made before gets them when it opens.
 struct AddedColumn {
     const char* table;
@@ -228,6 +245,18 @@ CREATE TABLE IF NOT EXISTS zor_moves (
 ALTER TABLE zor_moves ADD COLUMN IF NOT EXISTS client_address TEXT;
 CREATE INDEX IF NOT EXISTS zor_moves_by_recipient ON zor_moves (to_member, kind, made_at);
 CREATE INDEX IF NOT EXISTS zor_moves_by_address ON zor_moves (client_address, kind, made_at);
+CREATE TABLE IF NOT EXISTS photo_uploads (
+  member_id BIGINT PRIMARY KEY REFERENCES members (id),
+  digest TEXT NOT NULL,
+  size BIGINT NOT NULL,
+  address TEXT NOT NULL,
+  uploaded_at_ms BIGINT NOT NULL,
+  bytes TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS photo_uploads_by_address ON photo_uploads (address);
+CREATE TABLE IF NOT EXISTS photos (
+  member_id BIGINT PRIMARY KEY REFERENCES members (id),
+  digest TEXT NOT NULL,
+  bytes TEXT NOT NULL);
 )";
 
 } // namespace
@@ -244,6 +273,7 @@ void createSqliteTables(Connection& connection)
     connection.execute(ResultsTable);
     connection.execute(StatisticsTable);
     connection.execute(ClubTables);
+    connection.execute(PhotoTables);
     addMissingColumns(connection);
     connection.execute(ResultIndexes);
 }

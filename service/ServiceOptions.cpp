@@ -90,6 +90,13 @@ const std::map<std::string, Setter>& valueOptions()
              o.store = v;
              return isPostgresAddress(v);
          }},
+        {"--pending-uploads-mb", [](ServiceOptions& o, const std::string& v) {
+             const auto mb = numberIn(v, 1, 1024 * 1024);
+             if (mb)
+                 o.pendingUploadBytes = std::int64_t(*mb) * 1024 * 1024;
+             return mb.has_value();
+         }},
+        {"--upload-socket", [](ServiceOptions& o, const std::string& v) { o.uploadSocket = v; return !v.empty(); }},
         {"--download-link", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.downloadLink, v); }},
         {"--store-link", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.storeLink, v); }},
     };
@@ -148,12 +155,17 @@ std::string usageText()
 
   --address ADDR         listen address (default 127.0.0.1)
   --port N               port (default 8610; 0 picks a free one)
-  --data DIR             data folder: the store, photos/ and photo-uploads/ (default:
+  --data DIR             data folder: the SQLite store and the photo upload socket (default:
                          $XDG_DATA_HOME/moxaline-service, ~/.local/share/moxaline-service
                          when XDG_DATA_HOME is unset)
   --store URI            keep the store in PostgreSQL (postgresql://...) instead of the
-                         SQLite file in the data folder; processes sharing it share the
-                         data folder too (photos)
+                         SQLite file in the data folder; processes on other machines share
+                         nothing else (photos are in the store)
+  --upload-socket PATH   the Unix socket where the photo upload server (photo_ftp.py) hands
+                         in uploads (default DIR/photo-upload.sock); open only when the
+                         environment sets MOXALINE_UPLOAD_SECRET, the secret both share
+  --pending-uploads-mb N photo uploads waiting for confirmation take at most N MB of the
+                         store together (default 64)
   --trusted-proxy ADDR   the reverse proxy in front (e.g. 127.0.0.1): the login limits count
                          its calls per client, the last address of its X-Forwarded-For
   --public-url URL       address the game reaches the service by, written into the

@@ -27,6 +27,8 @@ struct ServiceOptions {
     std::filesystem::path dataFolder;
     std::string trustedProxy; // a reverse proxy's address; empty: none
     std::string store; // a PostgreSQL URI; empty: the SQLite file in the data folder
+    std::int64_t pendingUploadBytes = 64 * 1024 * 1024; // all photo uploads waiting together
+    std::filesystem::path uploadSocket; // the photo upload server's door; empty: <data>/photo-upload.sock
     std::string publicUrl; // empty: http://<address>:<port>
     int threads = 32; // workers for the calls that check a password or write
     std::chrono::milliseconds requestTime{5000}; // for a whole request, and for an idle connection

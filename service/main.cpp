@@ -4,7 +4,9 @@
 #include "service/Database.h"
 #include "service/HttpService.h"
 #include "service/LoginThrottle.h"
+#include "service/PasswordMemory.h"
 #include "service/Passwords.h"
+#include "service/PhotoUploadDoor.h"
 #include "service/Photos.h"
 #include "service/PostgresChangeListener.h"
 #include "service/PostgresStore.h"
@@ -48,9 +50,6 @@ int refill(Database& database, const RefillOrder& order)
     return 0;
 }
 
-// Unconfirmed photo uploads are thrown away after this long.
-constexpr std::chrono::minutes UploadLifetime{10};
-
 // Room for the connection limit: every connection is a file descriptor.
 void raiseDescriptorLimit()
 {
@@ -82,9 +81,20 @@ int serve(const ServiceOptions& options, Database& database)
 
     raiseDescriptorLimit();
     LoginThrottle logins;
-    const PhotoStore photos(options.dataFolder / "photos", options.dataFolder / "photo-uploads", UploadLifetime);
-    photos.removeExpiredUploads();
-    ServiceSetup setup{database, logins, photos, options.rules, options.directory, options.trustedProxy};
+    PasswordMemory passwords;
+    PhotoRules photoRules;
+    photoRules.pendingBytes = options.pendingUploadBytes;
+    const PhotoStore photos(database, photoRules);
+    // The upload server's secret comes from the environment, never from the command line,
+    // where every user of the machine could read it.
+    const char* uploadSecret = std::getenv("MOXALINE_UPLOAD_SECRET");
+    std::optional<PhotoUploadDoor> uploads;
+    if (uploadSecret && *uploadSecret)
+        uploads.emplace(options.uploadSocket.empty() ? options.dataFolder / "photo-upload.sock" : options.uploadSocket,
+                        uploadSecret, photos);
+    else
+        std::cerr << "moxaline-service: MOXALINE_UPLOAD_SECRET is not set: photo uploads are off" << std::endl;
+    ServiceSetup setup{database, logins, passwords, photos, options.rules, options.directory, options.trustedProxy};
     std::optional<PostgresChangeListener> otherProcessesChanges;
     if (!options.store.empty())
         otherProcessesChanges.emplace(options.store, setup.answers);
@@ -125,12 +135,7 @@ int main(int argc, char** argv)
     }
     try {
         namespace fs = std::filesystem;
-        if (fs::create_directories(options.dataFolder)) // others may pass through to the photos
-            fs::permissions(options.dataFolder, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-        if (fs::create_directory(options.dataFolder / "photos")) // photos are public
-            fs::permissions(options.dataFolder / "photos", fs::perms::owner_all | fs::perms::group_read
-                                | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-        fs::create_directory(options.dataFolder / "photo-uploads"); // nobody's photos yet: private
+        fs::create_directories(options.dataFolder); // private: the store and the upload socket
         const auto database = options.store.empty() ? openSqliteStore(options.dataFolder / "moxaline-service.sqlite")
                                                     : openPostgresStore(options.store);
         if (options.refill)

@@ -3,7 +3,8 @@
 # 127.0.0.1:8621, with the upload account the game's installed Moxaline.conf names) in the
 # foreground; Ctrl+C stops both.
 # Usage: bash service/run.sh <build folder> [moxaline-service options]
-# The data (store and photos) live in <build folder>/service-data unless --data says otherwise.
+# The data (the store with the photos, and the upload socket) live in <build folder>/service-data
+# unless --data says otherwise. The two share a secret made here for this run.
 set -eu
 build=${1:-build}
 shift || true
@@ -17,7 +18,14 @@ if [ ! -x "$program" ]; then
   echo "run.sh: $program is missing; build it first (make build)" >&2
   exit 1
 fi
-mkdir -p "$data/photos" "$data/photo-uploads"
+mkdir -p "$data"
+chmod 700 "$data"
+MOXALINE_UPLOAD_SECRET=$(head -c 24 /dev/urandom | od -An -tx1 | tr -d ' \n')
+export MOXALINE_UPLOAD_SECRET
+socket="$data/photo-upload.sock"
+for ((i = 1; i <= $#; i++)); do
+  if [ "${!i}" = "--upload-socket" ]; then j=$((i + 1)); socket=${!j}; fi
+done
 
 python=""
 for candidate in /usr/bin/python3 python3; do
@@ -34,7 +42,8 @@ hidden=$(sed -n '/^\[Photos\]/,/^\[/s/^[[:space:]]*Password[[:space:]]*=[[:space
 if [ -n "$python" ] && [ -n "$hidden" ]; then
   MOXALINE_FTP_PASSWORD=$(printf '%s\n' "$hidden" | "$build/tools/hidetext/hidetext" reveal password)
   export MOXALINE_FTP_PASSWORD
-  "$python" "$here/photo_ftp.py" --address 127.0.0.1 --port 8621 --user moxaline --folder "$data/photo-uploads" &
+  "$python" "$here/photo_ftp.py" --address 127.0.0.1 --port 8621 --user moxaline --folder "$data/ftp-scratch" \
+    --service-socket "$socket" &
   ftp_pid=$!
   trap 'kill "$ftp_pid" 2>/dev/null || true' EXIT
 elif [ -z "$hidden" ]; then

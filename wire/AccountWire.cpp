@@ -162,9 +162,9 @@ Fields saveInfoFields(const std::string& nick, const std::string& pw, const Info
             {"instagramm", i.instagramm}, {"youtube", i.youTube}};
 }
 
-Fields confirmPhotoFields(const std::string& nick, const std::string& pw)
+Fields confirmPhotoFields(const std::string& nick, const std::string& pw, const std::string& digest)
 {
-    return {{"nick", nick}, {"pw", pw}, {"labelphotoconfirm", "0"}};
+    return {{"nick", nick}, {"pw", pw}, {"labelphotoconfirm", "0"}, {"photodigest", digest}};
 }
 
 // ----- Answers -----

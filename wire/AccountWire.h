@@ -32,7 +32,8 @@ Fields transferZorsFields(const std::string& nick, const std::string& pw, const 
                           std::int32_t amount);                                               // prepared
 Fields readInfoFields(const std::string& nick);                                               // list
 Fields saveInfoFields(const std::string& nick, const std::string& pw, const Info14& info);  // prepared
-Fields confirmPhotoFields(const std::string& nick, const std::string& pw);                   // prepared
+// digest: SHA-256 of the uploaded bytes in 64 lowercase hex digits, after the other fields.
+Fields confirmPhotoFields(const std::string& nick, const std::string& pw, const std::string& digest); // prepared
 
 // ----- Answers -----
 

@@ -187,7 +187,7 @@ TEST_F(ClubServiceTest, ProfileSavesCleanTextsAndReadsBack)
 
 TEST_F(ClubServiceTest, PhotoUploadIsTheMembersOnceConfirmed)
 {
-    PhotoUploadServer ftp(folder.path() / "photo-uploads");
+    PhotoUploadServer ftp(folder.path());
     ASSERT_TRUE(ftp.ready());
     AccountService withFtp(http, addresses(ftp.port()));
     ClubSession session;

@@ -24,27 +24,6 @@ std::string hiddenPassword(const std::string& plain)
 
 } // namespace
 
-PhotoUploadServer::PhotoUploadServer(const std::filesystem::path& folder) : port_(freeLoopbackPort())
-{
-    std::filesystem::create_directories(folder);
-    setenv("MOXALINE_FTP_PASSWORD", "zorfoto", 1);
-    const SpawnedProgram program = spawnWithOutput(
-        {"/usr/bin/python3", MOXALINE_PHOTO_FTP_SCRIPT, "--port", std::to_string(port_), "--folder", folder.string()});
-    pid_ = program.pid;
-    output_ = program.output;
-    pollfd p{output_, POLLIN, 0};
-    char line[200] = {};
-    if (poll(&p, 1, 20000) > 0)
-        ready_ = read(output_, line, sizeof line - 1) > 0 && std::strstr(line, "listening");
-}
-
-PhotoUploadServer::~PhotoUploadServer()
-{
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-    close(output_);
-}
-
 void ClubServiceTest::SetUp()
 {
     ServiceTest::SetUp();

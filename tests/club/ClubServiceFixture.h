@@ -16,21 +16,6 @@
 #include <memory>
 #include <optional>
 
-// photo_ftp.py on a free loopback port storing into folder, with the shipped account.
-class PhotoUploadServer {
-public:
-    explicit PhotoUploadServer(const std::filesystem::path& folder);
-    ~PhotoUploadServer();
-    bool ready() const { return ready_; }
-    int port() const { return port_; }
-
-private:
-    int port_ = 0;
-    pid_t pid_ = -1;
-    int output_ = -1;
-    bool ready_ = false;
-};
-
 class ClubServiceTest : public ServiceTest {
 protected:
     void SetUp() override;

@@ -364,7 +364,7 @@ TEST(ProfilePhotoTest, OnlyAJpegOf200By250IsTaken)
 
 TEST_F(ClubWindowTest, ProfileEditorSavesTextsAndUploadsThePhoto)
 {
-    PhotoUploadServer ftp(folder.path() / "photo-uploads");
+    PhotoUploadServer ftp(folder.path());
     ASSERT_TRUE(ftp.ready());
     ClubSession session;
     joinAs(session, "Vasya");

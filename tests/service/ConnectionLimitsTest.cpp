@@ -180,9 +180,10 @@ TEST_F(ConnectionLimitsTest, MoreThanOneByteRangeIsRefused)
     const ServiceClient client(service.port());
     const Account anna{.nick = "Anna"};
     createMember(client, anna);
-    const std::string photo = "\xFF\xD8\xFF" + std::string(1024 * 1024 - 3, 'p');
-    std::ofstream(folder.path() / "photo-uploads" / "416e6e61.jpg", std::ios::binary) << photo;
-    ASSERT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(anna)), "ok*");
+    const std::string photo = jpegFrame(200, 250, std::string(60000, 'p'));
+    const auto digest = handUpload(folder.path(), anna.nick, photo);
+    ASSERT_TRUE(digest);
+    ASSERT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(anna, *digest)), "ok*");
 
     std::string manyRanges = "bytes=0-";
     for (int i = 0; i < 1300; ++i)

@@ -58,9 +58,9 @@ Fields transferZors(const Account& from, const std::string& to, int amount)
             {"R04", std::to_string(amount)}};
 }
 
-Fields confirmPhoto(const Account& a)
+Fields confirmPhoto(const Account& a, const std::string& digest)
 {
-    return {{"nick", a.nick}, {"pw", a.pw}, {"labelphotoconfirm", "0"}};
+    return {{"nick", a.nick}, {"pw", a.pw}, {"labelphotoconfirm", "0"}, {"photodigest", digest}};
 }
 
 Fields login(const Account& a)

@@ -77,7 +77,7 @@ Fields saveGame(const Account& a, int kon, const std::vector<int>& bests, const 
 Fields saveInfo(const Account& a, const std::vector<std::string>& texts);
 Fields saveZors(const Account& a, int amount);
 Fields transferZors(const Account& from, const std::string& to, int amount);
-Fields confirmPhoto(const Account& a);
+Fields confirmPhoto(const Account& a, const std::string& digest);
 
 // Field lists.
 Fields login(const Account& a);

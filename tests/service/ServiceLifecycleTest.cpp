@@ -119,8 +119,9 @@ TEST_F(ServiceTest, TwoClientsAtOnceKeepTheDataConsistent)
     const Account b{.nick = "Bob", .pw = "bobby1"};
     createMember(serviceClient(), a);
     createMember(serviceClient(), b);
-    ASSERT_EQ(runOnStore({"--refill", "Alice", "20"}), 0);
-    ASSERT_EQ(runOnStore({"--refill", "Bob", "20"}), 0);
+    // Enough for every transfer of a member, whichever thread runs ahead.
+    ASSERT_EQ(runOnStore({"--refill", "Alice", "24"}), 0);
+    ASSERT_EQ(runOnStore({"--refill", "Bob", "24"}), 0);
 
     constexpr int Rounds = 8;
     std::vector<int> places[2];
@@ -140,10 +141,14 @@ TEST_F(ServiceTest, TwoClientsAtOnceKeepTheDataConsistent)
 
     const ServiceClient client = serviceClient();
     for (const Account& m : {a, b})
-        EXPECT_EQ(readSingleValue(client.postList("/club", GameRequests::readZors(m))), 20);
+        EXPECT_EQ(readSingleValue(client.postList("/club", GameRequests::readZors(m))), 24);
     std::set<int> all(places[0].begin(), places[0].end());
     all.insert(places[1].begin(), places[1].end());
-    EXPECT_EQ(all.size(), std::size_t(2 * Rounds)); // every result got a place of its own
+    // SQLite writes one result at a time: every result gets a place of its own. On PostgreSQL
+    // a place counts the results committed before it, so two written at the same moment may
+    // share one (PROTOCOL.md); each is still within the table.
+    if (!postgres)
+        EXPECT_EQ(all.size(), std::size_t(2 * Rounds));
     EXPECT_EQ(*all.begin(), 1);
     EXPECT_EQ(*all.rbegin(), 2 * Rounds);
     EXPECT_EQ(readNumberAnswer(client.postList("/wt", {{"rgid", "91"}})), 2 * Rounds);
@@ -197,13 +202,13 @@ TEST(ServiceOptions, RefusesUnusableValues)
 
 TEST_F(ServiceTest, PhotosAreServedByTheNickInUtf8Only)
 {
-    const std::string jpeg = "\xFF\xD8\xFF\xE0 a photo \xFF\xD9";
+    const std::string jpeg = jpegFrame(200, 250, "a photo");
     const ServiceClient client = serviceClient();
     const Account vasya{.nick = ansi("Вася")};
     createMember(client, vasya);
-    // The upload's name for the nick Вася: its Windows-1251 bytes in hexadecimal.
-    std::ofstream(folder.path() / "photo-uploads" / "c2e0f1ff.jpg", std::ios::binary) << jpeg;
-    ASSERT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(vasya)), "ok*");
+    const auto digest = handUpload(folder.path(), vasya.nick, jpeg);
+    ASSERT_TRUE(digest);
+    ASSERT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(vasya, *digest)), "ok*");
     std::ofstream(folder.path() / "secret.jpg", std::ios::binary) << "not a photo";
     const auto answer = client.get("/photos/%D0%92%D0%B0%D1%81%D1%8F.jpg");
     ASSERT_TRUE(answer);

@@ -1,5 +1,6 @@
 #include "ServiceProcess.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -8,12 +9,14 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <random>
 #include <regex>
 #include <stdexcept>
@@ -109,8 +112,128 @@ int waitForPort(int fd)
 
 } // namespace
 
+std::optional<std::string> handUpload(const std::filesystem::path& dataFolder, const std::string& nickAnsi,
+                                      const std::string& bytes, const std::string& address)
+{
+    sockaddr_un door{};
+    door.sun_family = AF_UNIX;
+    const std::string path = (dataFolder / "photo-upload.sock").string();
+    if (path.size() >= sizeof door.sun_path)
+        return std::nullopt;
+    std::memcpy(door.sun_path, path.c_str(), path.size() + 1);
+    const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (connect(s, reinterpret_cast<sockaddr*>(&door), sizeof door) != 0) {
+        close(s);
+        return std::nullopt;
+    }
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string nickHex;
+    for (const unsigned char c : nickAnsi) {
+        nickHex += Hex[c >> 4];
+        nickHex += Hex[c & 15];
+    }
+    const std::string request = std::string(TestUploadSecret) + "\ntake " + address + " " + nickHex + " "
+        + std::to_string(bytes.size()) + "\n" + bytes;
+    std::size_t sent = 0;
+    while (sent < request.size()) {
+        const ssize_t n = send(s, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0)
+            break;
+        sent += std::size_t(n);
+    }
+    std::string answer;
+    char buffer[200];
+    for (ssize_t n; answer.find('\n') == std::string::npos && (n = recv(s, buffer, sizeof buffer, 0)) > 0;)
+        answer.append(buffer, std::size_t(n));
+    close(s);
+    if (!answer.starts_with("ok ") || answer.size() < 4)
+        return std::nullopt;
+    return answer.substr(3, answer.find('\n') - 3);
+}
+
+std::string jpegFrame(int width, int height, const std::string& filler)
+{
+    std::string bytes = "\xFF\xD8";
+    if (!filler.empty()) {
+        const std::size_t length = filler.size() + 2;
+        bytes += "\xFF\xFE";
+        bytes += char(length >> 8);
+        bytes += char(length & 0xFF);
+        bytes += filler;
+    }
+    // Baseline frame header: length 17, precision 8, height, width, three components.
+    bytes += std::string("\xFF\xC0\x00\x11\x08", 5);
+    bytes += char(height >> 8);
+    bytes += char(height & 0xFF);
+    bytes += char(width >> 8);
+    bytes += char(width & 0xFF);
+    bytes += std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+    return bytes + "\xFF\xD9";
+}
+
+namespace {
+
+size_t readFrom(char* buffer, size_t size, size_t count, void* source)
+{
+    auto* text = static_cast<std::string*>(source);
+    const size_t n = std::min(size * count, text->size());
+    std::memcpy(buffer, text->data(), n);
+    text->erase(0, n);
+    return n;
+}
+
+} // namespace
+
+bool ftpStore(int port, const std::string& remoteName, std::string bytes, const char* password,
+              const std::string& sourceAddress)
+{
+    CURL* curl = curl_easy_init();
+    char* escaped = curl_easy_escape(curl, remoteName.data(), int(remoteName.size()));
+    const std::string url = "ftp://127.0.0.1:" + std::to_string(port) + "/" + escaped;
+    curl_free(escaped);
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_USERNAME, "moxaline");
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readFrom);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &bytes);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 20L);
+    if (!sourceAddress.empty())
+        curl_easy_setopt(curl, CURLOPT_INTERFACE, sourceAddress.c_str());
+    const CURLcode rc = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    return rc == CURLE_OK;
+}
+
+PhotoUploadServer::PhotoUploadServer(const std::filesystem::path& serviceData, std::vector<std::string> extraArgs)
+    : port_(freeLoopbackPort()), scratch_(serviceData / "ftp-scratch")
+{
+    std::filesystem::create_directories(scratch_);
+    setenv("MOXALINE_FTP_PASSWORD", "zorfoto", 1);
+    setenv("MOXALINE_UPLOAD_SECRET", TestUploadSecret, 1);
+    std::vector<std::string> args = {"/usr/bin/python3", MOXALINE_PHOTO_FTP_SCRIPT, "--port", std::to_string(port_),
+                                     "--folder", scratch_.string(), "--service-socket",
+                                     (serviceData / "photo-upload.sock").string()};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    const SpawnedProgram program = spawnWithOutput(args);
+    pid_ = program.pid;
+    output_ = program.output; // kept open: the server may still be writing its line
+    pollfd p{output_, POLLIN, 0};
+    char line[200] = {};
+    if (poll(&p, 1, 20000) > 0)
+        ready_ = read(output_, line, sizeof line - 1) > 0 && std::strstr(line, "listening");
+}
+
+PhotoUploadServer::~PhotoUploadServer()
+{
+    ::kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    close(output_);
+}
+
 void ServiceProcess::start()
 {
+    setenv("MOXALINE_UPLOAD_SECRET", TestUploadSecret, 1);
     std::vector<std::string> args = {MOXALINE_SERVICE_PROGRAM, "--address", "127.0.0.1", "--port", "0",
                                      "--data", dataFolder_.string(), "--threads", "8"};
     args.insert(args.end(), extraArgs_.begin(), extraArgs_.end());

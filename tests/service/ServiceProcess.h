@@ -35,6 +35,45 @@ private:
     std::filesystem::path path_;
 };
 
+// The upload secret every service a test starts shares with its upload server.
+constexpr const char* TestUploadSecret = "test-upload-secret-2f9c";
+
+// Hands a finished upload to the service whose data folder holds the upload socket, as the
+// upload server does from address; the upload's digest, or nothing when the service refused it.
+std::optional<std::string> handUpload(const std::filesystem::path& dataFolder, const std::string& nickAnsi,
+                                      const std::string& bytes, const std::string& address = "127.0.0.1");
+
+// The bytes of a JPEG file's frame: its start, a comment (filler), a baseline frame header
+// declaring width x height, and its end. The service reads no further than the header.
+std::string jpegFrame(int width, int height, const std::string& filler = "");
+
+// Stores bytes as remoteName (raw bytes, percent-encoded in the URL) on the upload server at
+// port, with the given account password, from sourceAddress when one is given; true when the
+// server took the whole file.
+bool ftpStore(int port, const std::string& remoteName, std::string bytes, const char* password = "zorfoto",
+              const std::string& sourceAddress = {});
+
+// photo_ftp.py on a free loopback port, handing its uploads to the service whose data folder
+// is serviceData (the upload socket there), with the shipped account "moxaline"/"zorfoto".
+class PhotoUploadServer {
+public:
+    explicit PhotoUploadServer(const std::filesystem::path& serviceData, std::vector<std::string> extraArgs = {});
+    ~PhotoUploadServer();
+    PhotoUploadServer(const PhotoUploadServer&) = delete;
+    PhotoUploadServer& operator=(const PhotoUploadServer&) = delete;
+    bool ready() const { return ready_; }
+    int port() const { return port_; }
+    // Where uploads in progress are written.
+    const std::filesystem::path& scratch() const { return scratch_; }
+
+private:
+    int port_ = 0;
+    pid_t pid_ = -1;
+    int output_ = -1;
+    bool ready_ = false;
+    std::filesystem::path scratch_;
+};
+
 class ServiceProcess {
 public:
     explicit ServiceProcess(std::filesystem::path dataFolder, std::vector<std::string> extraArgs = {});

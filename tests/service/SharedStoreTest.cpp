@@ -9,6 +9,7 @@
 #include "wire/AnswerShapes.h"
 #include "service/Photos.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -36,7 +37,9 @@ protected:
         std::vector<int> ports;
         for (int i = 0; i < ServiceProcesses; ++i) {
             services.push_back(std::make_unique<ServiceProcess>(
-                dataFolder.path(), std::vector<std::string>{"--move-time", "0", "--reward-probation", "0", "--store", store, "--trusted-proxy", "127.0.0.1"}));
+                dataFolders[std::size_t(i)].path(),
+                std::vector<std::string>{"--move-time", "0", "--reward-probation", "0", "--store", store,
+                                         "--trusted-proxy", "127.0.0.1"}));
             services.back()->start();
             ports.push_back(services.back()->port());
         }
@@ -56,7 +59,7 @@ protected:
 
     void refill(const std::string& nick, int amount) const
     {
-        ASSERT_EQ(runServiceCommand(dataFolder.path(), {"--store", store, "--refill", nick, std::to_string(amount)}),
+        ASSERT_EQ(runServiceCommand(dataFolders[0].path(), {"--store", store, "--refill", nick, std::to_string(amount)}),
                   0);
     }
 
@@ -93,7 +96,8 @@ protected:
 
     std::unique_ptr<PostgresServer> postgres; // the last to go
     std::string store;
-    TempFolder dataFolder; // shared by the processes: the photos
+    // A data folder for each process, as on machines of their own: they share only the store.
+    std::array<TempFolder, ServiceProcesses> dataFolders;
     std::vector<std::unique_ptr<ServiceProcess>> services;
     std::unique_ptr<NginxProxy> proxy;
 };
@@ -248,20 +252,92 @@ TEST_F(SharedStoreTest, ReadsOfOneProcessFollowTheWritesOfAnother)
         EXPECT_TRUE(readerSees(newTop, "$1*"));
 }
 
-TEST_F(SharedStoreTest, PhotoUploadConfirmedThroughAnyProcessIsServedByAll)
+TEST_F(SharedStoreTest, PhotoUploadedBesideOneProcessAndConfirmedThroughAnotherIsServedByAll)
 {
+    PhotoUploadServer ftp(dataFolders[0].path()); // beside the first process only
+    ASSERT_TRUE(ftp.ready());
     const Account a = member("Vasya");
     createMember(throughProxy(), a);
-    const std::string photo = "\xFF\xD8\xFF\xE0 a photo \xFF\xD9";
-    // The upload server writes into the shared data folder; any process finds the upload.
-    std::ofstream(dataFolder.path() / "photo-uploads" / MoxService::uploadFileName(a.nick), std::ios::binary) << photo;
+    const std::string photo = jpegFrame(200, 250, "a photo");
+    ASSERT_TRUE(ftpStore(ftp.port(), "Vasya.jpg", photo));
     EXPECT_EQ(throughProxy().get("/photos/Vasya.jpg")->status, 404);
-    EXPECT_EQ(process(2).postPrepared("/club", GameRequests::confirmPhoto(a)), "ok*");
+    EXPECT_EQ(process(1).postPrepared("/club", GameRequests::confirmPhoto(a, MoxService::photoDigest(photo))), "ok*");
     for (int i = 0; i < ServiceProcesses; ++i) {
         const auto answer = process(i).get("/photos/Vasya.jpg");
         ASSERT_TRUE(answer);
         EXPECT_EQ(answer->status, 200);
         EXPECT_EQ(answer->body, photo);
     }
-    EXPECT_EQ(process(0).postPrepared("/club", GameRequests::confirmPhoto(a)), "no*"); // nothing waits any more
+    EXPECT_EQ(process(0).postPrepared("/club", GameRequests::confirmPhoto(a, MoxService::photoDigest(photo))),
+              "no*"); // nothing waits any more
+
+    // A photo of another size or another kind is refused at its confirmation; the old one stays.
+    const struct {
+        const char* what;
+        std::string bytes;
+    } refused[] = {
+        {"250 x 200", jpegFrame(250, 200)},
+        {"2000 x 2000", jpegFrame(2000, 2000)},
+        {"a PNG", "\x89PNG\r\n\x1a\n" + std::string(100, 'p')},
+    };
+    for (const auto& c : refused) {
+        ftpStore(ftp.port(), "Vasya.jpg", c.bytes);
+        EXPECT_EQ(process(2).postPrepared("/club", GameRequests::confirmPhoto(a, MoxService::photoDigest(c.bytes))),
+                  "no*")
+            << c.what;
+        EXPECT_EQ(process(1).get("/photos/Vasya.jpg")->body, photo) << c.what;
+    }
+    // A newer photo replaces the one each process keeps in memory.
+    const std::string newer = jpegFrame(200, 250, "a newer photo");
+    ASSERT_TRUE(ftpStore(ftp.port(), "Vasya.jpg", newer));
+    EXPECT_EQ(process(2).postPrepared("/club", GameRequests::confirmPhoto(a, MoxService::photoDigest(newer))), "ok*");
+    for (int i = 0; i < ServiceProcesses; ++i)
+        EXPECT_EQ(process(i).get("/photos/Vasya.jpg")->body, newer);
+}
+
+// While a process cannot hear the others' changes, it answers no read from its copy; once it
+// hears them again, it keeps copies again and still follows every change.
+TEST_F(SharedStoreTest, ReadsFollowOtherProcessesWhileTheListenerIsDown)
+{
+    // Asked from another database: the store's own takes no new connection for a while.
+    const auto admin = [this](const std::string& sql) { return postgres->query("postgres", sql); };
+    const auto listeners = [&admin] {
+        return admin("SELECT count(*) FROM pg_stat_activity WHERE datname = 'moxaline' AND query LIKE 'LISTEN%'");
+    };
+    const auto writeResult = [this](int i, int score) {
+        EXPECT_EQ(process(i).postPrepared("/wt", GameRequests::writeResult(72, "Player" + std::to_string(score),
+                                                                           "Moscow", "1-001", score, "M", 4), "*")
+                      .front(),
+                  '$');
+    };
+    const auto topScore = [this] {
+        const std::string top = process(0).postList("/wt", {{"gid", "72"}});
+        return top.substr(0, top.find('*'));
+    };
+    writeResult(1, 900);
+    const std::string before = topScore();
+    EXPECT_EQ(topScore(), before); // kept
+
+    // Process 0's listener goes and cannot come back: no new connection to the store is let in.
+    admin("ALTER DATABASE moxaline ALLOW_CONNECTIONS false");
+    admin("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = 'moxaline' "
+               "AND query LIKE 'LISTEN%' AND backend_start = (SELECT min(backend_start) FROM pg_stat_activity "
+               "WHERE datname = 'moxaline' AND query LIKE 'LISTEN%')");
+    std::this_thread::sleep_for(500ms);
+    ASSERT_EQ(listeners(), std::to_string(ServiceProcesses - 1));
+    for (int score = 1000; score < 1005; ++score) {
+        writeResult(1, score); // heard by nobody in process 0
+        EXPECT_NE(topScore().find("Player" + std::to_string(score)), std::string::npos) << score;
+    }
+
+    admin("ALTER DATABASE moxaline ALLOW_CONNECTIONS true");
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (listeners() != std::to_string(ServiceProcesses) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_EQ(listeners(), std::to_string(ServiceProcesses));
+    writeResult(2, 1100);
+    const auto heard = std::chrono::steady_clock::now() + 5s;
+    while (topScore().find("Player1100") == std::string::npos && std::chrono::steady_clock::now() < heard)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_NE(topScore().find("Player1100"), std::string::npos);
 }
