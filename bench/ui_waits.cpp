@@ -11,6 +11,7 @@
 #include "bench/SilentListener.h"
 #include "tests/service/ServiceProcess.h"
 
+#include "club/ClubSession.h"
 #include "club/ClubWindow.h"
 #include "countries/FlagImageLists.h"
 #include "wire/HiddenStrings.h"

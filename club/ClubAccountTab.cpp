@@ -18,6 +18,7 @@
 #include "countries/CountryComboBox.h"
 #include "countries/CountryLists.h"
 #include "wire/Cp1251.h"
+#include "platform/Fonts.h"
 #include "platform/AnimatedGif.h"
 #include "platform/ImageBox.h"
 
