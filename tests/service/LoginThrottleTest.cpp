@@ -221,13 +221,18 @@ TEST_F(ServiceTest, GuessesFromThreeAddressesLockNoMemberOutOfItsAccount)
             });
     for (auto& t : guessers)
         t.join();
+    const auto guessed = std::chrono::steady_clock::now();
     EXPECT_EQ(guesses.load(), 150);
     int lockedOut = 0;
     for (const auto& member : top)
         lockedOut += IsRefusal(home.postList("/club", GameRequests::login(member)));
     EXPECT_EQ(lockedOut, 0) << "members locked out of their accounts (before: 10 of 10)";
-    // The guessing addresses are refused even the right password for a minute.
-    EXPECT_TRUE(IsRefusal(ServiceClient(service.port(), "127.0.0.2").postList("/club", GameRequests::login(top[0]))));
+    // The guessing addresses are refused even the right password for a minute (on a machine
+    // slow enough for the minute to pass meanwhile, there is nothing to see).
+    const bool refused =
+        IsRefusal(ServiceClient(service.port(), "127.0.0.2").postList("/club", GameRequests::login(top[0])));
+    if (std::chrono::steady_clock::now() - guessed < 50s)
+        EXPECT_TRUE(refused);
 }
 
 TEST_F(ServiceTest, LoginAndAccountFloodsShareTheHashesFairly)
