@@ -8,6 +8,7 @@
 #include "wire/Cp1251.h"
 #include "wire/FormatRating.h"
 #include "platform/Canvas.h"
+#include "platform/Fonts.h"
 
 #include <string>
 

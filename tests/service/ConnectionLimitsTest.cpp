@@ -225,12 +225,13 @@ protected:
         service.start();
         const ServiceClient client(service.port());
         createMember(client, anna);
-        std::ofstream(folder.path() / "photo-uploads" / "416e6e61.jpg", std::ios::binary) << photo;
-        ASSERT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(anna)), "ok*");
+        const auto digest = handUpload(folder.path(), anna.nick, photo);
+        ASSERT_TRUE(digest);
+        ASSERT_EQ(client.postPrepared("/club", GameRequests::confirmPhoto(anna, *digest)), "ok*");
     }
 
     const Account anna{.nick = "Anna"};
-    const std::string photo = "\xFF\xD8\xFF" + std::string(1024 * 1024 - 3, 'p');
+    const std::string photo = jpegFrame(200, 250, std::string(1000 * 1000, 'p'));
     TempFolder folder;
     ServiceProcess service{folder.path(), {"--request-time", "1000", "--answer-rate", "262144"}};
 };
