@@ -154,12 +154,14 @@ std::optional<std::string> handUpload(const std::filesystem::path& dataFolder, c
 std::string jpegFrame(int width, int height, const std::string& filler)
 {
     std::string bytes = "\xFF\xD8";
-    if (!filler.empty()) {
-        const std::size_t length = filler.size() + 2;
+    // A comment segment holds at most 65,533 bytes: a longer filler takes several.
+    for (std::size_t at = 0; at < filler.size(); at += 65533) {
+        const std::string part = filler.substr(at, 65533);
+        const std::size_t length = part.size() + 2;
         bytes += "\xFF\xFE";
         bytes += char(length >> 8);
         bytes += char(length & 0xFF);
-        bytes += filler;
+        bytes += part;
     }
     // Baseline frame header: length 17, precision 8, height, width, three components.
     bytes += std::string("\xFF\xC0\x00\x11\x08", 5);
