@@ -7,6 +7,7 @@
 #include "app/GameState.h"
 #include "common/MediaHelpers.h"
 #include "common/PillButton.h"
+#include "platform/Fonts.h"
 #include "platform/ImageBox.h"
 
 #include <QFrame>

@@ -31,6 +31,7 @@
 #include "club/UserFile.h"
 #include "wire/HiddenStrings.h"
 #include "online/RequestFrame.h"
+#include "platform/Fonts.h"
 #include "platform/Http.h"
 #include "platform/ImageBox.h"
 #include "platform/Shell.h"

@@ -2,6 +2,7 @@
 
 #include "app/GamePictures.h"
 #include "common/MediaHelpers.h"
+#include "platform/Fonts.h"
 #include "platform/ImageBox.h"
 
 namespace {
