@@ -112,8 +112,6 @@ void takeDirectoryAddresses()
         clubServerPath = club;
 }
 
-namespace {
-
 QString FlagsLine(const SettingsValues& values)
 {
     QString line;
