@@ -1,4 +1,4 @@
-// What the service spends on one result's replay: dealing the ticket's board from its seed and
+// What the service spends on one result's replay (target: an 8 x 8 result within 20 us): dealing the ticket's board from its seed and
 // playing the moves with the board's rules. An 8 x 8 won game of a player takes a few hundred
 // moves; the longest list the service replays on 8 x 8 is mostMovesOfWonGame(8) = 2800. The
 // 8 x 8 lists here are legal walks of the dealt board (no figure steps straight back) of 400

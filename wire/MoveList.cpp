@@ -6,46 +6,35 @@ namespace {
 
 constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
-// Locks the colour of the figure at (column, row) when all its n-1 figures touch. Only the
-// colour that moved can lock after a move (no other colour's cells changed), and a colour's
-// first group holds all its n-1 figures exactly when they are all connected: the same board as
-// LockBlocks after the move, without looking at the other colours.
-bool lockMovedColour(Board& board, int n, int column, int row)
+// A cell's bit in a board mask: bit (column - 1) * 8 + (row - 1), so a column's rows are
+// neighbouring bits and a row's columns lie 8 bits apart.
+inline std::uint64_t cellBit(int column, int row)
 {
-    const std::uint8_t colour = board(column, row);
-    // A figure with no neighbour of its colour joins no group of n - 1 >= 3 figures.
-    if (!((column > 1 && board(column - 1, row) == colour) || (column < n && board(column + 1, row) == colour)
-          || (row > 1 && board(column, row - 1) == colour) || (row < n && board(column, row + 1) == colour)))
-        return false;
-    std::uint64_t reached = std::uint64_t(1) << ((column - 1) * 8 + (row - 1));
-    int group[MaxBoardSize * MaxBoardSize][2];
-    int size = 0, next = 0;
-    group[size][0] = column;
-    group[size][1] = row;
-    ++size;
-    while (next < size) {
-        const int c = group[next][0], r = group[next][1];
-        ++next;
-        const int dc[] = {-1, 1, 0, 0};
-        const int dr[] = {0, 0, -1, 1};
-        for (int k = 0; k < 4; ++k) {
-            const int x = c + dc[k], y = r + dr[k];
-            if (x < 1 || x > n || y < 1 || y > n || board(x, y) != colour)
-                continue;
-            const std::uint64_t bit = std::uint64_t(1) << ((x - 1) * 8 + (y - 1));
-            if (reached & bit)
-                continue;
-            reached |= bit;
-            group[size][0] = x;
-            group[size][1] = y;
-            ++size;
-        }
+    return std::uint64_t(1) << ((column - 1) * 8 + (row - 1));
+}
+
+// The cells next to the cells of `cells` across an edge (row 8's bit does not step to the next
+// column's row 1).
+inline std::uint64_t edgeNeighbours(std::uint64_t cells)
+{
+    constexpr std::uint64_t FirstRows = 0x0101010101010101ull;
+    constexpr std::uint64_t LastRows = FirstRows << 7;
+    return ((cells << 1) & ~FirstRows) | ((cells >> 1) & ~LastRows) | (cells << 8) | (cells >> 8);
+}
+
+// Whether the colour whose free figures lie on `figures` locks after its figure moved to
+// `arrived`. Only the colour that moved can lock after a move (no other colour's cells changed),
+// and a colour's first group holds all its n - 1 figures exactly when they all touch: the same
+// board as LockBlocks after the move, without looking at the other colours.
+bool locksAfterMove(std::uint64_t figures, std::uint64_t arrived)
+{
+    std::uint64_t group = arrived;
+    for (;;) {
+        const std::uint64_t grown = group | (edgeNeighbours(group) & figures);
+        if (grown == group)
+            return group == figures;
+        group = grown;
     }
-    if (size != n - 1)
-        return false;
-    for (int i = 0; i < size; ++i)
-        board(group[i][0], group[i][1]) = std::uint8_t(colour + LockedOffset);
-    return true;
 }
 
 } // namespace
@@ -88,12 +77,16 @@ Replay replayMoves(int n, std::uint64_t seed, std::string_view moves)
         return {ReplayVerdict::TooLong, 0, 0};
     Board board = dealBoard(n, seed);
     int emptyColumn = 0, emptyRow = 0;
+    std::uint64_t figures[MaxBoardSize + 2] = {}; // the free figures of each colour 1..n+1
     for (int c = 1; c <= n; ++c)
-        for (int r = 1; r <= n; ++r)
+        for (int r = 1; r <= n; ++r) {
             if (board(c, r) == EmptyCell) {
                 emptyColumn = c;
                 emptyRow = r;
+            } else {
+                figures[board(c, r)] |= cellBit(c, r);
             }
+        }
     int blocks = 0;
     for (char move : moves) {
         const int cell = moveCellIndex(move);
@@ -104,15 +97,24 @@ Replay replayMoves(int n, std::uint64_t seed, std::string_view moves)
         const int column = cell / n + 1, row = cell % n + 1;
         const int distance = (column > emptyColumn ? column - emptyColumn : emptyColumn - column)
                              + (row > emptyRow ? row - emptyRow : emptyRow - row);
-        if (distance != 1 || !isFreeFigure(board(column, row))) {
+        const std::uint8_t colour = board(column, row);
+        if (distance != 1 || !isFreeFigure(colour)) {
             replay.verdict = ReplayVerdict::IllegalMove;
             return replay;
         }
-        board(emptyColumn, emptyRow) = board(column, row);
+        board(emptyColumn, emptyRow) = colour;
         board(column, row) = EmptyCell;
+        const std::uint64_t arrived = cellBit(emptyColumn, emptyRow);
+        figures[colour] = (figures[colour] & ~cellBit(column, row)) | arrived;
         ++replay.moves;
-        if (lockMovedColour(board, n, emptyColumn, emptyRow))
+        if ((edgeNeighbours(arrived) & figures[colour]) != 0 && locksAfterMove(figures[colour], arrived)) {
+            for (int c = 1; c <= n; ++c)
+                for (int r = 1; r <= n; ++r)
+                    if (figures[colour] & cellBit(c, r))
+                        board(c, r) = std::uint8_t(colour + LockedOffset);
+            figures[colour] = 0;
             ++blocks;
+        }
         emptyColumn = column;
         emptyRow = row;
     }
