@@ -138,16 +138,22 @@ void OnlinePlay::ratedNewGameStep(std::function<void(bool deal)> then)
     registering_ = true;
     // The game is played on the ticket that waits for the next deal (none yet: it cannot be
     // rated by the service), which the registration names.
-    const std::string ticket = game_.nextTicket.boardSize == game_.boardSize ? game_.nextTicket.id : std::string();
-    registerRatedGame(club_, clubLine(), this, [this, then = std::move(then)](bool registered) {
+    DealTicket named;
+    if (game_.nextTicket.boardSize == game_.boardSize)
+        named = game_.nextTicket;
+    registerRatedGame(club_, clubLine(), this, [this, named, then = std::move(then)](bool registered) {
         registering_ = false;
+        // The deal that follows uses the ticket the registration named, even when another one
+        // arrived meanwhile.
+        if (registered)
+            game_.nextTicket = named;
         if (!registered && club_.AccState == PlayingRated) {
             ShowNotice(Tx(tp::CouldNotConnect), Tx(tp::GameNotOnRating));
             club_.AccState = NotLoggedIn;
         }
         emit accountStateChanged();
         then(true);
-    }, ticket);
+    }, named.id);
 }
 
 void OnlinePlay::updateRatingAfterWin(int score, std::function<void()> then)
