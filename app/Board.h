@@ -1,30 +1,14 @@
 #pragma once
-// The board model: an N x N grid (N = 4..8) of coloured figures with one empty cell,
-// how a board is dealt, how a colour whose figures all touch locks into a block, how
-// many blocks there are, the score, and which cell a mouse position hits.
+// The board as the window shows it: where the board picture and its cells lie and which cell a
+// mouse position or an arrow key names. The board's rules (the record, the deal from a seed,
+// the lock pass, the block count, the score, the slide) are the wire core's, included here.
 // Free of widgets: every function takes the board and size it works on.
+#include "wire/Board.h"
+#include "wire/Deal.h"
+
 #include <cstdint>
-#include <random>
 
-// Cell codes.
-constexpr std::uint8_t EmptyCell = 0;     // the one empty cell
-constexpr std::uint8_t LockedOffset = 10; // colour + 10: a locked figure of that colour
-constexpr int MinBoardSize = 4;
-constexpr int MaxBoardSize = 8;
 constexpr int CellSize = 42;              // cells touch: pitch 42, no gap
-
-// 8 x 8 cells, first index the column (1..8, left to right), second the row (1..8, top to
-// bottom); the eight rows of one column are consecutive. Only [1..N][1..N] take part.
-struct Board {
-    std::uint8_t cells[MaxBoardSize][MaxBoardSize] = {};
-
-    std::uint8_t& operator()(int column, int row) { return cells[column - 1][row - 1]; }
-    std::uint8_t operator()(int column, int row) const { return cells[column - 1][row - 1]; }
-    bool operator==(const Board&) const = default;
-};
-
-inline bool isFreeFigure(std::uint8_t code) { return code >= 1 && code <= 9; }
-inline bool isLockedFigure(std::uint8_t code) { return code >= 11 && code <= 19; }
 
 // Offset of cell [1][1] from the top-left corner of the board picture, along x and y.
 int BoardOrigin(int n);
@@ -37,22 +21,6 @@ int boardPictureSize(int n);
 // the exact centre, round(client / 2 - picture / 2) + 2 with halves to even.
 int centredBoardOffset(int clientExtent, int pictureSize);
 
-// Deals a board of size n with the generator: each cell of each column in turn draws a
-// code uniformly from 1..n+2 until it is one still allowed (a colour with fewer than n-1
-// figures, or n+2 for the one empty cell), the empty marker becomes 0 and the lock pass
-// runs; the whole deal repeats until no colour starts out locked.
-Board dealBoard(int n, std::mt19937& rng);
-
-// The lock pass: every colour 1..n+1 whose first group of free figures (first in column
-// order, grown across edges, never diagonals) has n-1 cells turns into locked figures.
-Board LockBlocks(const Board& board, int n);
-
-// Locked colours: cells of code 11 or more divided by n-1, rounded halves to even.
-int CountBlocks(const Board& board, int n);
-
-// 1000 - moves + 200 x blocks, never below 0. The board size plays no part.
-int ScoreFor(int n, int moves, int blocks);
-
 // The cell under a position of the board picture. The indices are bytes: a position less
 // than 42 pixels left of or above cell 1 still gives 1; 42 or more gives 0 or wraps to 255.
 struct CellIndex {
@@ -61,17 +29,6 @@ struct CellIndex {
 };
 CellIndex hitCell(int x, int y, int origin);
 bool isOnBoard(CellIndex cell, int n);
-
-// Where a figure at (column, row) can slide: towards its one empty edge neighbour.
-enum class MoveDirection { None, Left, Right, Up, Down };
-MoveDirection emptyNeighbour(const Board& board, int n, int column, int row);
-
-// Moves the figure at (column, row) to its empty neighbour; returns where it went
-// (None, board unchanged, when it has no empty neighbour).
-MoveDirection moveFigure(Board& board, int n, int column, int row);
-
-// The cell one step from (column, row) in the direction.
-void stepCell(MoveDirection direction, int& column, int& row);
 
 // The cell whose figure an arrow key slides into the empty cell: the empty cell's neighbour
 // on the side the key points away from (Left takes the one right of the empty cell, Up the

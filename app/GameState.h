@@ -3,14 +3,23 @@
 // hands it to the windows that read or change it (the options dialog changes the board
 // size, the champions window reads it, the online windows will read the account flags).
 #include "app/Board.h"
+#include "online/TournamentCalls.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct GameState {
     Board board;
     int boardSize = 4;        // N, 4..8; kept in the settings file, changed by the options
     int moves = 0;
     int score = 0;
+    // The ticket the next game is dealt from, once the service gave it (an empty id until then).
+    MoxOnline::DealTicket nextTicket;
+    // The ticket the game on the board was dealt from (empty: dealt without one, its result is
+    // not offered online) and the cells of its moves so far (wire/MoveList.h).
+    std::string gameTicket;
+    std::vector<int> moveCells;
 
     bool firstPaintPending = true; // the start sequence runs after the first paint
     bool mainViewShown = false;    // the splash was dismissed and the game view is shown

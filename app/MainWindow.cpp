@@ -6,6 +6,7 @@
 #include "app/OptionsDialog.h"
 #include "app/GamePictures.h"
 #include "app/KeyboardPlay.h"
+#include "wire/MoveList.h"
 #include "app/Language.h"
 #include "app/OnlinePlay.h"
 #include "online/OnlinePictures.h"
@@ -50,6 +51,15 @@ namespace {
 constexpr int ClientWidth = 850;
 constexpr int ClientHeight = 600;
 constexpr int MainButtonFontHeight = 22;
+
+// The seed of a game dealt without a ticket: the clock's nanoseconds mixed with the system's
+// random device, so two copies started at once deal apart.
+std::uint64_t offlineSeed()
+{
+    std::random_device device;
+    const std::uint64_t drawn = (std::uint64_t(device()) << 32) | device();
+    return drawn ^ std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 std::mt19937 clockSeededGenerator()
 {
@@ -313,6 +323,7 @@ void MainWindow::finishStart()
         SaveSettings(game_.boardSize);
     }
     online_->startUpLogin();
+    online_->fetchNextTicket();
 }
 
 void MainWindow::onSplashTimer()
@@ -386,8 +397,16 @@ void MainWindow::dealNewGame()
     DrawMovesPanel(*movesPanel, background(), game_.moves);
     game_.score = 0;
     DrawScorePanel(*scorePanel, background(), game_.score);
-    std::mt19937 generator = clockSeededGenerator();
-    game_.board = dealBoard(game_.boardSize, generator);
+    // A game dealt from the service's ticket is online; without one it is played all the same.
+    std::uint64_t seed = offlineSeed();
+    game_.gameTicket.clear();
+    if (!game_.nextTicket.id.empty() && game_.nextTicket.boardSize == game_.boardSize) {
+        seed = game_.nextTicket.seed;
+        game_.gameTicket = game_.nextTicket.id;
+    }
+    game_.moveCells.clear();
+    game_.board = dealBoard(game_.boardSize, seed);
+    online_->fetchNextTicket();
     drawBoard();
     playSound(QStringLiteral("WBegin"));
     if (!Champions::isMakersOwnCopy())
@@ -489,6 +508,7 @@ void MainWindow::moveFigureAt(CellIndex cell)
     const MoveDirection direction = moveFigure(game_.board, n, cell.column, cell.row);
     if (direction != MoveDirection::None) {
         ++game_.moves;
+        game_.moveCells.push_back(moveCell(n, cell.column, cell.row));
         playSound(QStringLiteral("WMove"));
     }
     game_.board = LockBlocks(game_.board, n);

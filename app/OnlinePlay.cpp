@@ -11,6 +11,7 @@
 #include "common/Texts.h"
 #include "online/OnlineTexts.h"
 #include "online/ResultWindow.h"
+#include "wire/MoveList.h"
 #include "online/StatisticsCalls.h"
 #include "online/StatisticsWindow.h"
 #include "online/TournamentTablesWindow.h"
@@ -82,6 +83,21 @@ void OnlinePlay::reportDealtGame()
     serviceLine().send([address](RequestFrame& frame) { SendGameStart(frame, address); });
 }
 
+void OnlinePlay::fetchNextTicket()
+{
+    game_.nextTicket = {};
+    const QString address = Settings::wtServerPlain;
+    if (address.isEmpty())
+        return;
+    const int boardSize = game_.boardSize;
+    serviceLine().call<std::optional<DealTicket>>(
+        this, [address, boardSize](RequestFrame& frame) { return GiveTicket(frame, address, boardSize); },
+        [this](std::optional<DealTicket> ticket) {
+            if (ticket && ticket->boardSize == game_.boardSize)
+                game_.nextTicket = *ticket;
+        });
+}
+
 void OnlinePlay::startUpLogin()
 {
     StartUpLogin(club_, clubLine(), userFilePath(exeFolderPath()), this, [this](bool) { emit accountStateChanged(); });
@@ -120,15 +136,24 @@ void OnlinePlay::ratedNewGameStep(std::function<void(bool deal)> then)
         return;
     }
     registering_ = true;
-    registerRatedGame(club_, clubLine(), this, [this, then = std::move(then)](bool registered) {
+    // The game is played on the ticket that waits for the next deal (none yet: it cannot be
+    // rated by the service), which the registration names.
+    DealTicket named;
+    if (game_.nextTicket.boardSize == game_.boardSize)
+        named = game_.nextTicket;
+    registerRatedGame(club_, clubLine(), this, [this, named, then = std::move(then)](bool registered) {
         registering_ = false;
+        // The deal that follows uses the ticket the registration named, even when another one
+        // arrived meanwhile.
+        if (registered)
+            game_.nextTicket = named;
         if (!registered && club_.AccState == PlayingRated) {
             ShowNotice(Tx(tp::CouldNotConnect), Tx(tp::GameNotOnRating));
             club_.AccState = NotLoggedIn;
         }
         emit accountStateChanged();
         then(true);
-    });
+    }, named.id);
 }
 
 void OnlinePlay::updateRatingAfterWin(int score, std::function<void()> then)
@@ -151,7 +176,7 @@ void OnlinePlay::saveWonGame(int score, std::function<void()> then)
         }
         club_.RatingGameOn = false;
         then();
-    });
+    }, game_.gameTicket, encodeMoves(game_.moveCells));
 }
 
 void OnlinePlay::offerResultSubmission(int score)
@@ -160,6 +185,7 @@ void OnlinePlay::offerResultSubmission(int score)
     TournamentIdentity identity{Settings::wtNick, Settings::wtCity, Settings::wtCountry, Settings::wtSex};
     ResultWindow result(serviceLine(), Settings::wtServerPlain, game_.boardSize, score, identity, flagLists_,
                         &background_, window_);
+    result.setPlayedGame(game_.gameTicket, encodeMoves(game_.moveCells));
     result.exec();
     Settings::wtNick = identity.nick;
     Settings::wtCity = identity.city;

@@ -39,6 +39,9 @@ public:
     void reportStart();
     // The report of a dealt game; sent, not waited for.
     void reportDealtGame();
+    // Asks the tournament address for the ticket of the next game of the board size, on a
+    // worker; it lands in the game state's nextTicket when it arrives (New Game never waits).
+    void fetchNextTicket();
     // The start-up login with the local user file; the lamp follows when it answers.
     void startUpLogin();
     // The rated-game part of New Game: confirm a running rated game, open the club window with

@@ -6,9 +6,9 @@
 static void BM_DealBoard(benchmark::State& state)
 {
     const int n = int(state.range(0));
-    std::mt19937 rng(2024);
+    std::uint64_t seed = 2024;
     for (auto _ : state)
-        benchmark::DoNotOptimize(dealBoard(n, rng));
+        benchmark::DoNotOptimize(dealBoard(n, seed++));
 }
 BENCHMARK(BM_DealBoard)->Arg(4)->Arg(5)->Arg(6)->Arg(7)->Arg(8)->Repetitions(9)->ReportAggregatesOnly(true);
 

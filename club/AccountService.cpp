@@ -97,9 +97,12 @@ Reading<ZorGame> AccountService::ReadGameBest(const std::string& nick, const std
     return answer ? readGameBestAnswer(*answer) : Reading<ZorGame>{};
 }
 
-bool AccountService::SaveGame(const std::string& nick, const std::string& pw, const ZorGame& game)
+bool AccountService::SaveGame(const std::string& nick, const std::string& pw, const ZorGame& game,
+                              const Fields& played)
 {
-    const auto answer = call(saveGameFields(nick, pw, game), BodyKind::Prepared);
+    Fields fields = saveGameFields(nick, pw, game);
+    fields.insert(fields.end(), played.begin(), played.end());
+    const auto answer = call(fields, BodyKind::Prepared);
     return answer && readSaveAnswer(*answer);
 }
 

@@ -53,7 +53,10 @@ public:
     int ReadMembersCount();
     MoxOnline::Reading<MoxOnline::ZorGame> ReadGame(const std::string& nick, const std::string& pw);
     MoxOnline::Reading<MoxOnline::ZorGame> ReadGameBest(const std::string& nick, const std::string& pw);
-    bool SaveGame(const std::string& nick, const std::string& pw, const MoxOnline::ZorGame& game);
+    // played: the fields of the game behind the save (its deal ticket, and with a result its
+    // moves), sent after the design's fields.
+    bool SaveGame(const std::string& nick, const std::string& pw, const MoxOnline::ZorGame& game,
+                  const MoxOnline::Fields& played = {});
     std::optional<std::int32_t> ReadZors(const std::string& nick, const std::string& pw);
     // The reward of a rated game: the service pays it once, after the game's result was saved.
     bool SaveZors(const std::string& nick, const std::string& pw, std::int32_t amount);

@@ -7,7 +7,23 @@
 
 using namespace MoxOnline;
 
-RatedGameStep registerRatedGame(AccountService& accounts, const std::string& nick, const std::string& pw)
+namespace {
+
+// The fields of the game behind a save: none without a ticket.
+Fields playedGameFields(const std::string& ticket, const std::string* moves)
+{
+    if (ticket.empty())
+        return {};
+    Fields fields{{"ticket", ticket}};
+    if (moves)
+        fields.push_back({"moves", *moves});
+    return fields;
+}
+
+} // namespace
+
+RatedGameStep registerRatedGame(AccountService& accounts, const std::string& nick, const std::string& pw,
+                                const std::string& ticket)
 {
     RatedGameStep step{accounts.ReadGame(nick, pw), false};
     if (!step.game.ok)
@@ -20,14 +36,14 @@ RatedGameStep registerRatedGame(AccountService& accounts, const std::string& nic
     ZorGame counted = game;
     counted.kon = *kon;
     counted.rating = *rating;
-    step.done = accounts.SaveGame(nick, pw, counted);
+    step.done = accounts.SaveGame(nick, pw, counted, playedGameFields(ticket, nullptr));
     if (step.done)
         game = counted;
     return step;
 }
 
 RatedGameStep saveWonRatedGame(AccountService& accounts, const std::string& nick, const std::string& pw,
-                               int boardSize, int score)
+                               int boardSize, int score, const std::string& ticket, const std::string& moves)
 {
     RatedGameStep step{accounts.ReadGame(nick, pw), false};
     if (!step.game.ok)
@@ -40,7 +56,7 @@ RatedGameStep saveWonRatedGame(AccountService& accounts, const std::string& nick
     won.rating = *rating;
     if (score > *best)
         *best = score;
-    step.done = accounts.SaveGame(nick, pw, won);
+    step.done = accounts.SaveGame(nick, pw, won, playedGameFields(ticket, &moves));
     if (step.done)
         step.game.record = won;
     return step;
@@ -83,13 +99,13 @@ int applyReward(ClubSession& session, const RewardStep& step)
 } // namespace
 
 void registerRatedGame(ClubSession& session, const ClubLine& club, QObject* receiver,
-                       std::function<void(bool registered)> done)
+                       std::function<void(bool registered)> done, const std::string& ticket)
 {
     session.RatingGameOn = false;
     club.call<RatedGameStep>(
         receiver,
-        [nick = session.CurUser.nick, pw = session.CurUser.pw](AccountService& accounts) {
-            return registerRatedGame(accounts, nick, pw);
+        [nick = session.CurUser.nick, pw = session.CurUser.pw, ticket](AccountService& accounts) {
+            return registerRatedGame(accounts, nick, pw, ticket);
         },
         [&session, done = std::move(done)](RatedGameStep step) {
             applyRegistration(session, step);
@@ -99,12 +115,13 @@ void registerRatedGame(ClubSession& session, const ClubLine& club, QObject* rece
 }
 
 void saveWonRatedGame(ClubSession& session, const ClubLine& club, QObject* receiver, int boardSize, int score,
-                      std::function<void(bool saved)> done)
+                      std::function<void(bool saved)> done, const std::string& ticket, const std::string& moves)
 {
     club.call<RatedGameStep>(
         receiver,
-        [nick = session.CurUser.nick, pw = session.CurUser.pw, boardSize, score](AccountService& accounts) {
-            return saveWonRatedGame(accounts, nick, pw, boardSize, score);
+        [nick = session.CurUser.nick, pw = session.CurUser.pw, boardSize, score, ticket,
+         moves](AccountService& accounts) {
+            return saveWonRatedGame(accounts, nick, pw, boardSize, score, ticket, moves);
         },
         [&session, done = std::move(done)](RatedGameStep step) {
             applyWonGame(session, step);

@@ -29,12 +29,16 @@ struct RatedGameStep {
 
 // Registers a new rated game: ReadGame, then one more game counted with RatingOnStart and
 // SaveGame; a failed save puts the game count and the rating back.
-RatedGameStep registerRatedGame(AccountService& accounts, const std::string& nick, const std::string& pw);
+// ticket: the deal ticket the game will be played on (none: empty), named in the save.
+RatedGameStep registerRatedGame(AccountService& accounts, const std::string& nick, const std::string& pw,
+                                const std::string& ticket = {});
 // Saves a won rated game once: ReadGame afresh, RatingOnEnd with the score, the board's best
 // score raised when beaten, SaveGame. Not done when it must be asked again (nothing answered
 // or the save refused); the kept best score and rating are then put back.
+// ticket and moves: the game behind the result (wire/MoveList.h), sent with it when it has a ticket.
 RatedGameStep saveWonRatedGame(AccountService& accounts, const std::string& nick, const std::string& pw,
-                               int boardSize, int score);
+                               int boardSize, int score, const std::string& ticket = {},
+                               const std::string& moves = {});
 
 struct RewardStep {
     int reward = 0;                            // paid, or 0 when there is none or it was refused
@@ -48,9 +52,10 @@ RewardStep payRatedGameReward(AccountService& accounts, const std::string& nick,
 // for the reward) are set on the window's thread when the answer comes, then done is called;
 // nothing happens when receiver is gone by then. session must outlive receiver.
 void registerRatedGame(ClubSession& session, const ClubLine& club, QObject* receiver,
-                       std::function<void(bool registered)> done);
+                       std::function<void(bool registered)> done, const std::string& ticket = {});
 void saveWonRatedGame(ClubSession& session, const ClubLine& club, QObject* receiver, int boardSize, int score,
-                      std::function<void(bool saved)> done);
+                      std::function<void(bool saved)> done, const std::string& ticket = {},
+                      const std::string& moves = {});
 void payRatedGameReward(ClubSession& session, const ClubLine& club, QObject* receiver, int tournamentPlace,
                         std::function<void(int reward)> done);
 

@@ -18,6 +18,9 @@ inline constexpr TextPair YourScore = {"Your score:", "Ваш счёт:"};
 inline constexpr TextPair YourPlace = {"Your place:", "Ваше место:"};
 inline constexpr TextPair CannotWriteResult = {"Unable to write the result of the game!",
                                                "Не удалось записать результат игры!"};
+// In place of Send, for a game dealt without the service's ticket (offline).
+inline constexpr TextPair ResultCannotBeSent = {"Dealt offline: the result cannot be sent.",
+                                                "Сдано без сети: результат не отправить."};
 // Statistics window
 inline constexpr TextPair StatisticsSince = {"This statistic is maintained since version 1.2",
                                              "Эта статистика ведется начиная с версии 1.2"};

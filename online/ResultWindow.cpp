@@ -96,6 +96,11 @@ void ResultWindow::placeControls()
     sendButton->setGeometry(5, 325, 230, 30);
     closeButton = new PillButton(this);
     closeButton->setGeometry(240, 325, 230, 30);
+    cannotSendLabel = new QLabel(this);
+    cannotSendLabel->setGeometry(5, 318, 230, 44);
+    cannotSendLabel->setWordWrap(true);
+    cannotSendLabel->setAlignment(Qt::AlignCenter);
+    cannotSendLabel->hide();
 
     nickEdit->installEventFilter(this);
     townEdit->installEventFilter(this);
@@ -143,6 +148,7 @@ void ResultWindow::onShow()
     for (QLabel* l : {nickLabel, countryLabel, townLabel, sexLabel})
         l->adjustSize();
     sendButton->setText(Tx(tp::Send));
+    cannotSendLabel->setText(Tx(tp::ResultCannotBeSent));
     closeButton->setText(Tx(tp::Close));
     fillContinents(*continentList, Texts::languageIndex);
     sexList->clear();
@@ -246,12 +252,20 @@ void ResultWindow::onSexChosen(int index)
 void ResultWindow::onSendClick()
 {
     const ResultEntry entry{toAnsi(identity_.nick), toAnsi(identity_.city), toAnsi(identity_.country), score_,
-                            toAnsi(identity_.sex), boardSize_};
+                            toAnsi(identity_.sex), boardSize_, ticket_, moves_};
     sending_ = true;
     sendButton->setEnabled(false);
     service_.call<std::optional<int>>(
         this, [address = address_, entry](RequestFrame& frame) { return WriteResult(frame, address, entry); },
         [this](std::optional<int> place) { takeWriteAnswer(place); });
+}
+
+void ResultWindow::setPlayedGame(const std::string& ticket, const std::string& moves)
+{
+    ticket_ = ticket;
+    moves_ = moves;
+    sendButton->setVisible(!ticket.empty());
+    cannotSendLabel->setVisible(ticket.empty());
 }
 
 void ResultWindow::takeWriteAnswer(std::optional<int> place)

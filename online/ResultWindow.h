@@ -61,6 +61,10 @@ public:
     void onCountryChosen(int index);
     void onSexChosen(int index);
     void onSendClick();
+    // The game behind the result: its ticket and move list, sent with it. Without a ticket (a
+    // game dealt offline) the window says that the result cannot be sent, in place of Send.
+    void setPlayedGame(const std::string& ticket, const std::string& moves);
+    QLabel* cannotSendLabel = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,4 +86,6 @@ private:
     FlagBitmaps flagBitmaps_;
     int place_ = -1;
     bool resultSent_ = false;
+    std::string ticket_;
+    std::string moves_;
 };

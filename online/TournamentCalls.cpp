@@ -4,6 +4,8 @@
 #include "wire/GameIds.h"
 #include "wire/RecordFields.h"
 
+#include <charconv>
+
 namespace MoxOnline {
 namespace {
 
@@ -64,9 +66,36 @@ std::optional<int> ReadGamesCount(RequestFrame& frame, const QString& address, i
     return readNumberAnswer(*answer);
 }
 
+std::optional<DealTicket> readTicketAnswer(std::string_view answer, int boardSize)
+{
+    const auto record = readSingleRecord(answer);
+    if (!record)
+        return std::nullopt;
+    const auto tokens = splitTokens(*record, ' '); // token 0 is always empty
+    if (tokens.size() != 3 || tokens[1].size() != 24
+        || tokens[1].find_first_not_of("0123456789abcdef") != std::string::npos || tokens[2].empty()
+        || tokens[2].find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    DealTicket ticket{tokens[1], 0, boardSize};
+    const std::string& seed = tokens[2];
+    const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), ticket.seed);
+    if (error != std::errc() || end != seed.data() + seed.size())
+        return std::nullopt;
+    return ticket;
+}
+
+std::optional<DealTicket> GiveTicket(RequestFrame& frame, const QString& address, int boardSize)
+{
+    const auto answer = frame.postFieldList(address, {{"deal", std::to_string(boardSize)}},
+                                            AnswerDecoding::DeclaredCharset);
+    if (!answer)
+        return std::nullopt;
+    return readTicketAnswer(*answer, boardSize);
+}
+
 Fields writeResultFields(const ResultEntry& entry)
 {
-    return {
+    Fields fields{
         {"gid", std::to_string(tableId(entry.boardSize, TablePlatform::Windows))},
         {"nick", entry.nick},
         {"city", entry.city},
@@ -75,13 +104,18 @@ Fields writeResultFields(const ResultEntry& entry)
         {"R7", entry.sex},
         {"R8", std::string(ResultVersion)},
         {"R9", std::to_string(entry.boardSize)},
-        {"R10", "#"},
+        {"R10", entry.ticket.empty() ? "#" : "#*"},
     };
+    if (!entry.ticket.empty()) {
+        fields.push_back({"ticket", entry.ticket});
+        fields.push_back({"moves", entry.moves});
+    }
+    return fields;
 }
 
 std::optional<int> WriteResult(RequestFrame& frame, const QString& address, const ResultEntry& entry)
 {
-    const auto answer = frame.postPreparedBody(address, writeResultFields(entry), "*");
+    const auto answer = frame.postPreparedBody(address, writeResultFields(entry), entry.ticket.empty() ? "*" : "");
     if (!answer)
         return std::nullopt;
     return readNumberAnswer(*answer);

@@ -4,6 +4,7 @@
 #include "online/RequestFrame.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,17 @@ bool ReadTopTen(RequestFrame& frame, const QString& address, int boardSize, Tabl
 std::optional<int> ReadGamesCount(RequestFrame& frame, const QString& address, int boardSize,
                                   TablePlatform platform);
 
+// The ticket of an online game: the service's id for it and the seed its board is dealt from.
+struct DealTicket {
+    std::string id;
+    std::uint64_t seed = 0;
+    int boardSize = 0;
+};
+// Reads GiveTicket's answer "$<id> <seed>$": a 24-digit hexadecimal id and a decimal seed.
+std::optional<DealTicket> readTicketAnswer(std::string_view answer, int boardSize);
+// GiveTicket: the field list deal=<board size>; the ticket for the next game of that size.
+std::optional<DealTicket> GiveTicket(RequestFrame& frame, const QString& address, int boardSize);
+
 // A won game's result as the tournament lists it (8-bit Windows-1251 texts).
 struct ResultEntry {
     std::string nick;
@@ -59,13 +71,18 @@ struct ResultEntry {
     int score = 0;
     std::string sex;     // "M" or "W"
     int boardSize = 4;
+    // The game behind the result: its ticket id and move list (wire/MoveList.h); empty for a
+    // game dealt without a ticket.
+    std::string ticket;
+    std::string moves;
 };
 // The program version sent with every result.
 inline constexpr std::string_view ResultVersion = "1.5";
 // The fields of WriteResult in their order: gid (the Windows table id), nick, city, country,
-// score, R7 (sex), R8 (version), R9 (board size), R10 = "#".
+// score, R7 (sex), R8 (version), R9 (board size), R10 = "#"; with a ticket, R10 = "#*" (the
+// body's "*" stays right after R10's value) and then ticket and moves.
 Fields writeResultFields(const ResultEntry& entry);
-// WriteResult: the prepared body of writeResultFields with "*" right after R10's value; the
+// WriteResult: the prepared body of writeResultFields, with "*" right after R10's value; the
 // place the result takes, or nothing.
 std::optional<int> WriteResult(RequestFrame& frame, const QString& address, const ResultEntry& entry);
 

@@ -10,6 +10,7 @@
 #include "service/Database.h"
 #include "service/RatingRules.h"
 #include "service/TextRules.h"
+#include "service/Tickets.h"
 
 #include <algorithm>
 #include <array>
@@ -32,12 +33,13 @@ struct GameRecord {
     std::int64_t resultScore = -1; // the score of its result, once saved
     int resultBoard = 0;           // the board of that score, when its best rose
     std::int64_t resultMark = 0;   // the last tournament result written before it
+    std::string ticket;            // the deal ticket the registered game is played on
 };
 
 GameRecord loadRecord(Connection& connection, std::int64_t member)
 {
     Query row(connection, "SELECT kon, best4, best5, best6, best7, best8, rating, r1, r2, sessions, kon_last, "
-                          "result_kon, started_at_ms, result_score, result_board, result_mark FROM game_records "
+                          "result_kon, started_at_ms, result_score, result_board, result_mark, ticket FROM game_records "
                           "WHERE member_id = ? AND prefix = ?");
     row.bind(member).bindText(Prefix);
     GameRecord record;
@@ -56,6 +58,7 @@ GameRecord loadRecord(Connection& connection, std::int64_t member)
     record.resultScore = row.integer(13);
     record.resultBoard = int(row.integer(14));
     record.resultMark = row.integer(15);
+    record.ticket = row.text(16);
     return record;
 }
 
@@ -104,18 +107,18 @@ void storeRecord(Connection& connection, std::int64_t member, const GameRecord& 
 {
     Query(connection,
           "INSERT INTO game_records (member_id, prefix, kon, best4, best5, best6, best7, best8, rating, r1, r2, "
-          "sessions, kon_last, result_kon, started_at_ms, result_score, result_board, result_mark) "
-          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+          "sessions, kon_last, result_kon, started_at_ms, result_score, result_board, result_mark, ticket) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
           "ON CONFLICT (member_id, prefix) DO UPDATE SET kon = excluded.kon, best4 = excluded.best4, "
           "best5 = excluded.best5, best6 = excluded.best6, best7 = excluded.best7, best8 = excluded.best8, "
           "rating = excluded.rating, r1 = excluded.r1, r2 = excluded.r2, sessions = excluded.sessions, "
           "kon_last = excluded.kon_last, result_kon = excluded.result_kon, started_at_ms = excluded.started_at_ms, "
           "result_score = excluded.result_score, result_board = excluded.result_board, "
-          "result_mark = excluded.result_mark")
+          "result_mark = excluded.result_mark, ticket = excluded.ticket")
         .bind(member).bindText(Prefix).bind(r.kon).bind(r.best[0]).bind(r.best[1]).bind(r.best[2])
         .bind(r.best[3]).bind(r.best[4]).bindReal(r.rating).bind(r.r1).bindText(r.r2).bind(r.sessions)
         .bind(r.konLast).bind(r.resultKon).bind(r.startedAtMs).bind(r.resultScore).bind(r.resultBoard)
-        .bind(r.resultMark).run();
+        .bind(r.resultMark).bindText(r.ticket).run();
 }
 
 std::int64_t nowMs()
@@ -280,8 +283,9 @@ std::string readGameBest(const CallContext& call, const Fields& fields)
                                          ' '));
 }
 
-// SaveGame: nick, pw, anymxkon, anymxbest4..8, anymxrating, anymxR1, anymxR2. Either the
-// registration of the next rated game or the result of the registered one, each as the game
+// SaveGame: nick, pw, anymxkon, anymxbest4..8, anymxrating, anymxR1, anymxR2, then ticket
+// (and moves, with a result). Either the registration of the next rated game, naming the
+// ticket it is played on, or the replayed result of the registered one, each as the game
 // computes it from the stored record; anything else is refused and changes nothing.
 std::string saveGame(const CallContext& call, const Fields& fields)
 {
@@ -295,10 +299,32 @@ std::string saveGame(const CallContext& call, const Fields& fields)
     Transaction transaction(*lease);
     const GameRecord kept = loadRecord(*lease, *id);
     std::optional<GameRecord> stored;
-    if (isRegistration(kept, *sent))
+    const auto ticket = fieldValue(fields, "ticket");
+    if (isRegistration(kept, *sent)) {
+        // The ticket the game will be played on is bound to the member here; a registration
+        // without one is taken, but its result cannot be.
         stored = registered(kept, *sent);
-    else if (const auto won = wonGame(kept, *sent, nowMs(), call.rules.shortestMove))
+        stored->ticket = ticket ? std::string(*ticket) : std::string();
+        if (ticket && !bindTicket(*lease, *ticket, *id, nowMs()))
+            return Refusal;
+    } else if (const auto won = wonGame(kept, *sent, nowMs(), call.rules.shortestMove)) {
+        // The result of a replayed game only: the registered game's ticket, of the board whose
+        // best rose (any board when none did), its moves winning with the result's score.
+        if (call.rules.replayResults || ticket) {
+            if (!ticket || kept.ticket.empty() || *ticket != kept.ticket)
+                return Refusal;
+            const auto game = replayedGame(*lease, fields, won->board, *id, TicketPurpose::RatedResult,
+                                           {nowMs(), call.rules.shortestMove});
+            if (!game || game->score != won->score
+                || !useTicket(*lease, game->ticket, TicketPurpose::RatedResult))
+                return Refusal;
+            Query(*lease, "INSERT INTO rated_games (member_id, kon, ticket, seed, board, moves, score) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?)")
+                .bind(*id).bind(kept.kon).bindText(game->ticket).bindText(std::to_string(game->seed))
+                .bind(game->board).bindText(game->moves).bind(game->score).run();
+        }
         stored = withResult(kept, *sent, *won, lastTournamentResult(*lease));
+    }
     if (!stored)
         return Refusal;
     storeRecord(*lease, *id, *stored);

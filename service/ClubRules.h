@@ -17,6 +17,11 @@ struct ClubRules {
     // this many rated games; 0 s: from the first game.
     std::chrono::seconds rewardProbation{24 * 3600};
     int rewardProbationGames = 3;
+    // Tournament results, rated results and the rewards they back are taken only from games the
+    // service replayed from their deal tickets (Tickets.h). Off (--results-without-replay) the
+    // service also takes a result without a ticket as the claim it was before tickets: for the
+    // tests of the other rules and for copies of the game from before tickets.
+    bool replayResults = true;
 };
 
 } // namespace MoxService

@@ -60,36 +60,41 @@ struct RewardClaim {
     std::int64_t score = -1;
     int board = 0;
     std::int64_t mark = 0;
+    std::string ticket; // the ticket the game was played on
 };
 
 // The latest rated game, when its result was saved and it was not rewarded yet.
 std::optional<RewardClaim> openClaim(Connection& connection, std::int64_t member)
 {
-    Query game(connection, "SELECT kon, result_score, result_board, result_mark FROM game_records "
+    Query game(connection, "SELECT kon, result_score, result_board, result_mark, ticket FROM game_records "
                            "WHERE member_id = ? AND prefix = ? AND kon > 0 AND result_kon = kon AND reward_kon < kon "
                            "AND result_score >= 0");
     game.bind(member).bindText(std::string(MoxOnline::ClubGamePrefix));
     if (!game.next())
         return std::nullopt;
-    return RewardClaim{game.integer(0), game.integer(1), int(game.integer(2)), game.integer(3)};
+    return RewardClaim{game.integer(0), game.integer(1), int(game.integer(2)), game.integer(3), game.text(4)};
 }
 
-// A Windows tournament result of the game's score, written after the game's result, that took
+// A Windows tournament result of the same game (its ticket: replayed, and the game the rated
+// result replayed), of the game's score, written after the game's result, that took
 // a place the amount rewards when it was written (25: place 1; 10: places 2 to 10) and that
 // backs no other reward; its id. The place was kept when the result was written: one lookup in
 // the index of the results that may still back a reward.
-std::optional<std::int64_t> backingResult(Connection& connection, const RewardClaim& claim, std::int64_t amount)
+std::optional<std::int64_t> backingResult(Connection& connection, const RewardClaim& claim, std::int64_t amount,
+                                          bool replayed)
 {
     const int lowPlace = amount == FirstPlaceReward ? 1 : 2;
     const int highPlace = amount == FirstPlaceReward ? 1 : 10;
     Query result(connection,
                  "SELECT id FROM results WHERE score = ? AND rewarded_member IS NULL AND place <= 10 "
                  "AND place BETWEEN ? AND ? AND id > ? AND gid IN (?, ?, ?, ?, ?) AND (? = 0 OR board = ?) "
-                 "ORDER BY id LIMIT 1");
+                 "AND (? = 0 OR ticket = ?) ORDER BY id LIMIT 1");
+    if (replayed && claim.ticket.empty())
+        return std::nullopt;
     result.bind(claim.score).bind(lowPlace).bind(highPlace).bind(claim.mark);
     for (int board = SmallestBoard; board <= LargestBoard; ++board)
         result.bind(*MoxOnline::GameId(board));
-    result.bind(claim.board).bind(claim.board);
+    result.bind(claim.board).bind(claim.board).bind(replayed ? 1 : 0).bindText(claim.ticket);
     if (!result.next())
         return std::nullopt;
     return result.integer(0);
@@ -153,7 +158,9 @@ bool takeRewardClaim(Connection& connection, std::int64_t member, std::int64_t a
         || rewardsTodayFrom(connection, call.clientAddress) >= call.rules.rewardsPerAddressPerDay
         || !pastProbation(connection, member, call.rules))
         return false;
-    const auto backing = backingResult(connection, *claim, amount);
+    // A replayed rated game is backed by the tournament result of the same game.
+    const auto backing = backingResult(connection, *claim, amount,
+                                       call.rules.replayResults || !claim->ticket.empty());
     if (!backing)
         return false;
     Query(connection, "UPDATE results SET rewarded_member = ? WHERE id = ?").bind(member).bind(*backing).run();

@@ -126,6 +126,34 @@ CREATE TABLE IF NOT EXISTS photos (
   bytes TEXT NOT NULL);
 )";
 
+// Deal tickets: the seed of each online game, given to a client address and bound to a member
+// by its rated game's registration (0: to nobody), used once for a tournament result and once
+// for a rated result; thrown away a day after they were given. And the rated games' replayed
+// results, with the seed and moves behind each.
+constexpr const char* TicketTables = R"(
+CREATE TABLE IF NOT EXISTS deal_tickets (
+  id TEXT PRIMARY KEY,
+  seed TEXT NOT NULL,
+  board INTEGER NOT NULL,
+  given_ms INTEGER NOT NULL,
+  client_address TEXT NOT NULL,
+  member_id INTEGER NOT NULL DEFAULT 0,
+  tournament_used INTEGER NOT NULL DEFAULT 0,
+  rated_used INTEGER NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS deal_tickets_by_address ON deal_tickets (client_address, given_ms);
+CREATE INDEX IF NOT EXISTS deal_tickets_by_age ON deal_tickets (given_ms);
+CREATE TABLE IF NOT EXISTS rated_games (
+  member_id INTEGER NOT NULL,
+  kon INTEGER NOT NULL,
+  ticket TEXT NOT NULL,
+  seed TEXT NOT NULL,
+  board INTEGER NOT NULL,
+  moves TEXT NOT NULL,
+  score INTEGER NOT NULL,
+  saved_at TEXT NOT NULL DEFAULT (datetime('now')),
+  PRIMARY KEY (member_id, kon));
+)";
+
 // Columns added since the first stores: a store made before gets them when it opens.
 struct AddedColumn {
     const char* table;
@@ -140,6 +168,12 @@ constexpr AddedColumn AddedColumns[] = {
     {"game_records", "result_mark", "INTEGER NOT NULL DEFAULT 0"},
     {"results", "place", "INTEGER"},
     {"zor_moves", "client_address", "TEXT"},
+    // The replayed game behind a tournament result (empty in results written before replays),
+    // and the ticket a member's registered rated game is played on.
+    {"results", "ticket", "TEXT"},
+    {"results", "seed", "TEXT"},
+    {"results", "moves", "TEXT"},
+    {"game_records", "ticket", "TEXT NOT NULL DEFAULT ''"},
 };
 
 void addMissingColumns(Connection& connection)
@@ -257,6 +291,31 @@ CREATE TABLE IF NOT EXISTS photos (
   member_id BIGINT PRIMARY KEY REFERENCES members (id),
   digest TEXT NOT NULL,
   bytes TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS deal_tickets (
+  id TEXT PRIMARY KEY,
+  seed TEXT NOT NULL,
+  board BIGINT NOT NULL,
+  given_ms BIGINT NOT NULL,
+  client_address TEXT NOT NULL,
+  member_id BIGINT NOT NULL DEFAULT 0,
+  tournament_used BIGINT NOT NULL DEFAULT 0,
+  rated_used BIGINT NOT NULL DEFAULT 0);
+CREATE INDEX IF NOT EXISTS deal_tickets_by_address ON deal_tickets (client_address, given_ms);
+CREATE INDEX IF NOT EXISTS deal_tickets_by_age ON deal_tickets (given_ms);
+CREATE TABLE IF NOT EXISTS rated_games (
+  member_id BIGINT NOT NULL,
+  kon BIGINT NOT NULL,
+  ticket TEXT NOT NULL,
+  seed TEXT NOT NULL,
+  board BIGINT NOT NULL,
+  moves TEXT NOT NULL,
+  score BIGINT NOT NULL,
+  saved_at TEXT NOT NULL DEFAULT to_char(now() AT TIME ZONE 'UTC', 'YYYY-MM-DD HH24:MI:SS'),
+  PRIMARY KEY (member_id, kon));
+ALTER TABLE results ADD COLUMN IF NOT EXISTS ticket TEXT;
+ALTER TABLE results ADD COLUMN IF NOT EXISTS seed TEXT;
+ALTER TABLE results ADD COLUMN IF NOT EXISTS moves TEXT;
+ALTER TABLE game_records ADD COLUMN IF NOT EXISTS ticket TEXT NOT NULL DEFAULT '';
 )";
 
 } // namespace
@@ -274,6 +333,7 @@ void createSqliteTables(Connection& connection)
     connection.execute(StatisticsTable);
     connection.execute(ClubTables);
     connection.execute(PhotoTables);
+    connection.execute(TicketTables);
     addMissingColumns(connection);
     connection.execute(ResultIndexes);
 }

@@ -127,6 +127,8 @@ std::variant<ServiceOptions, std::string> parseOptions(const std::vector<std::st
             options.help = true;
         } else if (arg == "--pause-tournament") {
             options.directory.tournamentPaused = true;
+        } else if (arg == "--results-without-replay") {
+            options.rules.replayResults = false;
         } else if (arg == "--refill") {
             if (i + 2 >= args.size())
                 return std::string("--refill needs a nick and an amount");
@@ -187,6 +189,9 @@ std::string usageText()
                          0: from the first game)
   --address-rewards N    rewards paid a day to the members calling from one client
                          address (an IPv6 client: its /64) at most (default 30)
+  --results-without-replay
+                         also take tournament and rated results without a deal ticket and
+                         moves, as claims (for tests and old copies of the game)
   --pause-tournament     the directory pauses the Darad Aru Vad
   --news-headline TEXT   news shown once at the game's start (with the three below)
   --news-line TEXT

@@ -5,11 +5,19 @@
 #include "service/Database.h"
 #include "service/RatingRules.h"
 #include "service/TextRules.h"
+#include "service/Tickets.h"
 
 #include <array>
+#include <chrono>
 
 namespace MoxService {
 namespace {
+
+std::int64_t nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
 
 std::optional<int> tableId(const Fields& fields, std::string_view name)
 {
@@ -106,17 +114,23 @@ std::int64_t countResult(Connection& connection, const Result& result)
     return ahead.integer(0);
 }
 
-void insertResult(Connection& connection, const Result& result, std::int64_t place)
+// The row of a result, with the replayed game behind it (none: a claim, taken only without
+// replays).
+void insertResult(Connection& connection, const Result& result, const std::optional<PlayedGame>& game,
+                  std::int64_t place)
 {
-    Query(connection, "INSERT INTO results (gid, score, nick, country, city, sex, version, board, place) "
-                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+    Query(connection, "INSERT INTO results (gid, score, nick, country, city, sex, version, board, place, ticket, "
+                      "seed, moves) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .bind(result.gid).bind(result.score).bindText(result.nick).bindText(result.country)
-        .bindText(result.city).bindText(result.sex).bindText(result.version).bind(result.board).bind(place).run();
+        .bindText(result.city).bindText(result.sex).bindText(result.version).bind(result.board).bind(place)
+        .bindText(game ? game->ticket : std::string()).bindText(game ? std::to_string(game->seed) : std::string())
+        .bindText(game ? game->moves : std::string()).run();
 }
 
 // WriteResult: gid, nick, city, country, score, R7 (sex), R8 (version), R9 (board size),
-// R10 (reserved, not kept). Answers the place the result takes in its table, which is kept
-// with it for the rewards (ClubZors).
+// R10 (reserved, not kept), then ticket and moves: the game behind the result, replayed
+// (Tickets.h) before anything is written. Answers the place the result takes in its table,
+// which is kept with it for the rewards (ClubZors), with the game's seed and moves.
 std::string writeResult(const CallContext& call, const Fields& fields)
 {
     const auto result = readResult(fields);
@@ -124,13 +138,23 @@ std::string writeResult(const CallContext& call, const Fields& fields)
         return Refusal;
     auto lease = call.database.acquire();
     Transaction transaction(*lease, Isolation::ReadCommitted);
+    std::optional<PlayedGame> game;
+    if (call.rules.replayResults || has(fields, "ticket")) {
+        game = replayedGame(*lease, fields, result->board, std::nullopt, TicketPurpose::TournamentResult,
+                            {nowMs(), call.rules.shortestMove});
+        if (!game || game->score != result->score
+            || !useTicket(*lease, game->ticket, TicketPurpose::TournamentResult))
+            return Refusal;
+    }
     const std::int64_t place = countResult(*lease, *result);
-    insertResult(*lease, *result, place);
+    insertResult(*lease, *result, game, place);
     transaction.commit();
     return numberAnswer(place);
 }
 
-constexpr std::array<Operation, 3> Operations = {{
+constexpr std::array<Operation, 4> Operations = {{
+    {"GiveTicket", [](const RawFields& f) { return has(f, "deal") && f.size() == 1; }, BodyEncoding::FieldList,
+     giveTicket, Pace::Waits, Caller::AnonymousWriter},
     {"ReadGamesCount", [](const RawFields& f) { return has(f, "rgid"); }, BodyEncoding::FieldList,
      readGamesCount, Pace::Quick},
     {"WriteResult", [](const RawFields& f) { return has(f, "gid") && has(f, "score"); },

@@ -7,6 +7,8 @@
 #include "wire/HiddenStrings.h"
 #include "wire/AnswerShapes.h"
 #include "platform/JpegPicture.h"
+#include "online/TournamentCalls.h"
+#include "tests/support/BoardSolver.h"
 
 #include <QTemporaryDir>
 
@@ -66,16 +68,17 @@ namespace {
 struct RatedSteps {
     BackgroundWork& work;
     ClubLine line;
-    bool registerGame(ClubSession& session)
+    bool registerGame(ClubSession& session, const std::string& ticket = {})
     {
         return awaited<bool>(work, [&](QObject* receiver, std::function<void(bool)> done) {
-                   registerRatedGame(session, line, receiver, done);
+                   registerRatedGame(session, line, receiver, done, ticket);
                }).value_or(false);
     }
-    bool saveWon(ClubSession& session, int boardSize, int score)
+    bool saveWon(ClubSession& session, int boardSize, int score, const std::string& ticket = {},
+                 const std::string& moves = {})
     {
         return awaited<bool>(work, [&](QObject* receiver, std::function<void(bool)> done) {
-                   saveWonRatedGame(session, line, receiver, boardSize, score, done);
+                   saveWonRatedGame(session, line, receiver, boardSize, score, done, ticket, moves);
                }).value_or(false);
     }
     int reward(ClubSession& session, int place)
@@ -122,6 +125,28 @@ TEST_F(ClubServiceTest, RatedGameRegistersWinsAndEarnsItsReward)
     ASSERT_TRUE(steps.saveWon(session, 4, 900));
     EXPECT_EQ(session.CurGame.best, 1150);
     EXPECT_DOUBLE_EQ(session.CurGame.rating, (1150.0 + 900.0) / 2 + 2);
+}
+
+TEST_F(ClubServiceTest, ARatedGameOnATicketIsReplayedAndPaidByItsOwnTournamentResult)
+{
+    RatedSteps steps{work, clubLine()};
+    ClubSession session;
+    joinAs(session, "Vasya");
+    const auto ticket = readTicketAnswer(serviceClient().postList("/wt", {{"deal", "4"}}), 4);
+    ASSERT_TRUE(ticket);
+    const std::string moves = BoardSolver::solve(4, ticket->seed).value();
+    const int score = ScoreFor(4, int(moves.size()), 5);
+
+    ASSERT_TRUE(steps.registerGame(session, ticket->id));
+    // A result whose moves leave the board unsolved is refused; the played game is taken.
+    EXPECT_FALSE(steps.saveWon(session, 4, score + 1, ticket->id, moves.substr(0, moves.size() - 1)));
+    ASSERT_TRUE(steps.saveWon(session, 4, score, ticket->id, moves));
+    EXPECT_DOUBLE_EQ(session.CurGame.rating, score + 1.0);
+
+    Fields result = writeResultFields({"Vasya", "Omsk", "1-001", score, "M", 4, ticket->id, moves});
+    EXPECT_EQ(readNumberAnswer(serviceClient().postPrepared("/wt", result)), 1);
+    EXPECT_EQ(steps.reward(session, 1), 25);
+    EXPECT_EQ(steps.reward(session, 1), 0);
 }
 
 TEST_F(ClubServiceTest, RegistrationWithAWrongPasswordFailsAndChangesNothing)

@@ -40,9 +40,8 @@ class DealTest : public ::testing::TestWithParam<int> {};
 TEST_P(DealTest, EveryDealHasOneEmptyCellAndNMinusOneFreeFiguresPerColour)
 {
     const int n = GetParam();
-    std::mt19937 rng(1234 + n);
     for (int deal = 0; deal < 300; ++deal) {
-        const Board b = dealBoard(n, rng);
+        const Board b = dealBoard(n, std::uint64_t(1234 + n) * 1000 + std::uint64_t(deal));
         const Tally t = count(b, n);
         ASSERT_EQ(t.empty, 1);
         ASSERT_TRUE(t.outsideClean);
@@ -61,15 +60,21 @@ TEST_P(DealTest, TheFirstCellDrawsEveryCodeAlike)
     // holds the empty cell and each colour about equally often.
     const int n = GetParam();
     const int deals = 3000;
-    std::mt19937 rng(99);
     std::array<int, 10> seen{};
     for (int deal = 0; deal < deals; ++deal)
-        ++seen[dealBoard(n, rng)(1, 1)];
+        ++seen[dealBoard(n, std::uint64_t(99000 + deal))(1, 1)];
     const double expected = double(deals) / (n + 2);
     for (int v = 0; v <= n + 1; ++v) {
         EXPECT_GT(seen[v], 0.7 * expected) << "code " << v;
         EXPECT_LT(seen[v], 1.3 * expected) << "code " << v;
     }
+}
+
+TEST_P(DealTest, OneSeedDealsOneBoard)
+{
+    const int n = GetParam();
+    EXPECT_EQ(dealBoard(n, std::uint64_t(77)), dealBoard(n, std::uint64_t(77)));
+    EXPECT_NE(dealBoard(n, std::uint64_t(77)), dealBoard(n, std::uint64_t(78)));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSizes, DealTest, ::testing::Values(4, 5, 6, 7, 8));

@@ -1,6 +1,7 @@
 // The main window's online steps: the top row of icons, the start report and the report of a
 // dealt game against the real service, the paused tournament, and the Moxaline.ini that a new
 // installation gets.
+#include "tests/support/BoardSolver.h"
 #include "RecordingListener.h"
 #include "ServiceProcess.h"
 
@@ -24,6 +25,7 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QTimer>
+#include <thread>
 #include <gtest/gtest.h>
 
 using namespace MoxOnline;
@@ -180,8 +182,21 @@ TEST_F(OnlinePlayTest, AWonGamesResultIsSentUnderTheSettingsIdentityAndItsPlaceK
     Settings::wtCity = QStringLiteral("Omsk");
     Settings::wtCountry = QStringLiteral("1-001");
     Settings::wtSex = QStringLiteral("W");
-    window.game().boardSize = 6;
+    // A game dealt from the service's ticket and won by BoardSolver's moves.
+    window.game().boardSize = 4;
+    RequestFrame ticketFrame(*http, programConfig().clientTag);
+    const auto ticket = GiveTicket(ticketFrame, Settings::wtServerPlain, 4);
+    ASSERT_TRUE(ticket);
+    const std::string moves = BoardSolver::solve(4, ticket->seed).value();
+    window.game().gameTicket = ticket->id;
+    window.game().moveCells.clear();
+    for (char move : moves)
+        window.game().moveCells.push_back(moveCellIndex(move));
+    const int score = ScoreFor(4, int(moves.size()), 5);
+    // The service takes the result no sooner than its moves take at 40 ms each.
+    std::this_thread::sleep_for(std::chrono::milliseconds(40 * moves.size() + 200));
     onNextModal<ResultWindow>([](ResultWindow& result) {
+        EXPECT_TRUE(result.sendButton->isVisible());
         result.townEdit->setText(QStringLiteral("Tomsk"));
         result.onTownEdited();
         result.sendButton->click();
@@ -189,21 +204,38 @@ TEST_F(OnlinePlayTest, AWonGamesResultIsSentUnderTheSettingsIdentityAndItsPlaceK
         while (result.sending() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     });
-    window.online().offerResultSubmission(1234);
+    window.online().offerResultSubmission(score);
     EXPECT_EQ(window.game().tournamentPlace, 1);
     EXPECT_EQ(Settings::wtCity, "Tomsk");
 
     TopTen rows;
     RequestFrame frame(*http, programConfig().clientTag);
-    ASSERT_TRUE(ReadTopTen(frame, Settings::wtServerPlain, 6, TablePlatform::Windows, rows));
+    ASSERT_TRUE(ReadTopTen(frame, Settings::wtServerPlain, 4, TablePlatform::Windows, rows));
     EXPECT_EQ(rows[0].nick, "Anna");
     EXPECT_EQ(rows[0].city, "Tomsk");
-    EXPECT_EQ(rows[0].score, 1234);
-    EXPECT_EQ(rows[0].boardSize, "6");
+    EXPECT_EQ(rows[0].score, score);
+    EXPECT_EQ(rows[0].boardSize, "4");
 
     onNextModal<ResultWindow>([](ResultWindow&) {});
     window.online().offerResultSubmission(900);
     EXPECT_EQ(window.game().tournamentPlace, -1); // closed without sending
+}
+
+TEST_F(OnlinePlayTest, AGameDealtWithoutATicketSaysItsResultCannotBeSent)
+{
+    window.game().gameTicket.clear();
+    bool sendShown = true, noticeShown = false;
+    QString notice;
+    onNextModal<ResultWindow>([&](ResultWindow& result) {
+        sendShown = result.sendButton->isVisible();
+        noticeShown = result.cannotSendLabel->isVisible();
+        notice = result.cannotSendLabel->text();
+    });
+    window.online().offerResultSubmission(1100);
+    EXPECT_FALSE(sendShown);
+    EXPECT_TRUE(noticeShown);
+    EXPECT_EQ(notice, QStringLiteral("Dealt offline: the result cannot be sent."));
+    EXPECT_EQ(window.game().tournamentPlace, -1);
 }
 
 TEST_F(OnlinePlayTest, TheTablesWindowOpensOnTheTableChosenLastTime)

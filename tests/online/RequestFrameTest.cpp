@@ -46,6 +46,8 @@ TEST_F(FrameTest, EveryCallPutsItsExactBodyOnTheWire)
     TopTen rows;
     StatisticsTotals totals;
     const ResultEntry entry{ansi("Вася"), "Moscow", "1-001", 950, "W", 5};
+    const ResultEntry played{"Vasya", "Moscow", "1-001", 1972, "M", 4, "27ba16d03c680e74cd35b8bc",
+                             "HGFBCGFEIJFGKJFGKJNOPLKGHLKJ"};
     const struct {
         const char* call;
         std::function<void()> run;
@@ -56,6 +58,10 @@ TEST_F(FrameTest, EveryCallPutsItsExactBodyOnTheWire)
         {"ReadGamesCount 6x6 Android", [&] { ReadGamesCount(frame, wt, 6, TablePlatform::Android); }, "rgid=190"},
         {"WriteResult", [&] { WriteResult(frame, wt, entry); },
          "gid=89&nick=%C2%E0%F1%FF&city=Moscow&country=1-001&score=950&R7=W&R8=1.5&R9=5&R10=%23*"},
+        {"WriteResult of a game dealt from a ticket", [&] { WriteResult(frame, wt, played); },
+         "gid=72&nick=Vasya&city=Moscow&country=1-001&score=1972&R7=M&R8=1.5&R9=4&R10=%23*"
+         "&ticket=27ba16d03c680e74cd35b8bc&moves=HGFBCGFEIJFGKJFGKJNOPLKGHLKJ"},
+        {"GiveTicket 8x8", [&] { GiveTicket(frame, wt, 8); }, "deal=8"},
         {"ReadStat", [&] { ReadStat(frame, stat, totals); }, "gid=72"},
         {"SendStarts first", [&] { SendStarts(frame, stat, true); }, "gid=72&stat1=1&stat2=1"},
         {"SendStarts again", [&] { SendStarts(frame, stat, false); }, "gid=72&stat1=1&stat2=0"},
@@ -278,4 +284,18 @@ TEST_F(ServiceFlowTest, AStoppedServiceFailsEveryCall)
     EXPECT_FALSE(SendStarts(frame, stat(), true));
     EXPECT_FALSE(SendLike(frame, stat(), "Anna"));
     EXPECT_FALSE(SendGameStart(frame, stat()));
+}
+
+TEST(TicketAnswer, ReadsTheIdAndTheWholeSixtyFourBitSeedAndNothingElse)
+{
+    const auto ticket = readTicketAnswer("$27ba16d03c680e74cd35b8bc 18446744073709551615$", 6);
+    ASSERT_TRUE(ticket);
+    EXPECT_EQ(ticket->id, "27ba16d03c680e74cd35b8bc");
+    EXPECT_EQ(ticket->seed, 18446744073709551615ull);
+    EXPECT_EQ(ticket->boardSize, 6);
+    for (const char* answer : {"no*", "$27ba16d03c680e74cd35b8bc 18446744073709551616$",
+                               "$27ba16d03c680e74cd35b8b 1$", "$27BA16D03C680E74CD35B8BC 1$",
+                               "$27ba16d03c680e74cd35b8bc$", "$27ba16d03c680e74cd35b8bc -1$",
+                               "$27ba16d03c680e74cd35b8bc 1 2$", "*"})
+        EXPECT_FALSE(readTicketAnswer(answer, 6)) << answer;
 }

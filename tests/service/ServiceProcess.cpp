@@ -238,6 +238,8 @@ void ServiceProcess::start()
     setenv("MOXALINE_UPLOAD_SECRET", TestUploadSecret, 1);
     std::vector<std::string> args = {MOXALINE_SERVICE_PROGRAM, "--address", "127.0.0.1", "--port", "0",
                                      "--data", dataFolder_.string(), "--threads", "8"};
+    if (!replayResults)
+        args.push_back("--results-without-replay");
     args.insert(args.end(), extraArgs_.begin(), extraArgs_.end());
     const SpawnedProgram program = spawnWithOutput(args);
     pid_ = program.pid;

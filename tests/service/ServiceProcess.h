@@ -89,6 +89,11 @@ public:
     pid_t pid() const { return pid_; }
     std::string baseUrl() const;
 
+    // The tests of the other rules write results that were never played: the service they
+    // start also takes results without a deal ticket (--results-without-replay). True before
+    // start(): the service as shipped, taking only replayed results.
+    bool replayResults = false;
+
 private:
     void endWith(int signal);
 
