@@ -2,7 +2,7 @@
 // a photo's request name and the caller's address behind a proxy. A text the checks pass
 // carries none of the answers' separators.
 #include "service/ClientAddress.h"
-#include "service/Photos.h"
+#include "service/PhotoNames.h"
 #include "service/TextRules.h"
 
 #include <cstddef>

@@ -10,7 +10,6 @@
 namespace MoxService {
 namespace {
 
-constexpr std::string_view Extension = ".jpg";
 constexpr std::string_view JpegStart = "\xFF\xD8\xFF";
 // Past this many addresses counted, the ones whose window has passed are dropped.
 constexpr std::size_t AddressesKept = 10000;
@@ -44,16 +43,6 @@ std::string fromBase64(std::string_view text)
 }
 
 } // namespace
-
-std::optional<std::string> nickOfPhotoName(std::string_view requestName)
-{
-    if (requestName.size() <= Extension.size() || !requestName.ends_with(Extension))
-        return std::nullopt;
-    auto nick = MoxOnline::Utf8ToCp1251(requestName.substr(0, requestName.size() - Extension.size()));
-    if (!nick || !isNick(*nick))
-        return std::nullopt;
-    return nick;
-}
 
 std::string photoDigest(std::string_view bytes)
 {

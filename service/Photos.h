@@ -5,6 +5,7 @@
 // upload, nobody's photo yet, and becomes the member's photo only when the member confirms
 // it with the password and the digest of the bytes it sent (PhotoConfirm). An upload not
 // confirmed in time is thrown away.
+#include "service/PhotoNames.h"
 #include "service/JpegFrame.h"
 
 #include <chrono>
@@ -26,9 +27,6 @@ constexpr std::size_t LargestPhoto = 1024 * 1024;
 constexpr int PhotoWidth = 200;
 constexpr int PhotoHeight = 250;
 
-// The nick a request names as "<nick>.jpg" with the nick in UTF-8, in Windows-1251; nothing
-// unless the name is UTF-8 of a valid nick.
-std::optional<std::string> nickOfPhotoName(std::string_view requestName);
 
 // The digest of a photo's bytes as PhotoConfirm carries it: SHA-256, 64 lowercase hex digits.
 std::string photoDigest(std::string_view bytes);
