@@ -258,8 +258,9 @@ TEST_F(ServiceTest, ResultFloodFromOneAddressIsBoundedAndRefusedWritesCostNothin
     std::atomic<bool> flooding{true};
     std::atomic<int> accepted{0}, refused{0};
     const auto start = Clock::now();
+    // It floods for as long as the player plays, so that its allowance is spent at the end.
     std::thread flood([&] {
-        for (int i = 0; i < 20000 && flooding; ++i) {
+        for (int i = 0; i < 1000000 && flooding; ++i) {
             const std::string answer =
                 flooder.postPrepared("/wt", GameRequests::writeResult(90, "Flood", "Town", "1-001", 100, "M", 6), "*");
             (answer.starts_with("$") ? accepted : refused) += 1;
