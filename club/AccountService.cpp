@@ -41,9 +41,12 @@ AccountService::AccountService(HttpClient& http, ClubAddresses addresses, std::s
 {
 }
 
-std::optional<std::string> AccountService::call(const Fields& fields, BodyKind kind)
+std::optional<std::string> AccountService::call(const Fields& fields, BodyKind kind, CallKind callKind)
 {
     const QString address = QString::fromStdString(addresses_.clubAddress ? addresses_.clubAddress() : std::string());
+    const bool save = callKind == CallKind::Save;
+    http_.readTimeoutMs = save ? SaveReadTimeoutMs : ServiceFirstReadTimeoutMs;
+    http_.totalTimeoutMs = save ? SaveCallDeadlineMs : ServiceCallDeadlineMs;
     RequestFrame frame(http_, addresses_.clientTag);
     auto answer = kind == BodyKind::FieldList ? frame.postFieldList(address, fields) : frame.postPreparedBody(address, fields);
     lastCallUnanswered_ = !answer;
@@ -52,7 +55,7 @@ std::optional<std::string> AccountService::call(const Fields& fields, BodyKind k
 
 int AccountService::CreateAccount(const ZorUser& user)
 {
-    const auto answer = call(createAccountFields(user), BodyKind::Prepared);
+    const auto answer = call(createAccountFields(user), BodyKind::Prepared, CallKind::Save);
     return answer ? readCreateAccountAnswer(*answer) : 2;
 }
 
@@ -98,7 +101,7 @@ Reading<ZorGame> AccountService::ReadGameBest(const std::string& nick, const std
 
 bool AccountService::SaveGame(const std::string& nick, const std::string& pw, const ZorGame& game)
 {
-    const auto answer = call(saveGameFields(nick, pw, game), BodyKind::Prepared);
+    const auto answer = call(saveGameFields(nick, pw, game), BodyKind::Prepared, CallKind::Save);
     return answer && readSaveAnswer(*answer);
 }
 
@@ -110,14 +113,14 @@ std::optional<std::int32_t> AccountService::ReadZors(const std::string& nick, co
 
 bool AccountService::SaveZors(const std::string& nick, const std::string& pw, std::int32_t amount)
 {
-    const auto answer = call(saveZorsFields(nick, pw, amount), BodyKind::Prepared);
+    const auto answer = call(saveZorsFields(nick, pw, amount), BodyKind::Prepared, CallKind::Save);
     return answer && readSaveAnswer(*answer);
 }
 
 TransferOutcome AccountService::TransferZors(const std::string& nick, const std::string& pw, const std::string& toNick,
                                              std::int32_t amount)
 {
-    const auto answer = call(transferZorsFields(nick, pw, toNick, amount), BodyKind::Prepared);
+    const auto answer = call(transferZorsFields(nick, pw, toNick, amount), BodyKind::Prepared, CallKind::Save);
     return answer ? readTransferAnswer(*answer) : TransferOutcome::NoConnect;
 }
 
@@ -129,13 +132,13 @@ Info14 AccountService::ReadInfo(const std::string& nick)
 
 bool AccountService::SaveInfo(const std::string& nick, const std::string& pw, const Info14& info)
 {
-    const auto answer = call(saveInfoFields(nick, pw, cleanProfile(info)), BodyKind::Prepared);
+    const auto answer = call(saveInfoFields(nick, pw, cleanProfile(info)), BodyKind::Prepared, CallKind::Save);
     return answer && readSaveAnswer(*answer);
 }
 
 bool AccountService::ConfirmPhoto(const std::string& nick, const std::string& pw)
 {
-    const auto answer = call(confirmPhotoFields(nick, pw), BodyKind::Prepared);
+    const auto answer = call(confirmPhotoFields(nick, pw), BodyKind::Prepared, CallKind::Save);
     return answer && readSaveAnswer(*answer);
 }
 

@@ -80,7 +80,10 @@ public:
     bool lastCallUnanswered() const { return lastCallUnanswered_; }
 
 private:
-    std::optional<std::string> call(const MoxOnline::Fields& fields, MoxOnline::BodyKind kind);
+    // A read or a save: a save waits for its answer with the save time-outs.
+    enum class CallKind { Read, Save };
+    std::optional<std::string> call(const MoxOnline::Fields& fields, MoxOnline::BodyKind kind,
+                                    CallKind callKind = CallKind::Read);
 
     HttpClient& http_;
     ClubAddresses addresses_;

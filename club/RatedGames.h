@@ -25,16 +25,24 @@ struct ClubSession;
 struct RatedGameStep {
     MoxOnline::Reading<MoxOnline::ZorGame> game; // ok: the record was read
     bool done = false;
+    // A won game's record that was sent and whose fate is still unknown (neither its answer
+    // nor a read afterwards came): the next try checks for it before sending anything.
+    std::optional<MoxOnline::ZorGame> unanswered;
 };
 
 // Registers a new rated game: ReadGame, then one more game counted with RatingOnStart and
-// SaveGame; a failed save puts the game count and the rating back.
+// SaveGame; a failed save puts the game count and the rating back. A save whose answer never
+// came is decided by reading the record again: the record sent, held by the service, means
+// registered.
 RatedGameStep registerRatedGame(AccountService& accounts, const std::string& nick, const std::string& pw);
 // Saves a won rated game once: ReadGame afresh, RatingOnEnd with the score, the board's best
 // score raised when beaten, SaveGame. Not done when it must be asked again (nothing answered
-// or the save refused); the kept best score and rating are then put back.
+// or the save refused); the kept best score and rating are then put back. A save whose answer
+// never came is decided by reading the record again; sentBefore, the record an earlier try
+// sent without an answer, is done when the service holds it (the score is never applied twice).
 RatedGameStep saveWonRatedGame(AccountService& accounts, const std::string& nick, const std::string& pw,
-                               int boardSize, int score);
+                               int boardSize, int score,
+                               const std::optional<MoxOnline::ZorGame>& sentBefore = std::nullopt);
 
 struct RewardStep {
     int reward = 0;                            // paid, or 0 when there is none or it was refused

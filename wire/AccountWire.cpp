@@ -230,10 +230,8 @@ Reading<ZorGame> readGameAnswer(std::string_view answer)
 {
     Reading<ZorGame> reading;
     const auto record = readSingleRecord(answer);
-    if (!record) {
-        reading.ok = !IsRefusal(answer);
+    if (!record)
         return reading;
-    }
     const auto t = splitTokens(*record, ' ');
     ZorGame& g = reading.record;
     reading.ok = takeInt(t, 1, g.kon) && takeInt(t, 2, g.best) && takeInt(t, 3, g.best5) && takeInt(t, 4, g.best6)
@@ -248,10 +246,8 @@ Reading<ZorGame> readGameBestAnswer(std::string_view answer)
 {
     Reading<ZorGame> reading;
     const auto record = readSingleRecord(answer);
-    if (!record) {
-        reading.ok = !IsRefusal(answer);
+    if (!record)
         return reading;
-    }
     const auto t = splitTokens(*record, ' ');
     ZorGame& g = reading.record;
     reading.ok = takeInt(t, 1, g.kon) && takeInt(t, 2, g.best) && takeReal(t, 3, g.rating)

@@ -60,7 +60,8 @@ ZorUser loginDefaults(const std::string& nick, const std::string& pw);
 Reading<Top10Table> readTop10Answer(std::string_view answer);
 
 // ReadGame: Kon, best4..best8, rating, R1, R2. ReadGameBest: Kon, best4, rating, Sessions,
-// KonL, Score, R1, R2. No record leaves the defaults and still succeeds.
+// KonL, Score, R1, R2. An answer without a record (a refusal, or a page that some proxy or
+// portal put in the service's place) fails: a record of zeros would pass for the member's own.
 Reading<ZorGame> readGameAnswer(std::string_view answer);
 Reading<ZorGame> readGameBestAnswer(std::string_view answer);
 

@@ -146,6 +146,24 @@ TEST(GameAnswers, ReadGameAndReadGameBestTokens)
     EXPECT_FALSE(readGameAnswer("$x$").ok);
 }
 
+// An answer without a record fails both game reads: a portal page that answers 200 must not
+// pass for a record of zeros that a registration would then send back as the member's own.
+TEST(GameAnswers, AnswerWithoutRecordFails)
+{
+    const char* const answers[] = {
+        "",
+        "no*",
+        "<html><head><title>Sign in to the network</title></head><body>Accept</body></html>",
+        "ok",
+        "$",
+    };
+    for (const char* answer : answers) {
+        SCOPED_TRACE(answer);
+        EXPECT_FALSE(readGameAnswer(answer).ok);
+        EXPECT_FALSE(readGameBestAnswer(answer).ok);
+    }
+}
+
 TEST(ZorsAndInfoAnswers, RefusalsAndRecords)
 {
     EXPECT_EQ(readZorsAnswer("$125$").value(), 125);
