@@ -118,9 +118,9 @@ bool AccountService::SaveZors(const std::string& nick, const std::string& pw, st
 }
 
 TransferOutcome AccountService::TransferZors(const std::string& nick, const std::string& pw, const std::string& toNick,
-                                             std::int32_t amount)
+                                             std::int32_t amount, const std::string& transferId)
 {
-    const auto answer = call(transferZorsFields(nick, pw, toNick, amount), BodyKind::Prepared, CallKind::Save);
+    const auto answer = call(transferZorsFields(nick, pw, toNick, amount, transferId), BodyKind::Prepared, CallKind::Save);
     return answer ? readTransferAnswer(*answer) : TransferOutcome::NoConnect;
 }
 

@@ -58,8 +58,9 @@ public:
     // The reward of a rated game: the service pays it once, after the game's result was saved.
     bool SaveZors(const std::string& nick, const std::string& pw, std::int32_t amount);
     // One transaction: the sender's password is checked and nothing moves without the funds.
+    // A transfer under a transferId is made once: the same call again moves nothing.
     MoxOnline::TransferOutcome TransferZors(const std::string& nick, const std::string& pw, const std::string& toNick,
-                                std::int32_t amount);
+                                std::int32_t amount, const std::string& transferId = {});
     // The profile; empty texts when refused or unanswered.
     MoxOnline::Info14 ReadInfo(const std::string& nick);
     bool SaveInfo(const std::string& nick, const std::string& pw, const MoxOnline::Info14& info);

@@ -31,6 +31,13 @@ struct ClubSession {
     bool chairPhotoLoaded = false;
     int transferAmount = 0;              // the Zors transfer last entered on the currency tab
     std::string transferNick;
+    // A transfer sent whose answer never came: repeated, it goes under the same id, so the
+    // service makes it at most once.
+    struct SentTransfer {
+        std::string id, toNick;
+        int amount = 0;
+    };
+    std::optional<SentTransfer> unansweredTransfer;
 
     bool loggedIn() const { return AccState == LoggedIn || AccState == PlayingRated; }
     // The nick of the club's chairman: the first row of the top ten.

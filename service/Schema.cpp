@@ -107,6 +107,12 @@ CREATE TABLE IF NOT EXISTS zor_moves (
   made_at TEXT NOT NULL DEFAULT (datetime('now')),
   client_address TEXT);
 CREATE INDEX IF NOT EXISTS zor_moves_by_recipient ON zor_moves (to_member, kind, made_at);
+CREATE TABLE IF NOT EXISTS zor_transfers (
+  from_member INTEGER NOT NULL REFERENCES members (id),
+  transfer_id TEXT NOT NULL,
+  to_member INTEGER NOT NULL REFERENCES members (id),
+  amount INTEGER NOT NULL,
+  PRIMARY KEY (from_member, transfer_id));
 )";
 
 // Columns added since the first stores: a store made before gets them when it opens.
@@ -228,6 +234,12 @@ CREATE TABLE IF NOT EXISTS zor_moves (
 ALTER TABLE zor_moves ADD COLUMN IF NOT EXISTS client_address TEXT;
 CREATE INDEX IF NOT EXISTS zor_moves_by_recipient ON zor_moves (to_member, kind, made_at);
 CREATE INDEX IF NOT EXISTS zor_moves_by_address ON zor_moves (client_address, kind, made_at);
+CREATE TABLE IF NOT EXISTS zor_transfers (
+  from_member BIGINT NOT NULL REFERENCES members (id),
+  transfer_id TEXT NOT NULL,
+  to_member BIGINT NOT NULL REFERENCES members (id),
+  amount BIGINT NOT NULL,
+  PRIMARY KEY (from_member, transfer_id));
 )";
 
 } // namespace

@@ -142,9 +142,12 @@ Fields saveZorsFields(const std::string& nick, const std::string& pw, std::int32
 }
 
 Fields transferZorsFields(const std::string& nick, const std::string& pw, const std::string& toNick,
-                          std::int32_t amount)
+                          std::int32_t amount, const std::string& transferId)
 {
-    return {{"nick", nick}, {"pw", pw}, {"labelzortransfer", "0"}, {"tonick", toNick}, {"R04", number(amount)}};
+    Fields fields{{"nick", nick}, {"pw", pw}, {"labelzortransfer", "0"}, {"tonick", toNick}, {"R04", number(amount)}};
+    if (!transferId.empty())
+        fields.push_back({"transferid", transferId});
+    return fields;
 }
 
 Fields readInfoFields(const std::string& nick)

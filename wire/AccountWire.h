@@ -28,8 +28,9 @@ Fields readGameBestFields(const std::string& nick, const std::string& pw); // li
 Fields saveGameFields(const std::string& nick, const std::string& pw, const ZorGame& game); // prepared
 Fields readZorsFields(const std::string& nick, const std::string& pw);     // list
 Fields saveZorsFields(const std::string& nick, const std::string& pw, std::int32_t amount); // prepared
+// transferId: the game's id of the transfer, sent after the other fields when not empty.
 Fields transferZorsFields(const std::string& nick, const std::string& pw, const std::string& toNick,
-                          std::int32_t amount);                                               // prepared
+                          std::int32_t amount, const std::string& transferId = {});          // prepared
 Fields readInfoFields(const std::string& nick);                                               // list
 Fields saveInfoFields(const std::string& nick, const std::string& pw, const Info14& info);  // prepared
 Fields confirmPhotoFields(const std::string& nick, const std::string& pw);                   // prepared

@@ -185,3 +185,12 @@ TEST(TransferAnswer, EachWordHasItsOutcome)
     EXPECT_EQ(readCreateAccountAnswer("ok is*"), 1);
     EXPECT_EQ(readCreateAccountAnswer("no*"), 2);
 }
+
+// The transfer's id travels after the design's fields, which keep their order and bytes.
+TEST(TransferFields, TheIdComesLast)
+{
+    EXPECT_EQ(encodePreparedBody(transferZorsFields("Anna", "pw1", "Vasya", 100)),
+              "nick=Anna&pw=pw1&labelzortransfer=0&tonick=Vasya&R04=100");
+    EXPECT_EQ(encodePreparedBody(transferZorsFields("Anna", "pw1", "Vasya", 100, "0f3c9a7e-51d2")),
+              "nick=Anna&pw=pw1&labelzortransfer=0&tonick=Vasya&R04=100&transferid=0f3c9a7e-51d2");
+}

@@ -1,5 +1,6 @@
 // The club window and the profile editor off screen, against the running service.
 #include "ClubServiceFixture.h"
+#include "LosingProxy.h"
 #include "bench/SilentListener.h"
 
 #include "club/AccountTabRules.h"
@@ -345,6 +346,47 @@ TEST_F(ClubWindowTest, TransferButtonAndRefusals)
     EXPECT_EQ(yes.notices, QStringList({"There is no club member with that nick!", "Transfer is successful!"}));
     EXPECT_EQ(anna.CurUser.r04, 15);
     EXPECT_EQ(accounts->ReadZors("Vasya", "secret1").value(), 5);
+}
+
+// A transfer whose answer is lost: the balance is read again at once, and the player's repeat
+// of the same transfer goes under the same id, so the Zors move once.
+TEST_F(ClubWindowTest, ATransferWhoseAnswerWasLostMovesOnce)
+{
+    ClubSession anna, vasya;
+    joinAs(anna, "Anna");
+    joinAs(vasya, "Vasya");
+    ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Anna", "500"}), 0);
+    anna.CurUser.r04 = 500;
+    LosingProxy proxy(service.port());
+    ClubAddresses viaProxy = addresses();
+    viaProxy.clubAddress = [base = proxy.baseUrl()] { return base + "/club"; };
+    ClubWindow window(anna, viaProxy, context());
+    window.show();
+    ASSERT_TRUE(window.waitForClub(30000));
+    window.tabs->setCurrentIndex(ClubWindow::ZorsTab);
+    window.transferAmountSpin->setValue(100);
+    window.onTransferNickEdited("Vasya");
+    ModalCloser yes(true);
+    proxy.loseAnswers({"labelzortransfer"});
+    window.transferButton->click();
+    ASSERT_TRUE(window.waitForClub(30000));
+    EXPECT_EQ(proxy.lost(), 1);
+    EXPECT_EQ(anna.CurUser.r04, 400); // read again: the tab shows what the service holds
+    EXPECT_EQ(window.transferAmountSpin->maximum(), 400);
+
+    window.transferAmountSpin->setValue(100);
+    window.transferButton->click();
+    ASSERT_TRUE(window.waitForClub(30000));
+    EXPECT_EQ(yes.notices, QStringList({"No Connect!", "Transfer is successful!"}));
+    EXPECT_EQ(anna.CurUser.r04, 400);
+    EXPECT_EQ(accounts->ReadZors("Anna", "secret1").value(), 400);
+    EXPECT_EQ(accounts->ReadZors("Vasya", "secret1").value(), 100);
+
+    // Another transfer after it gets an id of its own.
+    window.transferButton->click();
+    ASSERT_TRUE(window.waitForClub(30000));
+    EXPECT_EQ(accounts->ReadZors("Anna", "secret1").value(), 300);
+    EXPECT_EQ(accounts->ReadZors("Vasya", "secret1").value(), 200);
 }
 
 TEST(ProfilePhotoTest, OnlyAJpegOf200By250IsTaken)
