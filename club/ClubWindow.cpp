@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -29,6 +30,19 @@
 using namespace MoxOnline;
 
 namespace {
+
+// The style of the password edit: a hidden password shows "#" for each character. Qt asks the
+// mask character of the widget's style (a style sheet's setting does not reach it there).
+class PasswordMaskStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '#';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 constexpr int ClientWidth = 730;
 constexpr int ClientHeight = 610;
@@ -433,7 +447,11 @@ void ClubWindow::styleFieldControls()
         w->setStyleSheet(look);
     }
     // A hidden password shows "#" for each character.
-    passwordEdit->setStyleSheet(look + QStringLiteral(" lineedit-password-character: 35;"));
+    auto* mask = new PasswordMaskStyle;
+    mask->setParent(passwordEdit);
+    passwordEdit->setStyle(mask);
+    passwordEdit->setEchoMode(QLineEdit::Normal); // the mask character is taken when hiding
+    passwordEdit->setEchoMode(hidePasswordBox_->isChecked() ? QLineEdit::Password : QLineEdit::Normal);
     Font tahoma = canvasFont(21, clr::Maroon);
     tahoma.name = QStringLiteral("Tahoma");
     transferAmountSpin->setFont(makeQFont(tahoma));

@@ -117,6 +117,7 @@ void ResultWindow::styleControls()
         applyOkButtonLook(button, 22);
         button->setHeightClass(Z30);
     }
+    sendButton->setGreyWhenDisabled(true); // a sent result cannot be sent again: it shows
     // Yellow on the dark background, as the labels of the club and statistics windows.
     for (QLabel* l : {nickLabel, countryLabel, townLabel, sexLabel}) {
         l->setFont(makeQFont(comicSans(24)));

@@ -389,6 +389,19 @@ TEST_F(ClubWindowTest, ATransferWhoseAnswerWasLostMovesOnce)
     EXPECT_EQ(accounts->ReadZors("Vasya", "secret1").value(), 200);
 }
 
+TEST_F(ClubWindowTest, AHiddenPasswordShowsHashes)
+{
+    ClubSession session;
+    ClubWindow window(session, addresses(), context());
+    window.show();
+    ASSERT_TRUE(window.waitForClub(30000));
+    window.passwordEdit->setText(QStringLiteral("secret1"));
+    window.passwordEdit->setEchoMode(QLineEdit::Password);
+    EXPECT_EQ(window.passwordEdit->displayText(), QStringLiteral("#######"));
+    window.passwordEdit->setEchoMode(QLineEdit::Normal);
+    EXPECT_EQ(window.passwordEdit->displayText(), QStringLiteral("secret1"));
+}
+
 TEST(ProfilePhotoTest, OnlyAJpegOf200By250IsTaken)
 {
     QTemporaryDir dir;

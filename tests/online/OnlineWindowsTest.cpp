@@ -427,3 +427,30 @@ TEST(StatisticsGrid, RowColoursRunToWhite)
     EXPECT_EQ(gradientLineColour(row, 1, 2), rgbColor(230, 230, 255));
     EXPECT_EQ(gradientLineColour(rgbColor(205, 205, 255), 1, 2), rgbColor(230, 230, 255)); // 230 is even
 }
+
+// A used Send or "I like this game!" is disabled, and it shows: its caption turns silver.
+TEST(UsedButtons, SendAndLikeLookDisabled)
+{
+    RecordingListener listener("*");
+    Workers workers;
+    QImage backdrop = background();
+    TournamentIdentity identity;
+    ResultWindow result(workers.line, address(listener.url()), 5, 1150, identity, flags(), &backdrop);
+    result.onShow();
+    StatisticsWindow statistics(workers.line, address(listener.url("/stat")), false, QStringLiteral("Anna"), &backdrop);
+    statistics.onShow();
+    workers.settle();
+    for (PillButton* button : {result.sendButton, statistics.likeButton}) {
+        SCOPED_TRACE(button->text().toStdString());
+        button->setEnabled(true);
+        const QImage enabled = button->grab().toImage();
+        button->setEnabled(false);
+        const QImage disabled = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_NE(enabled.convertToFormat(QImage::Format_RGB32), disabled);
+        int silver = 0;
+        for (int y = 0; y < disabled.height(); ++y)
+            for (int x = 0; x < disabled.width(); ++x)
+                silver += disabled.pixel(x, y) == qRgb(192, 192, 192);
+        EXPECT_GT(silver, 10);
+    }
+}
