@@ -337,6 +337,8 @@ void ClubWindow::placeControls()
     clubCaption_->setGeometry(58, 5, 605, 48);
     tabs = new QTabWidget(this);
     tabs->setGeometry(5, 60, 710, 480);
+    // Tab headers of 22 pixels leave each page room for its whole picture (702 x 452).
+    tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 22px; }"));
     for (int i = 0; i < 6; ++i) {
         auto* page = new QWidget;
         tabs->addTab(page, QString());

@@ -150,6 +150,12 @@ TEST_F(ClubWindowTest, RendersEveryTab)
         if (qEnvironmentVariableIsSet("CLUB_SHOTS"))
             shot.save(QStringLiteral("%1/club-tab%2.png").arg(qEnvironmentVariable("CLUB_SHOTS")).arg(tab));
         EXPECT_EQ(shot.size(), QSize(730, 610));
+        // The tab's whole picture shows: its page holds all of it, down to the bottom row.
+        const QWidget* page = window.tabs->currentWidget();
+        EXPECT_GE(page->width(), 702) << "tab " << tab;
+        EXPECT_GE(page->height(), 452) << "tab " << tab;
+        EXPECT_EQ(window.tabPictures[std::size_t(tab)]->visibleRegion().boundingRect(), QRect(0, 0, 702, 452))
+            << "tab " << tab;
     }
 }
 
