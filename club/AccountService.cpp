@@ -4,6 +4,7 @@
 #include "wire/AnswerShapes.h"
 #include "wire/Cp1251.h"
 #include "online/RequestFrame.h"
+#include "club/ClubTabPainting.h"
 #include "platform/Http.h"
 #include "platform/JpegPicture.h"
 #include "platform/TextCodec.h"
@@ -14,7 +15,6 @@ using namespace MoxOnline;
 
 namespace {
 
-constexpr int LargestPhotoSide = 2000;
 // The upload of a photo of at most LargestPhotoBytes, connection included.
 constexpr int PhotoUploadTimeoutMs = 30000;
 
@@ -159,8 +159,11 @@ bool AccountService::LoadPhoto(const std::string& nick, JpegPicture& picture)
     lastCallUnanswered_ = result.status == 0;
     if (!result.ok || result.body.size() > LargestPhotoBytes)
         return false;
-    picture.setSizeLimit(LargestPhotoSide, LargestPhotoSide);
-    return picture.loadFromBytes(result.body);
+    picture.setSizeLimit(PhotoWidth, PhotoHeight); // a larger one is not even decoded
+    if (picture.loadFromBytes(result.body) && picture.width() == PhotoWidth && picture.height() == PhotoHeight)
+        return true;
+    picture = JpegPicture();
+    return false;
 }
 
 bool AccountService::UploadPhoto(const std::string& nick, const QByteArray& jpegBytes)

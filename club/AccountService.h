@@ -67,8 +67,8 @@ public:
     // Makes the photo just uploaded the member's own.
     bool ConfirmPhoto(const std::string& nick, const std::string& pw);
 
-    // Downloads the member's photo into picture; false when there is none or it is no JPEG
-    // of at most LargestPhotoBytes and 2000 x 2000 pixels.
+    // Downloads the member's photo into picture; false (and picture empty) when there is none
+    // or it is no JPEG of at most LargestPhotoBytes and exactly 200 x 250 pixels.
     bool LoadPhoto(const std::string& nick, JpegPicture& picture);
     // Stores the JPEG bytes as "<nick>.jpg" on the upload server in passive mode.
     bool UploadPhoto(const std::string& nick, const QByteArray& jpegBytes);

@@ -1,6 +1,7 @@
 // The club window and the profile editor off screen, against the running service.
 #include "ClubServiceFixture.h"
 #include "LosingProxy.h"
+#include "../online/RecordingListener.h"
 #include "bench/SilentListener.h"
 
 #include "club/AccountTabRules.h"
@@ -20,6 +21,7 @@
 #include <thread>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
@@ -218,6 +220,81 @@ TEST(TabBackground, GradientRunsFromTopColourToBottomColour)
     paintTabBackground(canvas);
     EXPECT_EQ(canvas.pixel(0, 0), hexColor(0x6464FF));
     EXPECT_EQ(canvas.pixel(701, 451), hexColor(0x64FFFF));
+}
+
+// Only a JPEG of exactly 200 x 250 is a member's photo: anything else downloaded is no photo.
+TEST(PhotoDownload, OnlyAJpegOf200By250IsShown)
+{
+    RecordingListener photoHost;
+    ClubAddresses addresses;
+    addresses.photoFolder = Hidden::HideString(photoHost.url("/photos/"), Hidden::PasswordKey);
+    HttpClient http;
+    AccountService accounts(http, addresses);
+    QByteArray png;
+    {
+        QImage image(200, 250, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool shown;
+    } cases[] = {
+        {"200 x 250", jpegOfSize(200, 250), true},     {"1500 x 1500", jpegOfSize(1500, 1500), false},
+        {"250 x 200", jpegOfSize(250, 200), false},    {"200 x 251", jpegOfSize(200, 251), false},
+        {"199 x 250", jpegOfSize(199, 250), false},    {"100 x 125", jpegOfSize(100, 125), false},
+        {"PNG 200 x 250", png, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        photoHost.answerWith(c.bytes.toStdString(), "image/jpeg");
+        JpegPicture picture;
+        EXPECT_EQ(accounts.LoadPhoto("Anna", picture), c.shown);
+        EXPECT_EQ(picture.empty(), !c.shown);
+    }
+}
+
+// A photo is drawn inside its box only; a picture of another size shows as no photo.
+TEST(PhotoDrawing, APhotoStaysInItsBox)
+{
+    const auto paint = [](const QImage& photo, bool loaded) {
+        ClubSession session;
+        session.Top10[0].sex = "M";
+        session.chairPhotoLoaded = loaded;
+        if (loaded) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            photo.save(&buffer, "JPG", 90);
+            EXPECT_TRUE(session.chairPhoto.loadFromBytes(bytes));
+        }
+        QImage image(TabPictureWidth, TabPictureHeight, QImage::Format_RGB32);
+        Canvas canvas(&image);
+        PaintChairmanTab(canvas, session);
+        return image;
+    };
+    const QImage none = paint({}, false);
+    const QRect box(30, 60, 200, 250);
+    const struct {
+        int width, height;
+        bool shown;
+    } cases[] = {{200, 250, true}, {1500, 1500, false}, {400, 500, false}, {100, 100, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        QImage photo(c.width, c.height, QImage::Format_RGB32);
+        photo.fill(QColor(200, 120, 40));
+        const QImage painted = paint(photo, true);
+        EXPECT_EQ(painted.copy(box) != none.copy(box), c.shown);
+        QImage outside = painted, outsideNone = none;
+        for (QImage* image : {&outside, &outsideNone})
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    image->setPixel(x, y, 0);
+        EXPECT_EQ(outside, outsideNone);
+    }
 }
 
 TEST_F(ClubWindowTest, GameUnderWayLocksTheAccount)
