@@ -331,8 +331,8 @@ void ClubWindow::repaintReadTabs()
 
 void ClubWindow::placeControls()
 {
-    clubIcon_ = new ImageBox(this);
-    clubIcon_->setGeometry(5, 5, 48, 48);
+    clubIcon = new ImageBox(this);
+    clubIcon->setGeometry(5, 5, 48, 48);
     clubCaption_ = new ImageBox(this);
     clubCaption_->setGeometry(58, 5, 605, 48);
     tabs = new QTabWidget(this);
@@ -375,9 +375,9 @@ void ClubWindow::placeAccountControls(QWidget* page)
     cityEdit = edit(240, 89, 15);
     eMailEdit = edit(240, 163, 30);
     countryNameEdit_ = edit(10, 313, 15);
-    registrationEdit_ = edit(240, 313, 20);
+    registrationEdit = edit(240, 313, 20);
     countryNameEdit_->setEnabled(false);
-    registrationEdit_->setEnabled(false);
+    registrationEdit->setEnabled(false);
     nickEdit->setValidator(new AccountCharacterValidator(true, nickEdit));
     cityEdit->setValidator(new AccountCharacterValidator(true, cityEdit));
     passwordEdit->setValidator(new AccountCharacterValidator(false, passwordEdit));
@@ -443,7 +443,7 @@ void ClubWindow::styleFieldControls()
     const QFont font = makeQFont(f);
     const QString look = QStringLiteral("background-color: #FFFFC8; color: #FF0000;");
     for (QWidget* w : std::initializer_list<QWidget*>{nickEdit, passwordEdit, cityEdit, eMailEdit, countryNameEdit_,
-                                                      registrationEdit_, continentList_, countryList_, sexList_,
+                                                      registrationEdit, continentList_, countryList_, sexList_,
                                                       hidePasswordBox_, ratingBox}) {
         w->setFont(font);
         w->setStyleSheet(look);
@@ -533,7 +533,7 @@ void ClubWindow::paintTab(int index)
 
 void ClubWindow::DrawClubIcon()
 {
-    paintAccountIcon(*clubIcon_, backgroundImage_, accountLamp(session_.AccState));
+    paintAccountIcon(*clubIcon, backgroundImage_, accountLamp(session_.AccState));
 }
 
 bool ClubWindow::accountLocked() const

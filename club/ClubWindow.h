@@ -73,6 +73,9 @@ public:
     PillButton* loginButton = nullptr;
     PillButton* saveLoginButton = nullptr;
     PillButton* deleteLoginButton = nullptr;
+    QLineEdit* registrationEdit = nullptr;
+    // The account lamp of the window's corner.
+    ImageBox* clubIcon = nullptr;
     // Zors, about me
     QSpinBox* transferAmountSpin = nullptr;
     QLineEdit* transferNickEdit = nullptr;
@@ -187,7 +190,6 @@ private:
     bool saveLoginAllowed_ = false;
     bool filling_ = false;
 
-    ImageBox* clubIcon_ = nullptr;
     ImageBox* clubCaption_ = nullptr;
     PillButton* okButton_ = nullptr;
     QCheckBox* hidePasswordBox_ = nullptr;
@@ -195,7 +197,6 @@ private:
     CountryComboBox* countryList_ = nullptr;
     QLineEdit* countryNameEdit_ = nullptr;
     QComboBox* sexList_ = nullptr;
-    QLineEdit* registrationEdit_ = nullptr;
     AnimatedGif* accountStar_ = nullptr;
     PillButton* refreshResultsButton_ = nullptr;
     PillButton* refreshTop10Button_ = nullptr;

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QMessageBox>
 #include <QCheckBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -373,6 +374,51 @@ TEST_F(ClubWindowTest, NewPlayerCreatesAnAccountAndSavesTheLoginOnceThePointerMo
     emit window.tabPictures[ClubWindow::AccountTab]->mouseMove(5, 5);
     window.passwordEdit->insert(QStringLiteral("2"));
     EXPECT_TRUE(window.saveLoginButton->isEnabled());
+}
+
+// Right after "Create an account" and its Ok the window is logged in, and looks it, even when
+// the reads that follow go unanswered; the first click on the login button signs out, the
+// next logs in again.
+TEST_F(ClubWindowTest, ANewAccountShowsLoggedInAtOnce)
+{
+    LosingProxy proxy(service.port());
+    ClubAddresses viaProxy = addresses();
+    viaProxy.clubAddress = [base = proxy.baseUrl()] { return base + "/club"; };
+    ClubSession session;
+    ClubWindow window(session, viaProxy, context());
+    window.show();
+    ASSERT_TRUE(window.waitForClub(30000));
+    const QImage loggedOutIcon = window.clubIcon->picture().copy();
+    for (auto [edit, text] : {std::pair{window.nickEdit, "Anna"}, {window.cityEdit, "Omsk"},
+                              {window.passwordEdit, "secret1"}, {window.eMailEdit, "anna@mail.ru"}}) {
+        edit->clear();
+        edit->insert(QString::fromLatin1(text));
+    }
+    ASSERT_TRUE(window.createButton->isEnabled());
+    proxy.loseAnswers({"label1", "label0"}); // the member count and the login read after it
+    {
+        ModalCloser closer;
+        window.createButton->click();
+        ASSERT_TRUE(window.waitForClub(30000));
+        EXPECT_EQ(closer.notices, QStringList({"Your account has been successfully created!"}));
+    }
+    EXPECT_EQ(proxy.lost(), 2);
+    EXPECT_EQ(session.AccState, LoggedIn);
+    EXPECT_EQ(window.loginButton->text(), "Sign out");
+    EXPECT_EQ(window.registrationEdit->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(window.cityEdit->text(), "Omsk");
+    EXPECT_NE(window.clubIcon->picture(), loggedOutIcon);
+    EXPECT_TRUE(window.loginButton->isEnabled());
+
+    window.loginButton->click();
+    EXPECT_EQ(session.AccState, NotLoggedIn);
+    EXPECT_EQ(window.loginButton->text(), "Login to account");
+    EXPECT_EQ(window.registrationEdit->text(), "00.00.0000");
+    EXPECT_EQ(window.clubIcon->picture(), loggedOutIcon);
+    window.loginButton->click();
+    ASSERT_TRUE(window.waitForClub(30000));
+    EXPECT_EQ(session.AccState, LoggedIn);
+    EXPECT_EQ(window.loginButton->text(), "Sign out");
 }
 
 TEST_F(ClubWindowTest, WrongPasswordReportsLoginFailed)
