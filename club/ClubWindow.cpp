@@ -449,9 +449,13 @@ void ClubWindow::styleFieldControls()
         w->setStyleSheet(look);
     }
     // A hidden password shows "#" for each character.
-    auto* mask = new PasswordMaskStyle;
-    mask->setParent(passwordEdit);
-    passwordEdit->setStyle(mask);
+    // The style outlives the edit: the window owns it, and its pages (the edit's parents)
+    // were made before it, so they go first.
+    if (!passwordMask_) {
+        passwordMask_ = new PasswordMaskStyle;
+        passwordMask_->setParent(this);
+    }
+    passwordEdit->setStyle(passwordMask_);
     passwordEdit->setEchoMode(QLineEdit::Normal); // the mask character is taken when hiding
     passwordEdit->setEchoMode(hidePasswordBox_->isChecked() ? QLineEdit::Password : QLineEdit::Normal);
     Font tahoma = canvasFont(21, clr::Maroon);

@@ -28,6 +28,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QStyle;
 class QSpinBox;
 class QTabWidget;
 struct ClubSession;
@@ -198,6 +199,7 @@ private:
     QLineEdit* countryNameEdit_ = nullptr;
     QComboBox* sexList_ = nullptr;
     AnimatedGif* accountStar_ = nullptr;
+    QStyle* passwordMask_ = nullptr; // the password edit's style: "#" as the mask character
     PillButton* refreshResultsButton_ = nullptr;
     PillButton* refreshTop10Button_ = nullptr;
     PillButton* refreshZorsButton_ = nullptr;
