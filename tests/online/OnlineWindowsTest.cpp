@@ -446,6 +446,8 @@ TEST(UsedButtons, SendAndLikeLookDisabled)
         const QImage enabled = button->grab().toImage();
         button->setEnabled(false);
         const QImage disabled = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(button->greyWhenDisabled());
+        EXPECT_FALSE(button->isEnabled());
         EXPECT_NE(enabled.convertToFormat(QImage::Format_RGB32), disabled);
         int silver = 0;
         for (int y = 0; y < disabled.height(); ++y)
