@@ -4,6 +4,7 @@
 #include "wire/AnswerShapes.h"
 #include "wire/Cp1251.h"
 #include "online/RequestFrame.h"
+#include "club/ClubTabPainting.h"
 #include "platform/Http.h"
 #include "platform/JpegPicture.h"
 #include "platform/TextCodec.h"
@@ -15,7 +16,6 @@ using namespace MoxOnline;
 
 namespace {
 
-constexpr int LargestPhotoSide = 2000;
 // The upload of a photo of at most LargestPhotoBytes, connection included.
 constexpr int PhotoUploadTimeoutMs = 30000;
 
@@ -42,9 +42,12 @@ AccountService::AccountService(HttpClient& http, ClubAddresses addresses, std::s
 {
 }
 
-std::optional<std::string> AccountService::call(const Fields& fields, BodyKind kind)
+std::optional<std::string> AccountService::call(const Fields& fields, BodyKind kind, CallKind callKind)
 {
     const QString address = QString::fromStdString(addresses_.clubAddress ? addresses_.clubAddress() : std::string());
+    const bool save = callKind == CallKind::Save;
+    http_.readTimeoutMs = save ? SaveReadTimeoutMs : ServiceFirstReadTimeoutMs;
+    http_.totalTimeoutMs = save ? SaveCallDeadlineMs : ServiceCallDeadlineMs;
     RequestFrame frame(http_, addresses_.clientTag);
     auto answer = kind == BodyKind::FieldList ? frame.postFieldList(address, fields) : frame.postPreparedBody(address, fields);
     lastCallUnanswered_ = !answer;
@@ -53,7 +56,7 @@ std::optional<std::string> AccountService::call(const Fields& fields, BodyKind k
 
 int AccountService::CreateAccount(const ZorUser& user)
 {
-    const auto answer = call(createAccountFields(user), BodyKind::Prepared);
+    const auto answer = call(createAccountFields(user), BodyKind::Prepared, CallKind::Save);
     return answer ? readCreateAccountAnswer(*answer) : 2;
 }
 
@@ -102,7 +105,7 @@ bool AccountService::SaveGame(const std::string& nick, const std::string& pw, co
 {
     Fields fields = saveGameFields(nick, pw, game);
     fields.insert(fields.end(), played.begin(), played.end());
-    const auto answer = call(fields, BodyKind::Prepared);
+    const auto answer = call(fields, BodyKind::Prepared, CallKind::Save);
     return answer && readSaveAnswer(*answer);
 }
 
@@ -114,14 +117,14 @@ std::optional<std::int32_t> AccountService::ReadZors(const std::string& nick, co
 
 bool AccountService::SaveZors(const std::string& nick, const std::string& pw, std::int32_t amount)
 {
-    const auto answer = call(saveZorsFields(nick, pw, amount), BodyKind::Prepared);
+    const auto answer = call(saveZorsFields(nick, pw, amount), BodyKind::Prepared, CallKind::Save);
     return answer && readSaveAnswer(*answer);
 }
 
 TransferOutcome AccountService::TransferZors(const std::string& nick, const std::string& pw, const std::string& toNick,
-                                             std::int32_t amount)
+                                             std::int32_t amount, const std::string& transferId)
 {
-    const auto answer = call(transferZorsFields(nick, pw, toNick, amount), BodyKind::Prepared);
+    const auto answer = call(transferZorsFields(nick, pw, toNick, amount, transferId), BodyKind::Prepared, CallKind::Save);
     return answer ? readTransferAnswer(*answer) : TransferOutcome::NoConnect;
 }
 
@@ -133,7 +136,7 @@ Info14 AccountService::ReadInfo(const std::string& nick)
 
 bool AccountService::SaveInfo(const std::string& nick, const std::string& pw, const Info14& info)
 {
-    const auto answer = call(saveInfoFields(nick, pw, cleanProfile(info)), BodyKind::Prepared);
+    const auto answer = call(saveInfoFields(nick, pw, cleanProfile(info)), BodyKind::Prepared, CallKind::Save);
     return answer && readSaveAnswer(*answer);
 }
 
@@ -141,7 +144,7 @@ bool AccountService::ConfirmPhoto(const std::string& nick, const std::string& pw
 {
     if (uploadedDigest_.empty())
         return false;
-    const auto answer = call(confirmPhotoFields(nick, pw, uploadedDigest_), BodyKind::Prepared);
+    const auto answer = call(confirmPhotoFields(nick, pw, uploadedDigest_), BodyKind::Prepared, CallKind::Save);
     return answer && readSaveAnswer(*answer);
 }
 
@@ -162,8 +165,11 @@ bool AccountService::LoadPhoto(const std::string& nick, JpegPicture& picture)
     lastCallUnanswered_ = result.status == 0;
     if (!result.ok || result.body.size() > LargestPhotoBytes)
         return false;
-    picture.setSizeLimit(LargestPhotoSide, LargestPhotoSide);
-    return picture.loadFromBytes(result.body);
+    picture.setSizeLimit(PhotoWidth, PhotoHeight); // a larger one is not even decoded
+    if (picture.loadFromBytes(result.body) && picture.width() == PhotoWidth && picture.height() == PhotoHeight)
+        return true;
+    picture = JpegPicture();
+    return false;
 }
 
 bool AccountService::UploadPhoto(const std::string& nick, const QByteArray& jpegBytes)

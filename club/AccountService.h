@@ -61,8 +61,9 @@ public:
     // The reward of a rated game: the service pays it once, after the game's result was saved.
     bool SaveZors(const std::string& nick, const std::string& pw, std::int32_t amount);
     // One transaction: the sender's password is checked and nothing moves without the funds.
+    // A transfer under a transferId is made once: the same call again moves nothing.
     MoxOnline::TransferOutcome TransferZors(const std::string& nick, const std::string& pw, const std::string& toNick,
-                                std::int32_t amount);
+                                std::int32_t amount, const std::string& transferId = {});
     // The profile; empty texts when refused or unanswered.
     MoxOnline::Info14 ReadInfo(const std::string& nick);
     bool SaveInfo(const std::string& nick, const std::string& pw, const MoxOnline::Info14& info);
@@ -71,8 +72,8 @@ public:
     // the member's nick becomes the member's photo. False when nothing was uploaded.
     bool ConfirmPhoto(const std::string& nick, const std::string& pw);
 
-    // Downloads the member's photo into picture; false when there is none or it is no JPEG
-    // of at most LargestPhotoBytes and 2000 x 2000 pixels.
+    // Downloads the member's photo into picture; false (and picture empty) when there is none
+    // or it is no JPEG of at most LargestPhotoBytes and exactly 200 x 250 pixels.
     bool LoadPhoto(const std::string& nick, JpegPicture& picture);
     // Stores the JPEG bytes as "<nick>.jpg" on the upload server in passive mode.
     bool UploadPhoto(const std::string& nick, const QByteArray& jpegBytes);
@@ -85,7 +86,10 @@ public:
     bool lastCallUnanswered() const { return lastCallUnanswered_; }
 
 private:
-    std::optional<std::string> call(const MoxOnline::Fields& fields, MoxOnline::BodyKind kind);
+    // A read or a save: a save waits for its answer with the save time-outs.
+    enum class CallKind { Read, Save };
+    std::optional<std::string> call(const MoxOnline::Fields& fields, MoxOnline::BodyKind kind,
+                                    CallKind callKind = CallKind::Read);
 
     HttpClient& http_;
     ClubAddresses addresses_;

@@ -81,7 +81,7 @@ void ClubWindow::FillAccountTab()
     passwordEdit->setText(fromAnsi(u.pw));
     cityEdit->setText(fromAnsi(u.city));
     eMailEdit->setText(fromAnsi(u.eMail));
-    registrationEdit_->setText(session_.loggedIn() ? fromAnsi(u.dateR) : QStringLiteral("00.00.0000"));
+    registrationEdit->setText(session_.loggedIn() ? fromAnsi(u.dateR) : QStringLiteral("00.00.0000"));
     loginButton->setText(Tx(session_.loggedIn() ? tp::club::SignOut : tp::club::LoginToAccount));
     createButton->setText(Tx(tp::club::CreateAccount));
     saveLoginButton->setText(Tx(tp::club::Save));
@@ -229,7 +229,11 @@ void ClubWindow::onCreateClick()
                      PaintAccountTab();
                      return;
                  }
+                 // The new member is logged in: the window says so at once, before any read.
                  session_.AccState = rated ? PlayingRated : LoggedIn;
+                 session_.CurUser.pwC = Hidden::HideString(session_.CurUser.pw, Hidden::PasswordKey);
+                 DrawClubIcon();
+                 PaintAccountTab();
                  readAfterJoining();
              });
 }
@@ -256,8 +260,11 @@ void ClubWindow::readAfterJoining()
             ClubSession& s = session_;
             s.MembersCount = joined.membersCount;
             s.membersLoaded = s.MembersCount >= 0;
-            s.CurUser = joined.login.record;
-            s.CurUser.pwC = Hidden::HideString(joined.login.record.pw, Hidden::PasswordKey);
+            // A login read that went unanswered keeps the account as it was created.
+            if (joined.login.ok) {
+                s.CurUser = joined.login.record;
+                s.CurUser.pwC = Hidden::HideString(joined.login.record.pw, Hidden::PasswordKey);
+            }
             applyRatingRecord(s, joined.record);
             s.ownPhotoLoaded = false;
             s.CurUser.info = joined.info;

@@ -5,6 +5,7 @@
 #include "wire/AccountRecords.h"
 #include "platform/JpegPicture.h"
 
+#include <optional>
 #include <string>
 
 // The account state of the player.
@@ -16,6 +17,8 @@ struct ClubSession {
     bool RatingGameOn = false;           // a rated game is registered with the service
     MoxOnline::ZorGame CurGame;          // the member's rating record
     bool gameLoaded = false;             // the last ReadGame / ReadGameBest succeeded
+    // The won game's record last sent without an answer or a read to settle it (RatedGames.h).
+    std::optional<MoxOnline::ZorGame> unansweredSave;
     MoxOnline::Top10Table Top10;         // the club's best rated players; row 0 is the chairman
     bool top10Loaded = false;
     MoxOnline::Info14 ChairInfo;         // the chairman's profile
@@ -28,6 +31,13 @@ struct ClubSession {
     bool chairPhotoLoaded = false;
     int transferAmount = 0;              // the Zors transfer last entered on the currency tab
     std::string transferNick;
+    // A transfer sent whose answer never came: repeated, it goes under the same id, so the
+    // service makes it at most once.
+    struct SentTransfer {
+        std::string id, toNick;
+        int amount = 0;
+    };
+    std::optional<SentTransfer> unansweredTransfer;
 
     bool loggedIn() const { return AccState == LoggedIn || AccState == PlayingRated; }
     // The nick of the club's chairman: the first row of the top ten.

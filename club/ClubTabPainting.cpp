@@ -88,9 +88,12 @@ void cardRow(Canvas& canvas, int i, int bandTop, const QImage& icon, const QStri
     }
 }
 
+// A member's photo in its 200 x 250 box: a picture of any other size shows as no photo, and
+// nothing is drawn outside the box.
 void photo(Canvas& canvas, int x, int y, bool loaded, const QImage& picture, const std::string& sex)
 {
-    canvas.draw(x, y, loaded ? picture : noPhoto(sex));
+    const bool shown = loaded && picture.size() == QSize(PhotoWidth, PhotoHeight);
+    canvas.draw(x, y, (shown ? picture : noPhoto(sex)).copy(0, 0, PhotoWidth, PhotoHeight));
     canvas.draw(x - 20, y - 20, clubPicture(QStringLiteral("GAcFrame")));
 }
 

@@ -11,6 +11,9 @@ struct ClubSession;
 
 constexpr int TabPictureWidth = 702;
 constexpr int TabPictureHeight = 452;
+// A member's photo: a JPEG picture of exactly this size, or none.
+constexpr int PhotoWidth = 200;
+constexpr int PhotoHeight = 250;
 
 // #6464FF at the top to #64FFFF at the bottom over the whole picture.
 void paintTabBackground(Canvas& canvas);

@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -29,6 +30,19 @@
 using namespace MoxOnline;
 
 namespace {
+
+// The style of the password edit: a hidden password shows "#" for each character. Qt asks the
+// mask character of the widget's style (a style sheet's setting does not reach it there).
+class PasswordMaskStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '#';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 constexpr int ClientWidth = 730;
 constexpr int ClientHeight = 610;
@@ -314,12 +328,14 @@ void ClubWindow::repaintReadTabs()
 
 void ClubWindow::placeControls()
 {
-    clubIcon_ = new ImageBox(this);
-    clubIcon_->setGeometry(5, 5, 48, 48);
+    clubIcon = new ImageBox(this);
+    clubIcon->setGeometry(5, 5, 48, 48);
     clubCaption_ = new ImageBox(this);
     clubCaption_->setGeometry(58, 5, 605, 48);
     tabs = new QTabWidget(this);
     tabs->setGeometry(5, 60, 710, 480);
+    // Tab headers of 22 pixels leave each page room for its whole picture (702 x 452).
+    tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 22px; }"));
     for (int i = 0; i < 6; ++i) {
         auto* page = new QWidget;
         tabs->addTab(page, QString());
@@ -356,9 +372,9 @@ void ClubWindow::placeAccountControls(QWidget* page)
     cityEdit = edit(240, 89, 15);
     eMailEdit = edit(240, 163, 30);
     countryNameEdit_ = edit(10, 313, 15);
-    registrationEdit_ = edit(240, 313, 20);
+    registrationEdit = edit(240, 313, 20);
     countryNameEdit_->setEnabled(false);
-    registrationEdit_->setEnabled(false);
+    registrationEdit->setEnabled(false);
     nickEdit->setValidator(new AccountCharacterValidator(true, nickEdit));
     cityEdit->setValidator(new AccountCharacterValidator(true, cityEdit));
     passwordEdit->setValidator(new AccountCharacterValidator(false, passwordEdit));
@@ -424,13 +440,21 @@ void ClubWindow::styleFieldControls()
     const QFont font = makeQFont(f);
     const QString look = QStringLiteral("background-color: #FFFFC8; color: #FF0000;");
     for (QWidget* w : std::initializer_list<QWidget*>{nickEdit, passwordEdit, cityEdit, eMailEdit, countryNameEdit_,
-                                                      registrationEdit_, continentList_, countryList_, sexList_,
+                                                      registrationEdit, continentList_, countryList_, sexList_,
                                                       hidePasswordBox_, ratingBox}) {
         w->setFont(font);
         w->setStyleSheet(look);
     }
     // A hidden password shows "#" for each character.
-    passwordEdit->setStyleSheet(look + QStringLiteral(" lineedit-password-character: 35;"));
+    // The style outlives the edit: the window owns it, and its pages (the edit's parents)
+    // were made before it, so they go first.
+    if (!passwordMask_) {
+        passwordMask_ = new PasswordMaskStyle;
+        passwordMask_->setParent(this);
+    }
+    passwordEdit->setStyle(passwordMask_);
+    passwordEdit->setEchoMode(QLineEdit::Normal); // the mask character is taken when hiding
+    passwordEdit->setEchoMode(hidePasswordBox_->isChecked() ? QLineEdit::Password : QLineEdit::Normal);
     Font tahoma = canvasFont(21, clr::Maroon);
     tahoma.name = QStringLiteral("Tahoma");
     transferAmountSpin->setFont(makeQFont(tahoma));
@@ -510,7 +534,7 @@ void ClubWindow::paintTab(int index)
 
 void ClubWindow::DrawClubIcon()
 {
-    paintAccountIcon(*clubIcon_, backgroundImage_, accountLamp(session_.AccState));
+    paintAccountIcon(*clubIcon, backgroundImage_, accountLamp(session_.AccState));
 }
 
 bool ClubWindow::accountLocked() const

@@ -28,6 +28,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QStyle;
 class QSpinBox;
 class QTabWidget;
 struct ClubSession;
@@ -73,6 +74,9 @@ public:
     PillButton* loginButton = nullptr;
     PillButton* saveLoginButton = nullptr;
     PillButton* deleteLoginButton = nullptr;
+    QLineEdit* registrationEdit = nullptr;
+    // The account lamp of the window's corner.
+    ImageBox* clubIcon = nullptr;
     // Zors, about me
     QSpinBox* transferAmountSpin = nullptr;
     QLineEdit* transferNickEdit = nullptr;
@@ -187,7 +191,6 @@ private:
     bool saveLoginAllowed_ = false;
     bool filling_ = false;
 
-    ImageBox* clubIcon_ = nullptr;
     ImageBox* clubCaption_ = nullptr;
     PillButton* okButton_ = nullptr;
     QCheckBox* hidePasswordBox_ = nullptr;
@@ -195,8 +198,8 @@ private:
     CountryComboBox* countryList_ = nullptr;
     QLineEdit* countryNameEdit_ = nullptr;
     QComboBox* sexList_ = nullptr;
-    QLineEdit* registrationEdit_ = nullptr;
     AnimatedGif* accountStar_ = nullptr;
+    QStyle* passwordMask_ = nullptr; // the password edit's style: "#" as the mask character
     PillButton* refreshResultsButton_ = nullptr;
     PillButton* refreshTop10Button_ = nullptr;
     PillButton* refreshZorsButton_ = nullptr;

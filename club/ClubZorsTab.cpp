@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QUuid>
 
 using namespace MoxOnline;
 
@@ -101,30 +102,44 @@ void ClubWindow::onTransferClick()
         ShowNotice(Tx(amount <= 0 ? tp::club::EmptyTransfer : tp::club::NotEnoughZors));
     } else if (askYesNo(this, Tx(tp::club::ReallyTransfer) + " \"" + nick + "\" " + QString::number(amount) + " "
                                   + Tx(tp::club::ZorsWord) + "?")) {
-        // The balance afresh; the transfer only when it suffices; the balance after a transfer.
+        // The balance afresh; the transfer only when it suffices; the balance after a transfer,
+        // also after one whose answer never came, before the player may send again.
         struct Transfer {
             std::optional<std::int32_t> balance;
             TransferOutcome outcome = TransferOutcome::NoConnect;
             std::optional<std::int32_t> after;
         };
+        // The same transfer as one whose answer never came goes under that one's id again.
+        const bool repeat = s.unansweredTransfer && s.unansweredTransfer->toNick == s.transferNick
+                            && s.unansweredTransfer->amount == amount;
+        const ClubSession::SentTransfer sent =
+            repeat ? *s.unansweredTransfer
+                   : ClubSession::SentTransfer{QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(),
+                                               s.transferNick, amount};
         startWaiting(Waiting::Step);
         ask<Transfer>(
-            [nick = s.CurUser.nick, pw = s.CurUser.pw, toNick = s.transferNick, amount](AccountService& accounts) {
+            [nick = s.CurUser.nick, pw = s.CurUser.pw, sent](AccountService& accounts) {
                 Transfer transfer;
                 transfer.balance = accounts.ReadZors(nick, pw);
-                if (transfer.balance && *transfer.balance >= amount) {
-                    transfer.outcome = accounts.TransferZors(nick, pw, toNick, amount);
-                    if (transfer.outcome == TransferOutcome::Done)
+                if (transfer.balance && *transfer.balance >= sent.amount) {
+                    transfer.outcome = accounts.TransferZors(nick, pw, sent.toNick, sent.amount, sent.id);
+                    if (transfer.outcome == TransferOutcome::Done || transfer.outcome == TransferOutcome::NoConnect)
                         transfer.after = accounts.ReadZors(nick, pw);
                 }
                 return transfer;
             },
-            [this, amount](Transfer transfer) {
+            [this, amount, sent](Transfer transfer) {
                 ClubSession& s = session_;
                 if (transfer.balance)
                     s.CurUser.r04 = *transfer.balance;
                 if (transfer.after)
                     s.CurUser.r04 = *transfer.after;
+                if (transfer.balance && *transfer.balance >= amount) { // sent: known, or not
+                    if (transfer.outcome == TransferOutcome::NoConnect)
+                        s.unansweredTransfer = sent;
+                    else
+                        s.unansweredTransfer.reset();
+                }
                 endWaiting();
                 PaintZorsTab();
                 if (!transfer.balance)

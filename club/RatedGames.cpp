@@ -5,6 +5,8 @@
 #include "club/ClubSession.h"
 #include "wire/RatingFormulas.h"
 
+#include "wire/FormEncoding.h"
+
 using namespace MoxOnline;
 
 namespace {
@@ -18,6 +20,19 @@ Fields playedGameFields(const std::string& ticket, const std::string* moves)
     if (moves)
         fields.push_back({"moves", *moves});
     return fields;
+}
+
+// Whether a record read back is the one that was sent: the two read the same on the wire.
+bool holdsAsSent(const ZorGame& held, const ZorGame& sent)
+{
+    return encodePreparedBody(saveGameFields({}, {}, held)) == encodePreparedBody(saveGameFields({}, {}, sent));
+}
+
+// A save whose answer never came: the record read again tells whether the service holds it.
+bool heldAfterAll(AccountService& accounts, const std::string& nick, const std::string& pw, const ZorGame& sent)
+{
+    const Reading<ZorGame> held = accounts.ReadGame(nick, pw);
+    return held.ok && holdsAsSent(held.record, sent);
 }
 
 } // namespace
@@ -37,17 +52,26 @@ RatedGameStep registerRatedGame(AccountService& accounts, const std::string& nic
     counted.kon = *kon;
     counted.rating = *rating;
     step.done = accounts.SaveGame(nick, pw, counted, playedGameFields(ticket, nullptr));
+    if (!step.done && accounts.lastCallUnanswered())
+        step.done = heldAfterAll(accounts, nick, pw, counted);
     if (step.done)
         game = counted;
     return step;
 }
 
 RatedGameStep saveWonRatedGame(AccountService& accounts, const std::string& nick, const std::string& pw,
-                               int boardSize, int score, const std::string& ticket, const std::string& moves)
+                               int boardSize, int score, const std::optional<ZorGame>& sentBefore,
+                               const std::string& ticket, const std::string& moves)
 {
     RatedGameStep step{accounts.ReadGame(nick, pw), false};
-    if (!step.game.ok)
+    if (!step.game.ok) {
+        step.unanswered = sentBefore;
         return step;
+    }
+    if (sentBefore && holdsAsSent(step.game.record, *sentBefore)) {
+        step.done = true; // the earlier save went through: its score is not applied again
+        return step;
+    }
     ZorGame won = step.game.record;
     std::int32_t* best = won.bestOf(boardSize);
     const auto rating = RatingOnEnd(won.kon, score, 0, 1, won.rating);
@@ -57,6 +81,11 @@ RatedGameStep saveWonRatedGame(AccountService& accounts, const std::string& nick
     if (score > *best)
         *best = score;
     step.done = accounts.SaveGame(nick, pw, won, playedGameFields(ticket, &moves));
+    if (!step.done && accounts.lastCallUnanswered()) {
+        step.done = heldAfterAll(accounts, nick, pw, won);
+        if (!step.done)
+            step.unanswered = won;
+    }
     if (step.done)
         step.game.record = won;
     return step;
@@ -78,6 +107,7 @@ namespace {
 
 void applyRegistration(ClubSession& session, const RatedGameStep& step)
 {
+    session.unansweredSave.reset();
     session.CurGame = step.game.record;
     session.gameLoaded = step.game.ok;
     session.RatingGameOn = step.done;
@@ -85,6 +115,7 @@ void applyRegistration(ClubSession& session, const RatedGameStep& step)
 
 void applyWonGame(ClubSession& session, const RatedGameStep& step)
 {
+    session.unansweredSave = step.unanswered;
     session.CurGame = step.game.record;
     session.gameLoaded = step.game.ok;
 }
@@ -119,9 +150,9 @@ void saveWonRatedGame(ClubSession& session, const ClubLine& club, QObject* recei
 {
     club.call<RatedGameStep>(
         receiver,
-        [nick = session.CurUser.nick, pw = session.CurUser.pw, boardSize, score, ticket,
-         moves](AccountService& accounts) {
-            return saveWonRatedGame(accounts, nick, pw, boardSize, score, ticket, moves);
+        [nick = session.CurUser.nick, pw = session.CurUser.pw, boardSize, score, ticket, moves,
+         sentBefore = session.unansweredSave](AccountService& accounts) {
+            return saveWonRatedGame(accounts, nick, pw, boardSize, score, sentBefore, ticket, moves);
         },
         [&session, done = std::move(done)](RatedGameStep step) {
             applyWonGame(session, step);
@@ -154,7 +185,8 @@ bool registerRatedGame(ClubSession& session, AccountService& accounts)
 
 bool saveWonRatedGame(ClubSession& session, AccountService& accounts, int boardSize, int score)
 {
-    const RatedGameStep step = saveWonRatedGame(accounts, session.CurUser.nick, session.CurUser.pw, boardSize, score);
+    const RatedGameStep step =
+        saveWonRatedGame(accounts, session.CurUser.nick, session.CurUser.pw, boardSize, score, session.unansweredSave);
     applyWonGame(session, step);
     return step.done;
 }

@@ -25,20 +25,27 @@ struct ClubSession;
 struct RatedGameStep {
     MoxOnline::Reading<MoxOnline::ZorGame> game; // ok: the record was read
     bool done = false;
+    // A won game's record that was sent and whose fate is still unknown (neither its answer
+    // nor a read afterwards came): the next try checks for it before sending anything.
+    std::optional<MoxOnline::ZorGame> unanswered;
 };
 
 // Registers a new rated game: ReadGame, then one more game counted with RatingOnStart and
-// SaveGame; a failed save puts the game count and the rating back.
-// ticket: the deal ticket the game will be played on (none: empty), named in the save.
+// SaveGame; a failed save puts the game count and the rating back. A save whose answer never
+// came is decided by reading the record again: the record sent, held by the service, means
+// registered. ticket: the deal ticket the game will be played on (none: empty), named in the save.
 RatedGameStep registerRatedGame(AccountService& accounts, const std::string& nick, const std::string& pw,
                                 const std::string& ticket = {});
 // Saves a won rated game once: ReadGame afresh, RatingOnEnd with the score, the board's best
 // score raised when beaten, SaveGame. Not done when it must be asked again (nothing answered
-// or the save refused); the kept best score and rating are then put back.
+// or the save refused); the kept best score and rating are then put back. A save whose answer
+// never came is decided by reading the record again; sentBefore, the record an earlier try
+// sent without an answer, is done when the service holds it (the score is never applied twice).
 // ticket and moves: the game behind the result (wire/MoveList.h), sent with it when it has a ticket.
 RatedGameStep saveWonRatedGame(AccountService& accounts, const std::string& nick, const std::string& pw,
-                               int boardSize, int score, const std::string& ticket = {},
-                               const std::string& moves = {});
+                               int boardSize, int score,
+                               const std::optional<MoxOnline::ZorGame>& sentBefore = std::nullopt,
+                               const std::string& ticket = {}, const std::string& moves = {});
 
 struct RewardStep {
     int reward = 0;                            // paid, or 0 when there is none or it was refused

@@ -39,6 +39,11 @@ constexpr int ServiceFirstReadTimeoutMs = 5000;
 constexpr int TableReadTimeoutMs = 3000;
 // The most a whole call may take, whatever the server does: a trickling answer cannot hold it.
 constexpr int ServiceCallDeadlineMs = 8000;
+// A save (an account made, a game, Zors, a profile, a photo confirmed) waits longer for its
+// answer than a read: a busy service takes seconds to write, and a save whose answer is given
+// up on leaves its outcome unknown.
+constexpr int SaveReadTimeoutMs = 10000;
+constexpr int SaveCallDeadlineMs = 15000;
 
 // A service client with the time-outs above, its own cookies and no abort signal (tools and
 // tests that call from a thread of their own).

@@ -113,8 +113,13 @@ void ResultWindow::styleControls()
         applyOkButtonLook(button, 22);
         button->setHeightClass(Z30);
     }
+    sendButton->setGreyWhenDisabled(true); // a sent result cannot be sent again: it shows
+    // Yellow on the dark background, as the labels of the club and statistics windows.
     for (QLabel* l : {nickLabel, countryLabel, townLabel, sexLabel}) {
         l->setFont(makeQFont(gameFont(24)));
+        QPalette yellow = l->palette();
+        yellow.setColor(QPalette::WindowText, Qt::yellow);
+        l->setPalette(yellow);
         l->adjustSize();
     }
     for (QWidget* field : std::initializer_list<QWidget*>{nickEdit, townEdit, continentList, countryList, sexList}) {

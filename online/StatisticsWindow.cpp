@@ -168,6 +168,7 @@ void StatisticsWindow::onShow()
     yellow.setColor(QPalette::WindowText, Qt::yellow);
     sinceLabel->setPalette(yellow);
     applyOkButtonLook(likeButton, 28);
+    likeButton->setGreyWhenDisabled(true); // a like is given once: it shows
     applyOkButtonLook(okButton, 28);
 
     setWindowTitle(Tx(tp::Statistics));

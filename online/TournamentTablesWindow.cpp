@@ -143,7 +143,9 @@ void TournamentTablesWindow::drawRows(const TopTen& rows)
         canvas.textOut(193, y, fromAnsi(row.nick));
         canvas.textOut(350, y, windows ? fromAnsi(row.city) : fromAnsi(row.city) + QStringLiteral(",   ") + fromAnsi(row.country));
         Media::TextOutRight(QString::number(row.score), windows ? 540 : 615, y, canvas);
-        if (row.boardSize.size() == 1 && row.boardSize[0] >= '4' && row.boardSize[0] <= '8')
+        // The Android table's score ends where the board size would: the size is shown on the
+        // Windows table only.
+        if (windows && row.boardSize.size() == 1 && row.boardSize[0] >= '4' && row.boardSize[0] <= '8')
             Media::TextOutRight(QStringLiteral("(%1x%1)").arg(QChar(row.boardSize[0])), 615, y, canvas);
     }
 }

@@ -8,11 +8,23 @@
 #include "service/RatingRules.h"
 #include "service/TextRules.h"
 
+#include <cctype>
 #include <ctime>
 #include <limits>
 
 namespace MoxService {
 namespace {
+
+// A transfer's id as the game makes it: 8 to 64 letters, digits and hyphens.
+bool isTransferId(std::string_view id)
+{
+    if (id.size() < 8 || id.size() > 64)
+        return false;
+    for (const char c : id)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-')
+            return false;
+    return true;
+}
 
 constexpr std::int64_t MaxBalance = std::numeric_limits<std::int32_t>::max();
 // The rewards of a rated game: place 1, places 2 to 10.
@@ -207,14 +219,18 @@ std::string saveZors(const CallContext& call, const Fields& fields)
     return wordAnswer("ok");
 }
 
-// TransferZors: nick, pw, labelzortransfer, tonick, R04 = the amount. All or nothing.
+// TransferZors: nick, pw, labelzortransfer, tonick, R04 = the amount, and the game's own id
+// of the transfer when it sends one. All or nothing; a transfer made under an id is made once:
+// the same call again moves nothing and answers as the first did.
 std::string transferZors(const CallContext& call, const Fields& fields)
 {
     const auto recipientNick = fieldValue(fields, "tonick");
     const auto text = fieldValue(fields, "R04");
     const auto amount = text ? parseInteger(*text, 1, MaxBalance) : std::nullopt;
     const auto senderNick = fieldValue(fields, "nick");
-    if (!recipientNick || !isNick(*recipientNick) || !amount || senderNick == recipientNick)
+    const auto transferId = fieldValue(fields, "transferid");
+    if (!recipientNick || !isNick(*recipientNick) || !amount || senderNick == recipientNick
+        || (transferId && !isTransferId(*transferId)))
         return Refusal;
     const auto sender = authenticatedMember(call, fields);
     if (!sender)
@@ -224,11 +240,20 @@ std::string transferZors(const CallContext& call, const Fields& fields)
     const auto recipient = memberId(*lease, *recipientNick);
     if (!recipient)
         return wordAnswer("no member");
+    if (transferId) {
+        Query made(*lease, "SELECT to_member, amount FROM zor_transfers WHERE from_member = ? AND transfer_id = ?");
+        made.bind(*sender).bindText(*transferId);
+        if (made.next())
+            return made.integer(0) == *recipient && made.integer(1) == *amount ? wordAnswer("ok") : Refusal;
+    }
     if (!debit(*lease, *sender, *amount))
         return wordAnswer("no funds");
     if (!credit(*lease, *recipient, *amount))
         return Refusal;
     recordMove(*lease, "transfer", *sender, *recipient, *amount, call.clientAddress);
+    if (transferId)
+        Query(*lease, "INSERT INTO zor_transfers (from_member, transfer_id, to_member, amount) VALUES (?, ?, ?, ?)")
+            .bind(*sender).bindText(*transferId).bind(*recipient).bind(*amount).run();
     transaction.commit();
     return wordAnswer("ok");
 }

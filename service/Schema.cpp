@@ -107,6 +107,12 @@ CREATE TABLE IF NOT EXISTS zor_moves (
   made_at TEXT NOT NULL DEFAULT (datetime('now')),
   client_address TEXT);
 CREATE INDEX IF NOT EXISTS zor_moves_by_recipient ON zor_moves (to_member, kind, made_at);
+CREATE TABLE IF NOT EXISTS zor_transfers (
+  from_member INTEGER NOT NULL REFERENCES members (id),
+  transfer_id TEXT NOT NULL,
+  to_member INTEGER NOT NULL REFERENCES members (id),
+  amount INTEGER NOT NULL,
+  PRIMARY KEY (from_member, transfer_id));
 )";
 
 // Members' photos and the uploads waiting for their members' confirmation, each one per
@@ -316,6 +322,12 @@ ALTER TABLE results ADD COLUMN IF NOT EXISTS ticket TEXT;
 ALTER TABLE results ADD COLUMN IF NOT EXISTS seed TEXT;
 ALTER TABLE results ADD COLUMN IF NOT EXISTS moves TEXT;
 ALTER TABLE game_records ADD COLUMN IF NOT EXISTS ticket TEXT NOT NULL DEFAULT '';
+CREATE TABLE IF NOT EXISTS zor_transfers (
+  from_member BIGINT NOT NULL REFERENCES members (id),
+  transfer_id TEXT NOT NULL,
+  to_member BIGINT NOT NULL REFERENCES members (id),
+  amount BIGINT NOT NULL,
+  PRIMARY KEY (from_member, transfer_id));
 )";
 
 } // namespace

@@ -142,9 +142,12 @@ Fields saveZorsFields(const std::string& nick, const std::string& pw, std::int32
 }
 
 Fields transferZorsFields(const std::string& nick, const std::string& pw, const std::string& toNick,
-                          std::int32_t amount)
+                          std::int32_t amount, const std::string& transferId)
 {
-    return {{"nick", nick}, {"pw", pw}, {"labelzortransfer", "0"}, {"tonick", toNick}, {"R04", number(amount)}};
+    Fields fields{{"nick", nick}, {"pw", pw}, {"labelzortransfer", "0"}, {"tonick", toNick}, {"R04", number(amount)}};
+    if (!transferId.empty())
+        fields.push_back({"transferid", transferId});
+    return fields;
 }
 
 Fields readInfoFields(const std::string& nick)
@@ -230,10 +233,8 @@ Reading<ZorGame> readGameAnswer(std::string_view answer)
 {
     Reading<ZorGame> reading;
     const auto record = readSingleRecord(answer);
-    if (!record) {
-        reading.ok = !IsRefusal(answer);
+    if (!record)
         return reading;
-    }
     const auto t = splitTokens(*record, ' ');
     ZorGame& g = reading.record;
     reading.ok = takeInt(t, 1, g.kon) && takeInt(t, 2, g.best) && takeInt(t, 3, g.best5) && takeInt(t, 4, g.best6)
@@ -248,10 +249,8 @@ Reading<ZorGame> readGameBestAnswer(std::string_view answer)
 {
     Reading<ZorGame> reading;
     const auto record = readSingleRecord(answer);
-    if (!record) {
-        reading.ok = !IsRefusal(answer);
+    if (!record)
         return reading;
-    }
     const auto t = splitTokens(*record, ' ');
     ZorGame& g = reading.record;
     reading.ok = takeInt(t, 1, g.kon) && takeInt(t, 2, g.best) && takeReal(t, 3, g.rating)

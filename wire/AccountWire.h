@@ -28,8 +28,9 @@ Fields readGameBestFields(const std::string& nick, const std::string& pw); // li
 Fields saveGameFields(const std::string& nick, const std::string& pw, const ZorGame& game); // prepared
 Fields readZorsFields(const std::string& nick, const std::string& pw);     // list
 Fields saveZorsFields(const std::string& nick, const std::string& pw, std::int32_t amount); // prepared
+// transferId: the game's id of the transfer, sent after the other fields when not empty.
 Fields transferZorsFields(const std::string& nick, const std::string& pw, const std::string& toNick,
-                          std::int32_t amount);                                               // prepared
+                          std::int32_t amount, const std::string& transferId = {});          // prepared
 Fields readInfoFields(const std::string& nick);                                               // list
 Fields saveInfoFields(const std::string& nick, const std::string& pw, const Info14& info);  // prepared
 // digest: SHA-256 of the uploaded bytes in 64 lowercase hex digits, after the other fields.
@@ -61,7 +62,8 @@ ZorUser loginDefaults(const std::string& nick, const std::string& pw);
 Reading<Top10Table> readTop10Answer(std::string_view answer);
 
 // ReadGame: Kon, best4..best8, rating, R1, R2. ReadGameBest: Kon, best4, rating, Sessions,
-// KonL, Score, R1, R2. No record leaves the defaults and still succeeds.
+// KonL, Score, R1, R2. An answer without a record (a refusal, or a page that some proxy or
+// portal put in the service's place) fails: a record of zeros would pass for the member's own.
 Reading<ZorGame> readGameAnswer(std::string_view answer);
 Reading<ZorGame> readGameBestAnswer(std::string_view answer);
 

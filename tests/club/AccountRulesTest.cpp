@@ -146,6 +146,24 @@ TEST(GameAnswers, ReadGameAndReadGameBestTokens)
     EXPECT_FALSE(readGameAnswer("$x$").ok);
 }
 
+// An answer without a record fails both game reads: a portal page that answers 200 must not
+// pass for a record of zeros that a registration would then send back as the member's own.
+TEST(GameAnswers, AnswerWithoutRecordFails)
+{
+    const char* const answers[] = {
+        "",
+        "no*",
+        "<html><head><title>Sign in to the network</title></head><body>Accept</body></html>",
+        "ok",
+        "$",
+    };
+    for (const char* answer : answers) {
+        SCOPED_TRACE(answer);
+        EXPECT_FALSE(readGameAnswer(answer).ok);
+        EXPECT_FALSE(readGameBestAnswer(answer).ok);
+    }
+}
+
 TEST(ZorsAndInfoAnswers, RefusalsAndRecords)
 {
     EXPECT_EQ(readZorsAnswer("$125$").value(), 125);
@@ -166,4 +184,13 @@ TEST(TransferAnswer, EachWordHasItsOutcome)
     EXPECT_EQ(readTransferAnswer("no*"), TransferOutcome::Refused);
     EXPECT_EQ(readCreateAccountAnswer("ok is*"), 1);
     EXPECT_EQ(readCreateAccountAnswer("no*"), 2);
+}
+
+// The transfer's id travels after the design's fields, which keep their order and bytes.
+TEST(TransferFields, TheIdComesLast)
+{
+    EXPECT_EQ(encodePreparedBody(transferZorsFields("Anna", "pw1", "Vasya", 100)),
+              "nick=Anna&pw=pw1&labelzortransfer=0&tonick=Vasya&R04=100");
+    EXPECT_EQ(encodePreparedBody(transferZorsFields("Anna", "pw1", "Vasya", 100, "0f3c9a7e-51d2")),
+              "nick=Anna&pw=pw1&labelzortransfer=0&tonick=Vasya&R04=100&transferid=0f3c9a7e-51d2");
 }

@@ -1,5 +1,6 @@
 // The account calls and the rated-game steps against the running reference service.
 #include "ClubServiceFixture.h"
+#include "LosingProxy.h"
 
 #include "club/RatedGames.h"
 #include "club/StartUpLogin.h"
@@ -149,6 +150,74 @@ TEST_F(ClubServiceTest, ARatedGameOnATicketIsReplayedAndPaidByItsOwnTournamentRe
     EXPECT_EQ(steps.reward(session, 1), 0);
 }
 
+// The rated-game saves whose answers are lost on the way: the game reads the record again and
+// goes by what the service holds, so a registration that went through counts and a stored
+// result is never sent twice.
+class LostAnswerTest : public ClubServiceTest {
+protected:
+    void SetUp() override
+    {
+        ClubServiceTest::SetUp();
+        proxy = std::make_unique<LosingProxy>(service.port());
+    }
+    ClubLine lineViaProxy()
+    {
+        ClubAddresses viaProxy = addresses();
+        viaProxy.clubAddress = [base = proxy->baseUrl()] { return base + "/club"; };
+        return ClubLine(MoxOnline::ServiceLine(work, clientTag()), viaProxy);
+    }
+    std::unique_ptr<LosingProxy> proxy;
+};
+
+TEST_F(LostAnswerTest, ARegistrationThatWentThroughCounts)
+{
+    RatedSteps steps{work, lineViaProxy()};
+    ClubSession session;
+    joinAs(session, "Vasya");
+    proxy->loseAnswers({"anymxkon"});
+    EXPECT_TRUE(steps.registerGame(session));
+    EXPECT_EQ(proxy->lost(), 1);
+    EXPECT_TRUE(session.RatingGameOn);
+    EXPECT_EQ(session.CurGame.kon, 1);
+    EXPECT_EQ(accounts->ReadGame("Vasya", "secret1").record.kon, 1);
+
+    // Its answer and the read after it both lost: not registered, as far as the game can know.
+    proxy->loseAnswers({"anymxkon", "anymxbest4"});
+    EXPECT_FALSE(steps.registerGame(session));
+    EXPECT_FALSE(session.RatingGameOn);
+}
+
+TEST_F(LostAnswerTest, AWonGamesResultIsAppliedOnce)
+{
+    RatedSteps steps{work, lineViaProxy()};
+    ClubSession session;
+    joinAs(session, "Vasya");
+    ASSERT_TRUE(steps.registerGame(session));
+
+    // The save's answer lost, the read after it answered: saved.
+    proxy->loseAnswers({"anymxkon"});
+    EXPECT_TRUE(steps.saveWon(session, 4, 1150));
+    EXPECT_DOUBLE_EQ(session.CurGame.rating, 1151.0);
+    EXPECT_FALSE(session.unansweredSave);
+
+    // The next game: the save's answer and the read after it lost, so the player is asked to
+    // repeat; the repeat finds the result stored and sends nothing.
+    ASSERT_TRUE(steps.registerGame(session));
+    proxy->loseAnswers({"anymxkon", "anymxbest4"});
+    EXPECT_FALSE(steps.saveWon(session, 4, 900));
+    EXPECT_TRUE(session.unansweredSave);
+    const auto stored = accounts->ReadGame("Vasya", "secret1");
+    ASSERT_TRUE(stored.ok);
+    EXPECT_DOUBLE_EQ(stored.record.rating, (1150.0 + 900.0) / 2 + 2);
+    EXPECT_TRUE(steps.saveWon(session, 4, 900));
+    EXPECT_FALSE(session.unansweredSave);
+    EXPECT_DOUBLE_EQ(session.CurGame.rating, (1150.0 + 900.0) / 2 + 2);
+    EXPECT_EQ(proxy->lost(), 3);
+    const auto after = accounts->ReadGame("Vasya", "secret1");
+    EXPECT_DOUBLE_EQ(after.record.rating, stored.record.rating);
+    EXPECT_EQ(after.record.kon, 2);
+}
+
 TEST_F(ClubServiceTest, RegistrationWithAWrongPasswordFailsAndChangesNothing)
 {
     RatedSteps steps{work, clubLine()};
@@ -245,4 +314,39 @@ TEST_F(ClubServiceTest, UnreachableServiceFailsEveryCallQuietly)
     session.CurUser.pw = "secret1";
     EXPECT_FALSE(steps.registerGame(session));
     EXPECT_FALSE(steps.saveWon(session, 4, 100));
+}
+
+// Each save waits for its answer with the save time-outs, each read with the read ones,
+// whatever the call before it was.
+TEST_F(ClubServiceTest, SavesWaitLongerForTheirAnswersThanReads)
+{
+    ClubSession session;
+    joinAs(session, "Vasya");
+    struct Case {
+        const char* call;
+        std::function<void()> run;
+        bool save;
+    };
+    const Case cases[] = {
+        {"SaveGame", [&] { accounts->SaveGame("Vasya", "secret1", ZorGame{}); }, true},
+        {"ReadGame", [&] { accounts->ReadGame("Vasya", "secret1"); }, false},
+        {"SaveZors", [&] { accounts->SaveZors("Vasya", "secret1", 10); }, true},
+        {"ReadZors", [&] { accounts->ReadZors("Vasya", "secret1"); }, false},
+        {"TransferZors", [&] { accounts->TransferZors("Vasya", "secret1", "Anna", 1); }, true},
+        {"ReadInfo", [&] { accounts->ReadInfo("Vasya"); }, false},
+        {"SaveInfo", [&] { accounts->SaveInfo("Vasya", "secret1", Info14{}); }, true},
+        {"LoginAccount", [&] { accounts->LoginAccount("Vasya", "secret1"); }, false},
+        {"ConfirmPhoto", [&] { accounts->ConfirmPhoto("Vasya", "secret1"); }, true},
+        {"ReadTop10", [&] { accounts->ReadTop10(); }, false},
+        {"CreateAccount", [&] { accounts->CreateAccount(session.CurUser); }, true},
+        {"ReadMembersCount", [&] { accounts->ReadMembersCount(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        c.run();
+        EXPECT_EQ(http.readTimeoutMs, c.save ? SaveReadTimeoutMs : ServiceFirstReadTimeoutMs);
+        EXPECT_EQ(http.totalTimeoutMs, c.save ? SaveCallDeadlineMs : ServiceCallDeadlineMs);
+    }
+    EXPECT_GT(SaveReadTimeoutMs, ServiceFirstReadTimeoutMs);
+    EXPECT_GT(SaveCallDeadlineMs, ServiceCallDeadlineMs);
 }

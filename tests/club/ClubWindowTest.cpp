@@ -1,5 +1,7 @@
 // The club window and the profile editor off screen, against the running service.
 #include "ClubServiceFixture.h"
+#include "LosingProxy.h"
+#include "../online/RecordingListener.h"
 #include "bench/SilentListener.h"
 
 #include "club/AccountTabRules.h"
@@ -19,11 +21,13 @@
 #include <thread>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
 #include <QMessageBox>
 #include <QCheckBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -149,6 +153,12 @@ TEST_F(ClubWindowTest, RendersEveryTab)
         if (qEnvironmentVariableIsSet("CLUB_SHOTS"))
             shot.save(QStringLiteral("%1/club-tab%2.png").arg(qEnvironmentVariable("CLUB_SHOTS")).arg(tab));
         EXPECT_EQ(shot.size(), QSize(730, 610));
+        // The tab's whole picture shows: its page holds all of it, down to the bottom row.
+        const QWidget* page = window.tabs->currentWidget();
+        EXPECT_GE(page->width(), 702) << "tab " << tab;
+        EXPECT_GE(page->height(), 452) << "tab " << tab;
+        EXPECT_EQ(window.tabPictures[std::size_t(tab)]->visibleRegion().boundingRect(), QRect(0, 0, 702, 452))
+            << "tab " << tab;
     }
 }
 
@@ -211,6 +221,81 @@ TEST(TabBackground, GradientRunsFromTopColourToBottomColour)
     paintTabBackground(canvas);
     EXPECT_EQ(canvas.pixel(0, 0), hexColor(0x6464FF));
     EXPECT_EQ(canvas.pixel(701, 451), hexColor(0x64FFFF));
+}
+
+// Only a JPEG of exactly 200 x 250 is a member's photo: anything else downloaded is no photo.
+TEST(PhotoDownload, OnlyAJpegOf200By250IsShown)
+{
+    RecordingListener photoHost;
+    ClubAddresses addresses;
+    addresses.photoFolder = Hidden::HideString(photoHost.url("/photos/"), Hidden::PasswordKey);
+    HttpClient http;
+    AccountService accounts(http, addresses);
+    QByteArray png;
+    {
+        QImage image(200, 250, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool shown;
+    } cases[] = {
+        {"200 x 250", jpegOfSize(200, 250), true},     {"1500 x 1500", jpegOfSize(1500, 1500), false},
+        {"250 x 200", jpegOfSize(250, 200), false},    {"200 x 251", jpegOfSize(200, 251), false},
+        {"199 x 250", jpegOfSize(199, 250), false},    {"100 x 125", jpegOfSize(100, 125), false},
+        {"PNG 200 x 250", png, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        photoHost.answerWith(c.bytes.toStdString(), "image/jpeg");
+        JpegPicture picture;
+        EXPECT_EQ(accounts.LoadPhoto("Anna", picture), c.shown);
+        EXPECT_EQ(picture.empty(), !c.shown);
+    }
+}
+
+// A photo is drawn inside its box only; a picture of another size shows as no photo.
+TEST(PhotoDrawing, APhotoStaysInItsBox)
+{
+    const auto paint = [](const QImage& photo, bool loaded) {
+        ClubSession session;
+        session.Top10[0].sex = "M";
+        session.chairPhotoLoaded = loaded;
+        if (loaded) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            photo.save(&buffer, "JPG", 90);
+            EXPECT_TRUE(session.chairPhoto.loadFromBytes(bytes));
+        }
+        QImage image(TabPictureWidth, TabPictureHeight, QImage::Format_RGB32);
+        Canvas canvas(&image);
+        PaintChairmanTab(canvas, session);
+        return image;
+    };
+    const QImage none = paint({}, false);
+    const QRect box(30, 60, 200, 250);
+    const struct {
+        int width, height;
+        bool shown;
+    } cases[] = {{200, 250, true}, {1500, 1500, false}, {400, 500, false}, {100, 100, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        QImage photo(c.width, c.height, QImage::Format_RGB32);
+        photo.fill(QColor(200, 120, 40));
+        const QImage painted = paint(photo, true);
+        EXPECT_EQ(painted.copy(box) != none.copy(box), c.shown);
+        QImage outside = painted, outsideNone = none;
+        for (QImage* image : {&outside, &outsideNone})
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    image->setPixel(x, y, 0);
+        EXPECT_EQ(outside, outsideNone);
+    }
 }
 
 TEST_F(ClubWindowTest, GameUnderWayLocksTheAccount)
@@ -291,6 +376,51 @@ TEST_F(ClubWindowTest, NewPlayerCreatesAnAccountAndSavesTheLoginOnceThePointerMo
     EXPECT_TRUE(window.saveLoginButton->isEnabled());
 }
 
+// Right after "Create an account" and its Ok the window is logged in, and looks it, even when
+// the reads that follow go unanswered; the first click on the login button signs out, the
+// next logs in again.
+TEST_F(ClubWindowTest, ANewAccountShowsLoggedInAtOnce)
+{
+    LosingProxy proxy(service.port());
+    ClubAddresses viaProxy = addresses();
+    viaProxy.clubAddress = [base = proxy.baseUrl()] { return base + "/club"; };
+    ClubSession session;
+    ClubWindow window(session, viaProxy, context());
+    window.show();
+    ASSERT_TRUE(window.waitForClub(30000));
+    const QImage loggedOutIcon = window.clubIcon->picture().copy();
+    for (auto [edit, text] : {std::pair{window.nickEdit, "Anna"}, {window.cityEdit, "Omsk"},
+                              {window.passwordEdit, "secret1"}, {window.eMailEdit, "anna@mail.ru"}}) {
+        edit->clear();
+        edit->insert(QString::fromLatin1(text));
+    }
+    ASSERT_TRUE(window.createButton->isEnabled());
+    proxy.loseAnswers({"label1", "label0"}); // the member count and the login read after it
+    {
+        ModalCloser closer;
+        window.createButton->click();
+        ASSERT_TRUE(window.waitForClub(30000));
+        EXPECT_EQ(closer.notices, QStringList({"Your account has been successfully created!"}));
+    }
+    EXPECT_EQ(proxy.lost(), 2);
+    EXPECT_EQ(session.AccState, LoggedIn);
+    EXPECT_EQ(window.loginButton->text(), "Sign out");
+    EXPECT_EQ(window.registrationEdit->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(window.cityEdit->text(), "Omsk");
+    EXPECT_NE(window.clubIcon->picture(), loggedOutIcon);
+    EXPECT_TRUE(window.loginButton->isEnabled());
+
+    window.loginButton->click();
+    EXPECT_EQ(session.AccState, NotLoggedIn);
+    EXPECT_EQ(window.loginButton->text(), "Login to account");
+    EXPECT_EQ(window.registrationEdit->text(), "00.00.0000");
+    EXPECT_EQ(window.clubIcon->picture(), loggedOutIcon);
+    window.loginButton->click();
+    ASSERT_TRUE(window.waitForClub(30000));
+    EXPECT_EQ(session.AccState, LoggedIn);
+    EXPECT_EQ(window.loginButton->text(), "Sign out");
+}
+
 TEST_F(ClubWindowTest, WrongPasswordReportsLoginFailed)
 {
     ClubSession joined;
@@ -345,6 +475,60 @@ TEST_F(ClubWindowTest, TransferButtonAndRefusals)
     EXPECT_EQ(yes.notices, QStringList({"There is no club member with that nick!", "Transfer is successful!"}));
     EXPECT_EQ(anna.CurUser.r04, 15);
     EXPECT_EQ(accounts->ReadZors("Vasya", "secret1").value(), 5);
+}
+
+// A transfer whose answer is lost: the balance is read again at once, and the player's repeat
+// of the same transfer goes under the same id, so the Zors move once.
+TEST_F(ClubWindowTest, ATransferWhoseAnswerWasLostMovesOnce)
+{
+    ClubSession anna, vasya;
+    joinAs(anna, "Anna");
+    joinAs(vasya, "Vasya");
+    ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Anna", "500"}), 0);
+    anna.CurUser.r04 = 500;
+    LosingProxy proxy(service.port());
+    ClubAddresses viaProxy = addresses();
+    viaProxy.clubAddress = [base = proxy.baseUrl()] { return base + "/club"; };
+    ClubWindow window(anna, viaProxy, context());
+    window.show();
+    ASSERT_TRUE(window.waitForClub(30000));
+    window.tabs->setCurrentIndex(ClubWindow::ZorsTab);
+    window.transferAmountSpin->setValue(100);
+    window.onTransferNickEdited("Vasya");
+    ModalCloser yes(true);
+    proxy.loseAnswers({"labelzortransfer"});
+    window.transferButton->click();
+    ASSERT_TRUE(window.waitForClub(30000));
+    EXPECT_EQ(proxy.lost(), 1);
+    EXPECT_EQ(anna.CurUser.r04, 400); // read again: the tab shows what the service holds
+    EXPECT_EQ(window.transferAmountSpin->maximum(), 400);
+
+    window.transferAmountSpin->setValue(100);
+    window.transferButton->click();
+    ASSERT_TRUE(window.waitForClub(30000));
+    EXPECT_EQ(yes.notices, QStringList({"No Connect!", "Transfer is successful!"}));
+    EXPECT_EQ(anna.CurUser.r04, 400);
+    EXPECT_EQ(accounts->ReadZors("Anna", "secret1").value(), 400);
+    EXPECT_EQ(accounts->ReadZors("Vasya", "secret1").value(), 100);
+
+    // Another transfer after it gets an id of its own.
+    window.transferButton->click();
+    ASSERT_TRUE(window.waitForClub(30000));
+    EXPECT_EQ(accounts->ReadZors("Anna", "secret1").value(), 300);
+    EXPECT_EQ(accounts->ReadZors("Vasya", "secret1").value(), 200);
+}
+
+TEST_F(ClubWindowTest, AHiddenPasswordShowsHashes)
+{
+    ClubSession session;
+    ClubWindow window(session, addresses(), context());
+    window.show();
+    ASSERT_TRUE(window.waitForClub(30000));
+    window.passwordEdit->setText(QStringLiteral("secret1"));
+    window.passwordEdit->setEchoMode(QLineEdit::Password);
+    EXPECT_EQ(window.passwordEdit->displayText(), QStringLiteral("#######"));
+    window.passwordEdit->setEchoMode(QLineEdit::Normal);
+    EXPECT_EQ(window.passwordEdit->displayText(), QStringLiteral("secret1"));
 }
 
 TEST(ProfilePhotoTest, OnlyAJpegOf200By250IsTaken)

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTimer>
@@ -147,6 +148,25 @@ TEST(TournamentTables, TheAndroidIconSwitchesTheTableAndNotFor8x8)
     EXPECT_EQ(eight.picture().copy(titleArea), sevenWindows.picture().copy(titleArea));
 }
 
+// The board size stands right of the score on the Windows table; on the Android table the
+// score ends at its place, so the size is left out there instead of drawn over the score.
+TEST(TournamentTables, TheBoardSizeShowsOnTheWindowsTableOnly)
+{
+    const struct {
+        TablePlatform platform;
+        bool sizeShown;
+    } cases[] = {{TablePlatform::Windows, true}, {TablePlatform::Android, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform == TablePlatform::Windows ? "Windows" : "Android");
+        RecordingListener listener("$1 72 1150 Anna 1-001 Omsk W 1.5 4 #*");
+        OpenedTables withSize(listener, 4, c.platform);
+        listener.answerWith("$1 72 1150 Anna 1-001 Omsk W 1.5 x #*");
+        OpenedTables withoutSize(listener, 4, c.platform);
+        const QRect scoreAndSize(450, 145, 200, 22);
+        EXPECT_EQ(withSize.picture().copy(scoreAndSize) != withoutSize.picture().copy(scoreAndSize), c.sizeShown);
+    }
+}
+
 TEST(TournamentTables, AStoppedServiceShowsNoConnect)
 {
     TempFolder folder;
@@ -231,6 +251,25 @@ TEST_F(ResultWindowTest, LampsFollowTheNickAndTownChecks)
     EXPECT_TRUE(yellow.red() > 150 && yellow.green() > 150 && yellow.blue() < 120) << yellow.name().toStdString();
     EXPECT_EQ(identity.nick, QString::fromUtf8("Aня"));
     EXPECT_TRUE(window->sendButton->isEnabled());
+}
+
+// The labels stand on the dark navy background: their text is drawn yellow, never black.
+TEST_F(ResultWindowTest, LabelsAreYellowOnTheDarkBackground)
+{
+    auto window = open();
+    for (QLabel* label : {window->nickLabel, window->countryLabel, window->townLabel, window->sexLabel}) {
+        SCOPED_TRACE(label->text().toStdString());
+        const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int yellow = 0, dark = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                yellow += c.red() > 200 && c.green() > 200 && c.blue() < 80;
+                dark += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+            }
+        EXPECT_GT(yellow, 20);
+        EXPECT_EQ(dark, 0);
+    }
 }
 
 TEST_F(ResultWindowTest, TypingDropsForbiddenCharactersAndPastingDropsLineBreaks)
@@ -387,4 +426,33 @@ TEST(StatisticsGrid, RowColoursRunToWhite)
     // 204 + 51 / 2 = 229.5 rounds to the even 230; 204 + 51 * 3 / 6 likewise.
     EXPECT_EQ(gradientLineColour(row, 1, 2), rgbColor(230, 230, 255));
     EXPECT_EQ(gradientLineColour(rgbColor(205, 205, 255), 1, 2), rgbColor(230, 230, 255)); // 230 is even
+}
+
+// A used Send or "I like this game!" is disabled, and it shows: its caption turns silver.
+TEST(UsedButtons, SendAndLikeLookDisabled)
+{
+    RecordingListener listener("*");
+    Workers workers;
+    QImage backdrop = background();
+    TournamentIdentity identity;
+    ResultWindow result(workers.line, address(listener.url()), 5, 1150, identity, flags(), &backdrop);
+    result.onShow();
+    StatisticsWindow statistics(workers.line, address(listener.url("/stat")), false, QStringLiteral("Anna"), &backdrop);
+    statistics.onShow();
+    workers.settle();
+    for (PillButton* button : {result.sendButton, statistics.likeButton}) {
+        SCOPED_TRACE(button->text().toStdString());
+        button->setEnabled(true);
+        const QImage enabled = button->grab().toImage();
+        button->setEnabled(false);
+        const QImage disabled = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_TRUE(button->greyWhenDisabled());
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_NE(enabled.convertToFormat(QImage::Format_RGB32), disabled);
+        int silver = 0;
+        for (int y = 0; y < disabled.height(); ++y)
+            for (int x = 0; x < disabled.width(); ++x)
+                silver += disabled.pixel(x, y) == qRgb(192, 192, 192);
+        EXPECT_GT(silver, 10);
+    }
 }

@@ -330,3 +330,49 @@ TEST_F(ServiceTest, TransferMovesAllOrNothing)
     EXPECT_EQ(balance(client, a), 0);
     EXPECT_EQ(balance(client, b), 30);
 }
+
+// A transfer under the game's id is made once: the same call again (its answer was lost)
+// moves nothing and answers as the first did; the id with another recipient or amount, or
+// an id the game does not make, is refused.
+TEST_F(ServiceTest, ATransferUnderAnIdIsMadeOnce)
+{
+    const ServiceClient client = serviceClient();
+    const Account a{.nick = "Alice", .pw = "alice1"};
+    const Account b{.nick = "Boris", .pw = "boris1"};
+    const Account c{.nick = "Clara", .pw = "clara1"};
+    for (const Account& member : {a, b, c})
+        createMember(client, member);
+    ASSERT_EQ(runOnStore({"--refill", "Alice", "500"}), 0);
+    const auto transfer = [&](const std::string& to, int amount, const std::string& id) {
+        Fields request = GameRequests::transferZors(a, to, amount);
+        request.push_back({"transferid", id});
+        return client.postPrepared("/club", request);
+    };
+    EXPECT_EQ(encodePreparedBody({{"R04", "100"}, {"transferid", "0f3c9a7e-51d2"}}), "R04=100&transferid=0f3c9a7e-51d2");
+    const struct {
+        std::string to;
+        int amount;
+        std::string id;
+        std::string answer;
+        int aliceAfter, borisAfter;
+    } steps[] = {
+        {"Boris", 100, "0f3c9a7e-51d2", "ok*", 400, 100},
+        {"Boris", 100, "0f3c9a7e-51d2", "ok*", 400, 100}, // the repeat moves nothing
+        {"Boris", 100, "0f3c9a7e-51d2", "ok*", 400, 100},
+        {"Boris", 50, "0f3c9a7e-51d2", "no*", 400, 100},  // the id of another transfer
+        {"Clara", 100, "0f3c9a7e-51d2", "no*", 400, 100},
+        {"Boris", 100, "short", "no*", 400, 100},
+        {"Boris", 100, "0f3c9a7e 51d2", "no*", 400, 100},
+        {"Boris", 100, std::string(65, 'a'), "no*", 400, 100},
+        {"Boris", 100, "9b81d0c4-77aa", "ok*", 300, 200},  // a new transfer
+        {"Boris", 1000, "c4d5e6f7-0001", "no funds*", 300, 200},
+        {"Boris", 300, "c4d5e6f7-0001", "ok*", 0, 500},   // refused ones keep nothing
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.to + " " + std::to_string(step.amount) + " " + step.id);
+        EXPECT_EQ(transfer(step.to, step.amount, step.id), step.answer);
+        EXPECT_EQ(balance(client, a), step.aliceAfter);
+        EXPECT_EQ(balance(client, b), step.borisAfter);
+    }
+    EXPECT_EQ(balance(client, c), 0);
+}
