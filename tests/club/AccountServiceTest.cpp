@@ -317,7 +317,8 @@ TEST_F(ClubServiceTest, UnreachableServiceFailsEveryCallQuietly)
 }
 
 // Each save waits for its answer with the save time-outs, each read with the read ones,
-// whatever the call before it was.
+// whatever the call before it was. (A photo's confirmation, a save too, is sent only after an
+// upload: the photo tests make it.)
 TEST_F(ClubServiceTest, SavesWaitLongerForTheirAnswersThanReads)
 {
     ClubSession session;
@@ -336,7 +337,6 @@ TEST_F(ClubServiceTest, SavesWaitLongerForTheirAnswersThanReads)
         {"ReadInfo", [&] { accounts->ReadInfo("Vasya"); }, false},
         {"SaveInfo", [&] { accounts->SaveInfo("Vasya", "secret1", Info14{}); }, true},
         {"LoginAccount", [&] { accounts->LoginAccount("Vasya", "secret1"); }, false},
-        {"ConfirmPhoto", [&] { accounts->ConfirmPhoto("Vasya", "secret1"); }, true},
         {"ReadTop10", [&] { accounts->ReadTop10(); }, false},
         {"CreateAccount", [&] { accounts->CreateAccount(session.CurUser); }, true},
         {"ReadMembersCount", [&] { accounts->ReadMembersCount(); }, false},
