@@ -234,6 +234,14 @@ Figures measure(const std::function<std::unique_ptr<QDialog>(ServiceLine)>& open
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // A failed step tells the player in a notice; the benchmark reads it as the player would
+    // and closes it.
+    QTimer closeNotices;
+    QObject::connect(&closeNotices, &QTimer::timeout, [] {
+        if (QWidget* notice = QApplication::activeModalWidget())
+            notice->close();
+    });
+    closeNotices.start(200);
     const QImage backdrop(850, 600, QImage::Format_RGB32);
     std::printf("%-22s %-20s %10s %10s %10s\n", "step", "service", "stall ms", "shown ms", "close ms");
     for (Mode mode : {Mode::Loopback, Mode::Refusing, Mode::Silent, Mode::Slow3s, Mode::Trickle}) {
