@@ -97,14 +97,14 @@ private:
                                  + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
         if (trickleMs_ > 0) {
             for (char ch : head + body) {
-                if (stopping_ || write(c, &ch, 1) != 1)
+                if (stopping_ || send(c, &ch, 1, MSG_NOSIGNAL) != 1)
                     break;
                 pause(trickleMs_);
             }
         } else {
             pause(delayMs_);
             const std::string all = head + body;
-            (void)!write(c, all.data(), all.size());
+            (void)!send(c, all.data(), all.size(), MSG_NOSIGNAL);
         }
         close(c);
     }
