@@ -136,11 +136,32 @@ void OnlinePlay::ratedNewGameStep(std::function<void(bool deal)> then)
         return;
     }
     registering_ = true;
-    // The game is played on the ticket that waits for the next deal (none yet: it cannot be
-    // rated by the service), which the registration names.
-    DealTicket named;
-    if (game_.nextTicket.boardSize == game_.boardSize)
-        named = game_.nextTicket;
+    // The game is played on the ticket that waits for the next deal; when none has arrived yet,
+    // one is asked for first: the service rates only a game dealt from its own ticket.
+    if (game_.nextTicket.boardSize == game_.boardSize) {
+        registerRatedGameOn(game_.nextTicket, std::move(then));
+        return;
+    }
+    const QString address = Settings::wtServerPlain;
+    const int boardSize = game_.boardSize;
+    serviceLine().call<std::optional<DealTicket>>(
+        this, [address, boardSize](RequestFrame& frame) { return GiveTicket(frame, address, boardSize); },
+        [this, boardSize, then = std::move(then)](std::optional<DealTicket> ticket) mutable {
+            if (ticket && ticket->boardSize == boardSize) {
+                registerRatedGameOn(*ticket, std::move(then));
+                return;
+            }
+            // No ticket, no rated game; the account stays logged in.
+            registering_ = false;
+            club_.AccState = LoggedIn;
+            ShowNotice(Tx(tp::CouldNotConnect), Tx(tp::GameNotOnRating));
+            emit accountStateChanged();
+            then(true);
+        });
+}
+
+void OnlinePlay::registerRatedGameOn(const DealTicket& named, std::function<void(bool deal)> then)
+{
     registerRatedGame(club_, clubLine(), this, [this, named, then = std::move(then)](bool registered) {
         registering_ = false;
         // The deal that follows uses the ticket the registration named, even when another one
@@ -169,11 +190,14 @@ void OnlinePlay::updateRatingAfterWin(int score, std::function<void()> then)
 // One save of the won rated game; a failed one is repeated while the player says Yes.
 void OnlinePlay::saveWonGame(int score, std::function<void()> then)
 {
-    saveWonRatedGame(club_, clubLine(), this, game_.boardSize, score, [this, score, then = std::move(then)](bool saved) {
-        if (!saved && askYesNo(window_, Tx(tp::CouldNotConnect) + "\n" + Tx(tp::Repeat))) {
+    saveWonRatedGame(club_, clubLine(), this, game_.boardSize, score, [this, score, then = std::move(then)](WonGameSave save) {
+        if (save == WonGameSave::NotAnswered && askYesNo(window_, Tx(tp::CouldNotConnect) + "\n" + Tx(tp::Repeat))) {
             saveWonGame(score, then);
             return;
         }
+        // A refused result would be refused again: the player is told, not asked to repeat.
+        if (save == WonGameSave::Refused)
+            ShowNotice(Tx(tp::CannotWriteResult), Tx(tp::GameNotOnRating));
         club_.RatingGameOn = false;
         then();
     }, game_.gameTicket, encodeMoves(game_.moveCells));

@@ -13,6 +13,9 @@
 #include <QString>
 #include <memory>
 
+namespace MoxOnline {
+struct DealTicket;
+}
 class FlagImageLists;
 class QImage;
 class QWidget;
@@ -72,6 +75,7 @@ signals:
 
 private:
     void openClubWindow();
+    void registerRatedGameOn(const MoxOnline::DealTicket& named, std::function<void(bool deal)> then);
     void saveWonGame(int score, std::function<void()> then);
 
     QWidget* window_;

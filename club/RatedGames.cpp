@@ -85,6 +85,8 @@ RatedGameStep saveWonRatedGame(AccountService& accounts, const std::string& nick
         step.done = heldAfterAll(accounts, nick, pw, won);
         if (!step.done)
             step.unanswered = won;
+    } else if (!step.done) {
+        step.refused = true;
     }
     if (step.done)
         step.game.record = won;
@@ -146,7 +148,7 @@ void registerRatedGame(ClubSession& session, const ClubLine& club, QObject* rece
 }
 
 void saveWonRatedGame(ClubSession& session, const ClubLine& club, QObject* receiver, int boardSize, int score,
-                      std::function<void(bool saved)> done, const std::string& ticket, const std::string& moves)
+                      std::function<void(WonGameSave)> done, const std::string& ticket, const std::string& moves)
 {
     club.call<RatedGameStep>(
         receiver,
@@ -157,7 +159,7 @@ void saveWonRatedGame(ClubSession& session, const ClubLine& club, QObject* recei
         [&session, done = std::move(done)](RatedGameStep step) {
             applyWonGame(session, step);
             if (done)
-                done(step.done);
+                done(step.done ? WonGameSave::Saved : step.refused ? WonGameSave::Refused : WonGameSave::NotAnswered);
         });
 }
 

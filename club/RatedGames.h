@@ -28,7 +28,13 @@ struct RatedGameStep {
     // A won game's record that was sent and whose fate is still unknown (neither its answer
     // nor a read afterwards came): the next try checks for it before sending anything.
     std::optional<MoxOnline::ZorGame> unanswered;
+    // The service answered the save and refused it (a result it does not take): asking again
+    // would be refused again.
+    bool refused = false;
 };
+
+// How a won rated game's save ended, for the window that asks whether to repeat it.
+enum class WonGameSave { Saved, Refused, NotAnswered };
 
 // Registers a new rated game: ReadGame, then one more game counted with RatingOnStart and
 // SaveGame; a failed save puts the game count and the rating back. A save whose answer never
@@ -61,7 +67,7 @@ RewardStep payRatedGameReward(AccountService& accounts, const std::string& nick,
 void registerRatedGame(ClubSession& session, const ClubLine& club, QObject* receiver,
                        std::function<void(bool registered)> done, const std::string& ticket = {});
 void saveWonRatedGame(ClubSession& session, const ClubLine& club, QObject* receiver, int boardSize, int score,
-                      std::function<void(bool saved)> done, const std::string& ticket = {},
+                      std::function<void(WonGameSave)> done, const std::string& ticket = {},
                       const std::string& moves = {});
 void payRatedGameReward(ClubSession& session, const ClubLine& club, QObject* receiver, int tournamentPlace,
                         std::function<void(int reward)> done);

@@ -75,12 +75,12 @@ struct RatedSteps {
                    registerRatedGame(session, line, receiver, done, ticket);
                }).value_or(false);
     }
-    bool saveWon(ClubSession& session, int boardSize, int score, const std::string& ticket = {},
+    WonGameSave saveWon(ClubSession& session, int boardSize, int score, const std::string& ticket = {},
                  const std::string& moves = {})
     {
-        return awaited<bool>(work, [&](QObject* receiver, std::function<void(bool)> done) {
+        return awaited<WonGameSave>(work, [&](QObject* receiver, std::function<void(WonGameSave)> done) {
                    saveWonRatedGame(session, line, receiver, boardSize, score, done, ticket, moves);
-               }).value_or(false);
+               }).value_or(WonGameSave::NotAnswered);
     }
     int reward(ClubSession& session, int place)
     {
@@ -102,7 +102,7 @@ TEST_F(ClubServiceTest, RatedGameRegistersWinsAndEarnsItsReward)
     EXPECT_EQ(session.CurGame.kon, 1);
     EXPECT_DOUBLE_EQ(session.CurGame.rating, 1.0);
 
-    ASSERT_TRUE(steps.saveWon(session, 4, 1150));
+    ASSERT_EQ(steps.saveWon(session, 4, 1150), WonGameSave::Saved);
     EXPECT_DOUBLE_EQ(session.CurGame.rating, 1151.0);
     EXPECT_EQ(session.CurGame.best, 1150);
     const auto top = accounts->ReadTop10();
@@ -123,7 +123,7 @@ TEST_F(ClubServiceTest, RatedGameRegistersWinsAndEarnsItsReward)
 
     // The second game: Kon 2, then a smaller score keeps the best but moves the rating.
     ASSERT_TRUE(steps.registerGame(session));
-    ASSERT_TRUE(steps.saveWon(session, 4, 900));
+    ASSERT_EQ(steps.saveWon(session, 4, 900), WonGameSave::Saved);
     EXPECT_EQ(session.CurGame.best, 1150);
     EXPECT_DOUBLE_EQ(session.CurGame.rating, (1150.0 + 900.0) / 2 + 2);
 }
@@ -140,8 +140,8 @@ TEST_F(ClubServiceTest, ARatedGameOnATicketIsReplayedAndPaidByItsOwnTournamentRe
 
     ASSERT_TRUE(steps.registerGame(session, ticket->id));
     // A result whose moves leave the board unsolved is refused; the played game is taken.
-    EXPECT_FALSE(steps.saveWon(session, 4, score + 1, ticket->id, moves.substr(0, moves.size() - 1)));
-    ASSERT_TRUE(steps.saveWon(session, 4, score, ticket->id, moves));
+    EXPECT_EQ(steps.saveWon(session, 4, score + 1, ticket->id, moves.substr(0, moves.size() - 1)), WonGameSave::Refused);
+    ASSERT_EQ(steps.saveWon(session, 4, score, ticket->id, moves), WonGameSave::Saved);
     EXPECT_DOUBLE_EQ(session.CurGame.rating, score + 1.0);
 
     Fields result = writeResultFields({"Vasya", "Omsk", "1-001", score, "M", 4, ticket->id, moves});
@@ -196,7 +196,7 @@ TEST_F(LostAnswerTest, AWonGamesResultIsAppliedOnce)
 
     // The save's answer lost, the read after it answered: saved.
     proxy->loseAnswers({"anymxkon"});
-    EXPECT_TRUE(steps.saveWon(session, 4, 1150));
+    EXPECT_EQ(steps.saveWon(session, 4, 1150), WonGameSave::Saved);
     EXPECT_DOUBLE_EQ(session.CurGame.rating, 1151.0);
     EXPECT_FALSE(session.unansweredSave);
 
@@ -204,12 +204,12 @@ TEST_F(LostAnswerTest, AWonGamesResultIsAppliedOnce)
     // repeat; the repeat finds the result stored and sends nothing.
     ASSERT_TRUE(steps.registerGame(session));
     proxy->loseAnswers({"anymxkon", "anymxbest4"});
-    EXPECT_FALSE(steps.saveWon(session, 4, 900));
+    EXPECT_EQ(steps.saveWon(session, 4, 900), WonGameSave::NotAnswered);
     EXPECT_TRUE(session.unansweredSave);
     const auto stored = accounts->ReadGame("Vasya", "secret1");
     ASSERT_TRUE(stored.ok);
     EXPECT_DOUBLE_EQ(stored.record.rating, (1150.0 + 900.0) / 2 + 2);
-    EXPECT_TRUE(steps.saveWon(session, 4, 900));
+    EXPECT_EQ(steps.saveWon(session, 4, 900), WonGameSave::Saved);
     EXPECT_FALSE(session.unansweredSave);
     EXPECT_DOUBLE_EQ(session.CurGame.rating, (1150.0 + 900.0) / 2 + 2);
     EXPECT_EQ(proxy->lost(), 3);
@@ -313,7 +313,7 @@ TEST_F(ClubServiceTest, UnreachableServiceFailsEveryCallQuietly)
     session.CurUser.nick = "Vasya";
     session.CurUser.pw = "secret1";
     EXPECT_FALSE(steps.registerGame(session));
-    EXPECT_FALSE(steps.saveWon(session, 4, 100));
+    EXPECT_EQ(steps.saveWon(session, 4, 100), WonGameSave::NotAnswered);
 }
 
 // Each save waits for its answer with the save time-outs, each read with the read ones,

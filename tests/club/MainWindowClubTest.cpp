@@ -3,6 +3,7 @@
 #include "ClubServiceFixture.h"
 
 #include "app/Board.h"
+#include "app/ChampionRules.h"
 #include "app/MainWindow.h"
 #include "tests/support/BoardRows.h"
 #include "app/Settings.h"
@@ -10,7 +11,12 @@
 #include "club/ClubWindow.h"
 #include "wire/HiddenStrings.h"
 #include "common/NoticeWindow.h"
+#include "common/PillButton.h"
+#include "online/ResultWindow.h"
+#include "online/TournamentCalls.h"
 #include "platform/ImageBox.h"
+#include "tests/support/BoardSolver.h"
+#include "wire/MoveList.h"
 
 #include <QDeadlineTimer>
 #include <QCoreApplication>
@@ -18,6 +24,9 @@
 #include <QCheckBox>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -49,6 +58,13 @@ public:
                 }
                 ++questions;
                 answer->click();
+            } else if (auto* result = qobject_cast<ResultWindow*>(modal)) {
+                if (!resultSent && result->sendButton->isVisible() && result->sendButton->isEnabled()) {
+                    resultSent = true;
+                    result->sendButton->click();
+                } else if (!result->sending()) {
+                    result->close();
+                }
             } else if (auto* notice = qobject_cast<NoticeWindow*>(modal)) {
                 notices << notice->headlineLabel->text();
                 notice->close();
@@ -60,17 +76,12 @@ public:
     }
     int clubWindows = 0;
     int questions = 0;
+    bool resultSent = false;
     QStringList notices;
 
 private:
     QTimer timer_;
 };
-
-Board nearlyWonBoard()
-{
-    // Colours 1 to 4 locked (codes 11..14); colour 5 joins when its last figure slides left.
-    return boardFromRows({"aaab", "ccbb", "cddd", "55.5"});
-}
 
 } // namespace
 
@@ -82,6 +93,7 @@ protected:
         window = std::make_unique<QuietMainWindow>();
         Settings::clubServerPath =
             QString::fromStdString(Hidden::HideString(service.baseUrl() + "/club", Hidden::PasswordKey));
+        Settings::wtServerPlain = QString::fromStdString(service.baseUrl() + "/wt");
         window->game().boardSize = 4;
         window->dismissSplash();
         ClubSession joined;
@@ -89,7 +101,11 @@ protected:
         window->club().CurUser = joined.CurUser;
         window->club().AccState = LoggedIn;
     }
-    void TearDown() override { window.reset(); }
+    void TearDown() override
+    {
+        window.reset();
+        Settings::wtServerPlain.clear();
+    }
     // Waits until every call of the game has answered and its answer has been applied.
     void settle() { EXPECT_TRUE(window->online().work().waitForIdle(20000)); }
 
@@ -125,23 +141,79 @@ TEST_F(MainWindowClubTest, NewGameOpensTheClubAndRegistersTheChosenRatedGame)
     EXPECT_TRUE(window->club().RatingGameOn);
     EXPECT_EQ(accounts->ReadGame("Vasya", "secret1").record.kon, 1);
 
-    // The win enters the score into the rating (the test program has no champion files: the
-    // champion step reports that, after the rating was saved).
-    window->game().board = nearlyWonBoard();
-    window->game().moves = 100;
+    // The game was dealt from the ticket the registration named.
+    EXPECT_FALSE(window->game().gameTicket.empty());
+}
+
+// A rated game played to its win through the main window's clicks: the service replays its
+// moves from the ticket's deal, then the rating, the Windows table and the reward take it.
+TEST_F(MainWindowClubTest, ARatedGameWonByClicksEntersTheRatingTheTableAndTheReward)
+{
+    QTemporaryDir champions;
+    for (int n = MinBoardSize; n <= MaxBoardSize; ++n) {
+        const QString name = Champions::championFileName(n);
+        ASSERT_TRUE(QFile::copy(QDir::current().filePath(name), champions.filePath(name)));
+        QFile::setPermissions(champions.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    window->championFolder = champions.path() + u'/';
+    Settings::wtNick = QStringLiteral("Vasya");
+    Settings::wtCity = QStringLiteral("Omsk");
+    Settings::wtCountry = QStringLiteral("1-001");
+    Settings::wtSex = QStringLiteral("M");
     {
-        StepAnswerer answers(false, false);
-        const int origin = BoardOrigin(4);
-        window->boardClicked(Qt::LeftButton, cellStart(4, origin) + 21, cellStart(4, origin) + 21);
+        StepAnswerer answers(true, true);
+        window->onNewGameClick();
+        settle();
+    }
+    ASSERT_EQ(window->club().AccState, PlayingRated);
+    ASSERT_FALSE(window->game().gameTicket.empty());
+
+    const std::string moves = BoardSolver::solveBoard(window->game().board, 4).value();
+    StepAnswerer answers(false, false);
+    const int origin = BoardOrigin(4);
+    for (char move : moves) {
+        const int cell = moveCellIndex(move);
+        const int column = cell / 4 + 1, row = cell % 4 + 1;
+        window->boardClicked(Qt::LeftButton, cellStart(column, origin) + 21, cellStart(row, origin) + 21);
         QDeadlineTimer deadline(10000);
         while (window->game().moveInProgress && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        settle();
     }
+    QDeadlineTimer deadline(30000);
+    while (window->game().gameUnderWay && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    settle();
+
+    const int score = window->game().score;
+    EXPECT_EQ(score, ScoreFor(4, int(moves.size()), 5));
+    EXPECT_TRUE(answers.resultSent);
+    EXPECT_EQ(window->game().tournamentPlace, 1);
     EXPECT_FALSE(window->club().RatingGameOn);
     const auto game = accounts->ReadGame("Vasya", "secret1");
-    EXPECT_EQ(game.record.best, window->game().score);
-    EXPECT_DOUBLE_EQ(game.record.rating, window->game().score + 1.0);
+    EXPECT_EQ(game.record.best, score);
+    EXPECT_DOUBLE_EQ(game.record.rating, score + 1.0);
+    MoxOnline::TopTen rows;
+    MoxOnline::RequestFrame frame(http, clientTag());
+    ASSERT_TRUE(MoxOnline::ReadTopTen(frame, Settings::wtServerPlain, 4, MoxOnline::TablePlatform::Windows, rows));
+    EXPECT_EQ(rows[0].nick, "Vasya");
+    EXPECT_EQ(rows[0].score, score);
+    EXPECT_EQ(accounts->ReadZors("Vasya", "secret1"), 25);
+}
+
+// Without a ticket the service would refuse the game's result: no rated game, and the member
+// stays logged in.
+TEST_F(MainWindowClubTest, NoTicketMeansNoRatedGame)
+{
+    Settings::wtServerPlain = QStringLiteral("http://127.0.0.1:1/wt");
+    StepAnswerer answers(true, true);
+    window->onNewGameClick();
+    settle();
+    EXPECT_EQ(answers.notices, QStringList({"Could not connect to server!"}));
+    EXPECT_FALSE(window->club().RatingGameOn);
+    EXPECT_EQ(window->club().AccState, LoggedIn);
+    EXPECT_TRUE(window->game().gameUnderWay);
+    EXPECT_TRUE(window->game().gameTicket.empty());
+    EXPECT_EQ(accounts->ReadGame("Vasya", "secret1").record.kon, 0);
 }
 
 TEST_F(MainWindowClubTest, RefusedRegistrationLeavesAnOrdinaryGameAndLogsOut)

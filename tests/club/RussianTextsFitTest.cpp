@@ -157,4 +157,14 @@ TEST(RussianTextsFit, EveryTextFitsItsBoxInTheGameFace)
     }
 }
 
+// The result window's word-wrapped line in place of Send, for a game dealt offline.
+TEST(RussianTextsFit, TheOfflineResultNoticeFitsInPlaceOfTheButtons)
+{
+    const QRect box(0, 0, 230, 44);
+    const QRect needed = QFontMetrics(gameFace(16, false))
+                             .boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, ru(tp::ResultCannotBeSent));
+    EXPECT_LE(needed.width(), box.width());
+    EXPECT_LE(needed.height(), box.height());
+}
+
 } // namespace

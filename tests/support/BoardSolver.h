@@ -61,8 +61,8 @@ inline std::string boardKey(const Board& board, int n)
     return key;
 }
 
-// A winning move list for the n x n board of the seed, searching at most `boards` boards.
-inline std::optional<std::string> solve(int n, std::uint64_t seed, int weight = 3, int boards = 400000)
+// A winning move list for the n x n board, searching at most `boards` boards.
+inline std::optional<std::string> solveBoard(const Board& dealt, int n, int weight = 3, int boards = 400000)
 {
     struct Node {
         Board board;
@@ -71,7 +71,7 @@ inline std::optional<std::string> solve(int n, std::uint64_t seed, int weight = 
         int moves;
     };
     std::vector<Node> nodes;
-    nodes.push_back({dealBoard(n, seed), -1, -1, 0});
+    nodes.push_back({dealt, -1, -1, 0});
     using Entry = std::pair<int, int>; // priority, node
     std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
     std::unordered_map<std::string, int> seen;
@@ -104,6 +104,12 @@ inline std::optional<std::string> solve(int n, std::uint64_t seed, int weight = 
             }
     }
     return std::nullopt;
+}
+
+// A winning move list for the n x n board of the seed.
+inline std::optional<std::string> solve(int n, std::uint64_t seed, int weight = 3, int boards = 400000)
+{
+    return solveBoard(dealBoard(n, seed), n, weight, boards);
 }
 
 } // namespace BoardSolver
