@@ -115,6 +115,8 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // The online side goes first: it reads the settings and the game state, members of this.
+    delete online_;
 }
 
 void MainWindow::placeControls()
@@ -240,11 +242,20 @@ void MainWindow::onCreate()
     connect(&startNetwork_, &StartNetwork::workFinished, this, &MainWindow::finishStart);
     startNetwork_.begin({programConfig().directoryAddress});
     setWindowTitle(Tx(tp::Moxaline));
-    settingsFileComplete_ = LoadSettings(game_.boardSize, exeFolderPath(), DirectoryAddresses::Later);
+    settingsFileComplete_ = LoadSettings(settings_);
+    Texts::languageIndex = std::uint8_t(settings_.languageIndex);
+    game_.boardSize = settings_.boardSize;
     game_.gameUnderWay = false;
-    online_ = new OnlinePlay(this, game_, flagLists, background());
+    online_ = new OnlinePlay(this, game_, settings_, flagLists, background());
     connect(online_, &OnlinePlay::accountStateChanged, this, &MainWindow::showAccountLamp);
-    connect(online_, &OnlinePlay::settingsChanged, this, [this] { SaveSettings(game_.boardSize); });
+    connect(online_, &OnlinePlay::settingsChanged, this, &MainWindow::saveSettings);
+}
+
+void MainWindow::saveSettings()
+{
+    settings_.languageIndex = Texts::languageIndex;
+    settings_.boardSize = game_.boardSize;
+    SaveSettings(settings_);
 }
 
 void MainWindow::showAccountLamp()
@@ -260,7 +271,7 @@ void MainWindow::showOnlineIcons()
     placeIcon(statisticsIcon, background(), QStringLiteral("Stat48"), Tx(tp::Statistics));
     placeIcon(storeIcon, background(), QStringLiteral("GPlay48"),
               quoted(Tx(tp::Moxaline)) + Tx(tp::On) + QString::fromLatin1(tl::GooglePlay));
-    storeIcon->setVisible(!ServiceDirectory::storeLink.isEmpty());
+    storeIcon->setVisible(!newsAndLinks_.storeLink.isEmpty());
     placeIcon(helpIcon, background(), QStringLiteral("Help48"), Tx(tp::Help));
     placeIcon(downloadIcon, background(), QStringLiteral("Android"),
               Tx(tp::Download) + QLatin1Char(' ') + quoted(TxIn(tp::Moxaline, 0) + QStringLiteral(".apk")));
@@ -311,16 +322,16 @@ void MainWindow::finishStart()
     if (!firstPaintDone_ || startFinished_ || !startNetwork_.finished())
         return;
     startFinished_ = true;
-    ServiceDirectory::rememberDirectory(startNetwork_.join().directory);
-    ReadNewsAndLinks();
+    const std::optional<QString> directory = startNetwork_.join().directory;
+    newsAndLinks_ = ServiceDirectory::readNewsAndLinks(directory);
     if (settingsFileComplete_)
-        takeDirectoryAddresses(); // the settings file was read once, at creation
-    if (ServiceDirectory::news.show)
-        ShowNotice(ServiceDirectory::news.headline, ServiceDirectory::news.secondLine,
-                   ServiceDirectory::news.link);
+        takeDirectoryAddresses(settings_, directory); // the settings file was read once, at creation
+    const NewsRecord& news = newsAndLinks_.news;
+    if (news.show)
+        ShowNotice(news.headline, news.secondLine, news.link);
     if (!Champions::isMakersOwnCopy()) {
         online_->reportStart();
-        SaveSettings(game_.boardSize);
+        saveSettings();
     }
     online_->startUpLogin();
     online_->fetchNextTicket();
@@ -380,7 +391,7 @@ void MainWindow::onCloseQuery()
 
 void MainWindow::onClose()
 {
-    SaveSettings(game_.boardSize);
+    saveSettings();
 }
 
 // ----- The board -----
@@ -622,8 +633,10 @@ void MainWindow::enterWonGame()
     if (!CheckChampionFile(fileName, true, this, championFolder))
         return; // reported; the program ends
     if (game_.score >= TenthChampionScore(fileName, championFolder) && winnerNameDialog) {
-        winnerNameDialog->clearName();
+        winnerNameDialog->ask(settings_.playerName);
         showModal(winnerNameDialog);
+        if (winnerNameDialog->nameEntered())
+            settings_.playerName = winnerNameDialog->winnerName();
         if (!CheckChampionFile(fileName, true, this, championFolder))
             return;
         if (winnerNameDialog->nameEntered())
@@ -732,8 +745,8 @@ void MainWindow::onHelpIconClick()
 void MainWindow::onStoreIconClick()
 {
     playSound(QStringLiteral("WClick"));
-    if (!ServiceDirectory::storeLink.isEmpty())
-        openAddress(ServiceDirectory::storeLink);
+    if (!newsAndLinks_.storeLink.isEmpty())
+        openAddress(newsAndLinks_.storeLink);
     else
         ShowNotice(quotedProductName() + Tx(tp::On) + Tx(tp::GooglePlayUnavailable));
 }
@@ -741,7 +754,7 @@ void MainWindow::onStoreIconClick()
 void MainWindow::onDownloadIconClick()
 {
     playSound(QStringLiteral("WClick"));
-    const QString link = ServiceDirectory::downloadLink;
+    const QString link = newsAndLinks_.downloadLink;
     if (link.isEmpty()) {
         ShowNotice(quotedProductName() + QLatin1Char(' ') + Tx(tp::InApkUnavailable));
         return;

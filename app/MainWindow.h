@@ -6,6 +6,8 @@
 #include "app/ChampionsWindow.h"
 #include "app/GameState.h"
 #include "app/OnlinePlay.h"
+#include "app/ServiceDirectory.h"
+#include "app/Settings.h"
 #include "app/Slide.h"
 #include "app/Splash.h"
 #include "app/StartNetwork.h"
@@ -40,6 +42,12 @@ public:
 
     // The game on the board, the flags of the window and the account's game.
     GameState& game() { return game_; }
+    // The settings of this run, read once at creation; saved by saveSettings().
+    Settings& settings() { return settings_; }
+    // Writes the settings file with the interface language and the board size of now.
+    void saveSettings();
+    // The news and the two links the start's directory gave (none until the start finished).
+    DirectoryNewsAndLinks& newsAndLinks() { return newsAndLinks_; }
     // The online side: the service calls, the player's standing in the club, the online steps.
     OnlinePlay& online() { return *online_; }
     ClubSession& club() { return online_->club(); }
@@ -148,6 +156,8 @@ private:
     void showAccountLamp();
 
     GameState game_;
+    Settings settings_;
+    DirectoryNewsAndLinks newsAndLinks_; // from the start's directory
     // The move whose figure is sliding.
     struct MoveUnderWay {
         int blocksBefore = 0;

@@ -26,13 +26,13 @@ namespace {
 
 // The club's addresses of this installation (the club address as the settings and the
 // directory name it, asked at each call).
-ClubAddresses clubAddresses()
+ClubAddresses clubAddresses(const Settings& settings)
 {
     const ProgramConfig& config = programConfig();
     ClubAddresses addresses;
     addresses.clientTag = config.clientTag;
-    addresses.clubAddress = [] {
-        return Hidden::RevealString(Settings::clubServerPath.toStdString(), Hidden::PasswordKey);
+    addresses.clubAddress = [&settings] {
+        return Hidden::RevealString(settings.clubServerPath.toStdString(), Hidden::PasswordKey);
     };
     addresses.photoFolder = config.photoFolder;
     addresses.photoHost = config.photoHost;
@@ -46,10 +46,11 @@ ClubAddresses clubAddresses()
 
 } // namespace
 
-OnlinePlay::OnlinePlay(QWidget* window, GameState& game, const FlagImageLists& flagLists, const QImage& background)
-    : QObject(window), window_(window), game_(game), flagLists_(flagLists), background_(background),
-      clientTag_(programConfig().clientTag), work_(std::make_unique<BackgroundWork>()),
-      clubAddresses_(clubAddresses())
+OnlinePlay::OnlinePlay(QWidget* window, GameState& game, Settings& settings, const FlagImageLists& flagLists,
+                       const QImage& background)
+    : QObject(window), window_(window), game_(game), settings_(settings), flagLists_(flagLists),
+      background_(background), clientTag_(programConfig().clientTag), work_(std::make_unique<BackgroundWork>()),
+      clubAddresses_(clubAddresses(settings))
 {
 }
 
@@ -65,13 +66,13 @@ void OnlinePlay::abortCalls()
 
 void OnlinePlay::reportStart()
 {
-    const QString address = Settings::statServerPlain;
-    const bool firstStart = !Settings::uniqueStartSent;
+    const QString address = settings_.statServerPlain;
+    const bool firstStart = !settings_.uniqueStartSent;
     serviceLine().call<bool>(
         this, [address, firstStart](RequestFrame& frame) { return SendStarts(frame, address, firstStart); },
         [this, firstStart](bool acknowledged) {
             if (firstStart && acknowledged) {
-                Settings::uniqueStartSent = true;
+                settings_.uniqueStartSent = true;
                 emit settingsChanged();
             }
         });
@@ -79,14 +80,14 @@ void OnlinePlay::reportStart()
 
 void OnlinePlay::reportDealtGame()
 {
-    const QString address = Settings::statServerPlain;
+    const QString address = settings_.statServerPlain;
     serviceLine().send([address](RequestFrame& frame) { SendGameStart(frame, address); });
 }
 
 void OnlinePlay::fetchNextTicket()
 {
     game_.nextTicket = {};
-    const QString address = Settings::wtServerPlain;
+    const QString address = settings_.wtServerPlain;
     if (address.isEmpty())
         return;
     const int boardSize = game_.boardSize;
@@ -142,7 +143,7 @@ void OnlinePlay::ratedNewGameStep(std::function<void(bool deal)> then)
         registerRatedGameOn(game_.nextTicket, std::move(then));
         return;
     }
-    const QString address = Settings::wtServerPlain;
+    const QString address = settings_.wtServerPlain;
     const int boardSize = game_.boardSize;
     serviceLine().call<std::optional<DealTicket>>(
         this, [address, boardSize](RequestFrame& frame) { return GiveTicket(frame, address, boardSize); },
@@ -206,15 +207,15 @@ void OnlinePlay::saveWonGame(int score, std::function<void()> then)
 void OnlinePlay::offerResultSubmission(int score)
 {
     game_.tournamentPlace = -1;
-    TournamentIdentity identity{Settings::wtNick, Settings::wtCity, Settings::wtCountry, Settings::wtSex};
-    ResultWindow result(serviceLine(), Settings::wtServerPlain, game_.boardSize, score, identity, flagLists_,
+    TournamentIdentity identity{settings_.wtNick, settings_.wtCity, settings_.wtCountry, settings_.wtSex};
+    ResultWindow result(serviceLine(), settings_.wtServerPlain, game_.boardSize, score, identity, flagLists_,
                         &background_, window_);
     result.setPlayedGame(game_.gameTicket, encodeMoves(game_.moveCells));
     result.exec();
-    Settings::wtNick = identity.nick;
-    Settings::wtCity = identity.city;
-    Settings::wtCountry = identity.country;
-    Settings::wtSex = identity.sex;
+    settings_.wtNick = identity.nick;
+    settings_.wtCity = identity.city;
+    settings_.wtCountry = identity.country;
+    settings_.wtSex = identity.sex;
     game_.tournamentPlace = result.place();
 }
 
@@ -234,11 +235,11 @@ void OnlinePlay::rewardAndCloseRatedGame()
 
 void OnlinePlay::openTournamentTables()
 {
-    if (!Settings::wtOpen) {
+    if (!settings_.wtOpen) {
         ShowNotice(Tx(tp::TournamentUnavailable));
         return;
     }
-    TournamentTablesWindow tables(serviceLine(), Settings::wtServerPlain, game_.boardSize,
+    TournamentTablesWindow tables(serviceLine(), settings_.wtServerPlain, game_.boardSize,
                                   game_.androidTableChosen ? TablePlatform::Android : TablePlatform::Windows,
                                   flagLists_, &background_, window_);
     tables.exec();
@@ -247,15 +248,15 @@ void OnlinePlay::openTournamentTables()
 
 void OnlinePlay::openStatistics()
 {
-    StatisticsWindow statistics(serviceLine(), Settings::statServerPlain, Settings::liked, Settings::wtNick,
+    StatisticsWindow statistics(serviceLine(), settings_.statServerPlain, settings_.liked, settings_.wtNick,
                                 &background_, window_);
     connect(&statistics, &StatisticsWindow::likeSent, this, [this](const QString& nick) {
-        Settings::wtNick = nick;
-        Settings::liked = true;
+        settings_.wtNick = nick;
+        settings_.liked = true;
         emit settingsChanged();
     });
     statistics.exec();
-    Settings::wtNick = statistics.nick(); // a nick given in the like box stays, sent or not
+    settings_.wtNick = statistics.nick(); // a nick given in the like box stays, sent or not
 }
 
 void OnlinePlay::openClubFromAccountIcon()

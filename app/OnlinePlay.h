@@ -20,13 +20,17 @@ class FlagImageLists;
 class QImage;
 class QWidget;
 struct GameState;
+struct Settings;
 
 class OnlinePlay : public QObject {
     Q_OBJECT
 public:
-    // window: the parent of every window opened here; game, flagLists and background belong
-    // to the main window and outlive this object.
-    OnlinePlay(QWidget* window, GameState& game, const FlagImageLists& flagLists, const QImage& background);
+    // window: the parent of every window opened here; game, settings, flagLists and background
+    // belong to the main window and outlive this object. The service addresses and the
+    // tournament identity are read from settings, and the changes the online steps make to it
+    // are told by settingsChanged.
+    OnlinePlay(QWidget* window, GameState& game, Settings& settings, const FlagImageLists& flagLists,
+               const QImage& background);
     // Ends every call under way at once; nothing of theirs is applied.
     ~OnlinePlay() override;
 
@@ -80,6 +84,7 @@ private:
 
     QWidget* window_;
     GameState& game_;
+    Settings& settings_;
     const FlagImageLists& flagLists_;
     const QImage& background_;
     QString clientTag_;

@@ -1,6 +1,5 @@
 #include "app/ServiceDirectory.h"
 
-#include "app/ProgramConfig.h"
 #include "wire/HiddenStrings.h"
 #include "common/SingleLine.h"
 #include "platform/Http.h"
@@ -11,10 +10,6 @@
 
 namespace ServiceDirectory {
 namespace {
-
-bool FetchFailedThisRun = false;
-// The text the start fetched, answered to every lookup of this run.
-std::optional<QString> RememberedText;
 
 const QString TournamentKey = QStringLiteral("WTGamesPatt");
 const QString PauseKey = QStringLiteral("WTGamesPause");
@@ -103,46 +98,15 @@ std::optional<QString> fetchDirectoryText(const std::string& hiddenAddress, cons
     return QString::fromUtf8(text);
 }
 
-std::optional<QString> fetchServiceDirectory()
+DirectoryNewsAndLinks readNewsAndLinks(const std::optional<QString>& text)
 {
-    if (RememberedText)
-        return RememberedText;
-    if (FetchFailedThisRun)
-        return std::nullopt;
-    const auto text = fetchDirectoryText(programConfig().directoryAddress);
+    DirectoryNewsAndLinks read;
     if (!text)
-        FetchFailedThisRun = true;
-    return text;
-}
-
-void rememberDirectory(const std::optional<QString>& text)
-{
-    RememberedText = text;
-    FetchFailedThisRun = !text;
-}
-
-void resetDirectoryFailure()
-{
-    FetchFailedThisRun = false;
-    RememberedText.reset();
+        return read;
+    read.storeLink = findDirectoryValue(*text, QStringLiteral("Google_Play_Link_Moxaline")).value_or(QString());
+    read.downloadLink = findDirectoryValue(*text, QStringLiteral("DownLoad_Link_Moxaline")).value_or(QString());
+    read.news = readNews(*text);
+    return read;
 }
 
 } // namespace ServiceDirectory
-
-QString DirectoryValue(const QString& key)
-{
-    return ServiceDirectory::directoryValueIn(ServiceDirectory::fetchServiceDirectory(), key);
-}
-
-void ReadNewsAndLinks()
-{
-    using namespace ServiceDirectory;
-    downloadLink.clear();
-    storeLink.clear();
-    const auto text = fetchServiceDirectory();
-    if (!text)
-        return;
-    storeLink = findDirectoryValue(*text, QStringLiteral("Google_Play_Link_Moxaline")).value_or(QString());
-    downloadLink = findDirectoryValue(*text, QStringLiteral("DownLoad_Link_Moxaline")).value_or(QString());
-    news = readNews(*text);
-}

@@ -18,11 +18,14 @@ struct NewsRecord {
     int number = 0;  // read, not used
 };
 
-namespace ServiceDirectory {
+// What the directory gives besides the service addresses.
+struct DirectoryNewsAndLinks {
+    NewsRecord news;
+    QString downloadLink;  // the installable mobile package
+    QString storeLink;     // the game's page in the store
+};
 
-inline NewsRecord news;
-inline QString downloadLink;  // the installable mobile package
-inline QString storeLink;     // the game's page in the store
+namespace ServiceDirectory {
 
 // Markers of DirectoryValue("WTGamesPatt"): the tournament is paused; the fetch failed or
 // named no address, so the address of the settings file stays.
@@ -42,7 +45,9 @@ constexpr qint64 DirectoryMaxBytes = 64 * 1024;
 // The value after key in text (line breaks and control characters dropped), or nothing when
 // the key does not occur or its value is empty.
 std::optional<QString> findDirectoryValue(const QString& text, const QString& key);
-// What DirectoryValue answers for key given the fetched text (nothing when the fetch failed).
+// The value of key in the fetched text (nothing: the fetch failed), or a marker: for
+// "WTGamesPatt" "pause" when the text holds "WTGamesPause", "old" when the fetch failed or the
+// key is missing; for other keys the empty text when the fetch failed or the key is missing.
 QString directoryValueIn(const std::optional<QString>& text, const QString& key);
 // The news entry of the text; off, empty and 0 when the key is missing.
 NewsRecord readNews(const QString& text);
@@ -52,21 +57,7 @@ NewsRecord readNews(const QString& text);
 // thread; keepGoing (when given) is asked about every 100 ms and false gives up.
 std::optional<QString> fetchDirectoryText(const std::string& hiddenAddress,
                                           const std::function<bool()>& keepGoing = {});
-// The directory text of this run, or nothing when the fetch failed: the text the start
-// remembered, else a fetch from the configured address. Once a fetch has failed, every later
-// call of this run fails at once without asking the server again.
-std::optional<QString> fetchServiceDirectory();
-// The start's fetch (nothing when it failed): every later lookup of this run answers from it.
-void rememberDirectory(const std::optional<QString>& text);
-// Forgets an earlier failure and a remembered text, so the next lookup asks the server again.
-void resetDirectoryFailure();
+// The news and the two links of the fetched text; none when the fetch failed.
+DirectoryNewsAndLinks readNewsAndLinks(const std::optional<QString>& text);
 
 } // namespace ServiceDirectory
-
-// The value of key in the directory, or a marker: for "WTGamesPatt" "pause" when the
-// directory holds "WTGamesPause", "old" when the fetch failed or the key is missing; for
-// other keys the empty text when the fetch failed or the key is missing.
-QString DirectoryValue(const QString& key);
-// Fetches the directory once and fills news, downloadLink and storeLink (both links
-// cleared first; on a failed fetch nothing else changes).
-void ReadNewsAndLinks();

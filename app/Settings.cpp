@@ -2,7 +2,6 @@
 
 #include "app/ProgramConfig.h"
 #include "app/ServiceDirectory.h"
-#include "common/Texts.h"
 #include "wire/HiddenStrings.h"
 #include "common/SingleLine.h"
 #include "platform/TextCodec.h"
@@ -26,54 +25,18 @@ QString reveal(const QString& hidden, std::uint16_t key)
 // The last country index of each continent 1..6.
 constexpr std::array<int, 6> LastCountryIndex = {48, 51, 35, 14, 23, 54};
 
-// The settings of this run as a record, the first eleven at their start values; the plain
-// forms of the two addresses keep what they hold.
-SettingsValues startValues()
+// The file's values at their start values, the built-in addresses in them; the plain forms
+// of the two addresses and the directory's values keep what they hold.
+void resetFileValues(Settings& settings)
 {
-    SettingsValues v;
-    v.wtServerPath = QString::fromLatin1(programConfig().tournamentAddress);
-    v.statServerPath = QString::fromLatin1(programConfig().statisticsAddress);
-    v.wtServerPlain = Settings::wtServerPlain;
-    v.statServerPlain = Settings::statServerPlain;
-    return v;
-}
-
-SettingsValues currentValues(int boardSize)
-{
-    using namespace Settings;
-    SettingsValues v;
-    v.languageIndex = Texts::languageIndex;
-    v.uniqueStartSent = uniqueStartSent;
-    v.liked = liked;
-    v.boardSize = boardSize;
-    v.playerName = playerName;
-    v.wtServerPath = wtServerPath;
-    v.wtServerPlain = wtServerPlain;
-    v.wtNick = wtNick;
-    v.wtCountry = wtCountry;
-    v.wtCity = wtCity;
-    v.wtSex = wtSex;
-    v.statServerPath = statServerPath;
-    v.statServerPlain = statServerPlain;
-    return v;
-}
-
-void takeValues(const SettingsValues& v, int& boardSize)
-{
-    using namespace Settings;
-    Texts::languageIndex = std::uint8_t(v.languageIndex);
-    uniqueStartSent = v.uniqueStartSent;
-    liked = v.liked;
-    boardSize = v.boardSize;
-    playerName = v.playerName;
-    wtServerPath = v.wtServerPath;
-    wtServerPlain = v.wtServerPlain;
-    wtNick = v.wtNick;
-    wtCountry = v.wtCountry;
-    wtCity = v.wtCity;
-    wtSex = v.wtSex;
-    statServerPath = v.statServerPath;
-    statServerPlain = v.statServerPlain;
+    Settings start;
+    start.wtServerPath = QString::fromLatin1(programConfig().tournamentAddress);
+    start.statServerPath = QString::fromLatin1(programConfig().statisticsAddress);
+    start.wtServerPlain = settings.wtServerPlain;
+    start.statServerPlain = settings.statServerPlain;
+    start.clubServerPath = settings.clubServerPath;
+    start.wtOpen = settings.wtOpen;
+    settings = start;
 }
 
 bool readSettingsFile(const QString& path, QStringList& lines)
@@ -88,31 +51,31 @@ bool readSettingsFile(const QString& path, QStringList& lines)
 
 } // namespace
 
-void takeDirectoryAddresses()
+void takeDirectoryAddresses(Settings& settings, const std::optional<QString>& directory)
 {
-    using namespace Settings;
-    const QString tournament = DirectoryValue(QStringLiteral("WTGamesPatt"));
+    using ServiceDirectory::directoryValueIn;
+    const QString tournament = directoryValueIn(directory, QStringLiteral("WTGamesPatt"));
     if (tournament == ServiceDirectory::PauseMarker) {
-        wtOpen = false;
+        settings.wtOpen = false;
     } else if (tournament == ServiceDirectory::OldMarker) {
-        wtOpen = true;
+        settings.wtOpen = true;
     } else {
-        wtOpen = true;
-        wtServerPath = tournament;
-        wtServerPlain = reveal(tournament, Hidden::PathKey);
+        settings.wtOpen = true;
+        settings.wtServerPath = tournament;
+        settings.wtServerPlain = reveal(tournament, Hidden::PathKey);
     }
-    const QString statistics = DirectoryValue(QStringLiteral("StatPath"));
+    const QString statistics = directoryValueIn(directory, QStringLiteral("StatPath"));
     if (!statistics.isEmpty()) {
-        statServerPath = statistics;
-        statServerPlain = reveal(statistics, Hidden::PathKey);
+        settings.statServerPath = statistics;
+        settings.statServerPlain = reveal(statistics, Hidden::PathKey);
     }
-    clubServerPath = QString::fromLatin1(programConfig().clubAddress);
-    const QString club = DirectoryValue(QStringLiteral("AccPath"));
+    settings.clubServerPath = QString::fromLatin1(programConfig().clubAddress);
+    const QString club = directoryValueIn(directory, QStringLiteral("AccPath"));
     if (!club.isEmpty())
-        clubServerPath = club;
+        settings.clubServerPath = club;
 }
 
-QString FlagsLine(const SettingsValues& values)
+QString FlagsLine(const Settings& values)
 {
     QString line;
     line += values.languageIndex == 1 ? u'1' : u'0';
@@ -131,10 +94,10 @@ static QString storableValue(const QString& value, const QString& fallback)
     return line.isEmpty() ? fallback : line;
 }
 
-QStringList settingsLines(const SettingsValues& values)
+QStringList settingsLines(const Settings& values)
 {
-    const SettingsValues start;
-    SettingsValues v = values;
+    const Settings start;
+    Settings v = values;
     v.playerName = storableValue(v.playerName, start.playerName);
     v.wtServerPath = storableValue(v.wtServerPath, QString::fromLatin1(programConfig().tournamentAddress));
     v.wtNick = storableValue(v.wtNick, start.wtNick);
@@ -162,7 +125,7 @@ bool isCountryCode(const QString& code)
     return continent >= 1 && continent <= 6 && ok && index >= 0 && index <= LastCountryIndex[continent - 1];
 }
 
-bool readSettingsLines(const QStringList& lines, SettingsValues& v)
+bool readSettingsLines(const QStringList& lines, Settings& v)
 {
     if (lines.size() < 16)
         return false;
@@ -203,21 +166,17 @@ bool readSettingsLines(const QStringList& lines, SettingsValues& v)
     return true;
 }
 
-bool LoadSettings(int& boardSize, const QString& folder, DirectoryAddresses directory)
+bool LoadSettings(Settings& settings, const QString& folder)
 {
-    SettingsValues values = startValues();
+    resetFileValues(settings);
     QStringList lines;
-    const bool complete = readSettingsFile(folder + SettingsFileName, lines) && readSettingsLines(lines, values);
-    takeValues(values, boardSize);
-    if (complete && directory == DirectoryAddresses::Take)
-        takeDirectoryAddresses();
-    return complete;
+    return readSettingsFile(folder + SettingsFileName, lines) && readSettingsLines(lines, settings);
 }
 
-void SaveSettings(int boardSize, const QString& folder)
+void SaveSettings(const Settings& settings, const QString& folder)
 {
     std::vector<std::string> lines;
-    for (const QString& line : settingsLines(currentValues(boardSize)))
+    for (const QString& line : settingsLines(settings))
         lines.push_back(toAnsi(line));
     writeTextLinesSafely(settingsFilePath(folder), lines);
 }

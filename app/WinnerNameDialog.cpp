@@ -3,7 +3,6 @@
 #include "app/ChampionFiles.h"
 #include "app/ChampionRules.h"
 #include "app/GamePictures.h"
-#include "app/Settings.h"
 #include "common/Texts.h"
 #include "common/PillButton.h"
 #include "common/SingleLine.h"
@@ -44,7 +43,7 @@ void WinnerNameDialog::onShow()
 {
     closing_ = false;
     setWindowTitle(Tx(tp::Congratulations));
-    proposedName_ = singleLineText(Settings::playerName).left(Champions::NameWidth);
+    proposedName_ = singleLineText(lastName_).left(Champions::NameWidth);
     nameEdit->setText(proposedName_);
 
     Font font = gameFont(16, true);
@@ -66,7 +65,6 @@ void WinnerNameDialog::onClose()
     // the next start: the proposed name stays instead.
     const QString name = singleLineText(nameEdit->text());
     winnerName_ = name.isEmpty() ? proposedName_ : name;
-    Settings::playerName = winnerName_;
     nameEntered_ = true;
 }
 

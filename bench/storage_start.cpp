@@ -1,13 +1,12 @@
 // The start of the game with the service directory on loopback, refusing connections, and
 // unreachable (a listener whose queue is full, so a connection attempt gets no answer).
 //   BM_StartSequence: the directory lookups of a start, as the start's own thread makes them
-//                     (one fetch), then ReadNewsAndLinks and LoadSettings answered from it,
+//                     (one fetch), then the news, links and addresses read from its text,
 //                     with a complete Moxaline.ini.
 //   BM_SplashPainted: a new main window, shown, until its splash, spread over the whole
 //                     window, receives its first paint: what a player waits for after the
 //                     program's start. Under Xvfb (QT_QPA_PLATFORM=xcb) the paint is a real
 //                     exposure on an X display.
-// Each iteration is a fresh run: an earlier failure of the directory is forgotten first.
 #include "bench/SilentListener.h"
 #include "tests/storage/DirectoryServer.h"
 
@@ -69,18 +68,17 @@ void BM_StartSequence(benchmark::State& state)
     const DirectoryFor directory(Mode(state.range(0)));
     QTemporaryDir folder;
     const QString path = folder.path() + u'/';
-    int boardSize = 4;
-    LoadSettings(boardSize, path); // the start values, with the built-in addresses
-    SaveSettings(boardSize, path);
+    Settings settings;
+    LoadSettings(settings, path); // the start values, with the built-in addresses
+    SaveSettings(settings, path);
     for (auto _ : state) {
-        ServiceDirectory::resetDirectoryFailure();
-        ServiceDirectory::rememberDirectory(ServiceDirectory::fetchDirectoryText(programConfig().directoryAddress));
-        ReadNewsAndLinks();
-        LoadSettings(boardSize, path);
+        const auto text = ServiceDirectory::fetchDirectoryText(programConfig().directoryAddress);
+        benchmark::DoNotOptimize(ServiceDirectory::readNewsAndLinks(text));
+        if (LoadSettings(settings, path))
+            takeDirectoryAddresses(settings, text);
     }
     if (directory.server)
         state.counters["fetches"] = double(directory.server->requests) / double(state.iterations());
-    ServiceDirectory::resetDirectoryFailure();
 }
 
 // Records the moment the splash, spread over the whole window, receives a paint.
@@ -100,7 +98,6 @@ void BM_SplashPainted(benchmark::State& state)
 {
     const DirectoryFor directory(Mode(state.range(0)));
     for (auto _ : state) {
-        ServiceDirectory::resetDirectoryFailure();
         SplashPaintWatch watch;
         auto form = std::make_unique<MainWindow>();
         form->splash->installEventFilter(&watch);
@@ -114,7 +111,6 @@ void BM_SplashPainted(benchmark::State& state)
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    ServiceDirectory::resetDirectoryFailure();
 }
 
 BENCHMARK(BM_StartSequence)->Arg(Loopback)->Arg(Refusing)->Arg(Unreachable)->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -131,9 +127,9 @@ void placeProgramFiles()
         QFile::copy(installed + name, exeFolderPath() + name);
     }
     QFile::remove(exeFolderPath() + QStringLiteral("Moxaline.ini"));
-    int boardSize = 4;
-    LoadSettings(boardSize);
-    SaveSettings(boardSize);
+    Settings settings;
+    LoadSettings(settings);
+    SaveSettings(settings);
 }
 
 } // namespace

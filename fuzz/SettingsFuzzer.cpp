@@ -7,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    SettingsValues values;
+    Settings values;
     readSettingsLines(ansiLinesOf(data, size), values);
     if (values.boardSize < 4 || values.boardSize > 8 || values.wtNick.size() > 12 || values.wtCity.size() > 10
         || (values.wtSex != "M" && values.wtSex != "W") || !isCountryCode(values.wtCountry))

@@ -91,9 +91,9 @@ protected:
     {
         ClubServiceTest::SetUp();
         window = std::make_unique<QuietMainWindow>();
-        Settings::clubServerPath =
+        window->settings().clubServerPath =
             QString::fromStdString(Hidden::HideString(service.baseUrl() + "/club", Hidden::PasswordKey));
-        Settings::wtServerPlain = QString::fromStdString(service.baseUrl() + "/wt");
+        window->settings().wtServerPlain = QString::fromStdString(service.baseUrl() + "/wt");
         window->game().boardSize = 4;
         window->dismissSplash();
         ClubSession joined;
@@ -101,11 +101,7 @@ protected:
         window->club().CurUser = joined.CurUser;
         window->club().AccState = LoggedIn;
     }
-    void TearDown() override
-    {
-        window.reset();
-        Settings::wtServerPlain.clear();
-    }
+    void TearDown() override { window.reset(); }
     // Waits until every call of the game has answered and its answer has been applied.
     void settle() { EXPECT_TRUE(window->online().work().waitForIdle(20000)); }
 
@@ -156,10 +152,10 @@ TEST_F(MainWindowClubTest, ARatedGameWonByClicksEntersTheRatingTheTableAndTheRew
         QFile::setPermissions(champions.filePath(name), QFile::ReadOwner | QFile::WriteOwner);
     }
     window->championFolder = champions.path() + u'/';
-    Settings::wtNick = QStringLiteral("Vasya");
-    Settings::wtCity = QStringLiteral("Omsk");
-    Settings::wtCountry = QStringLiteral("1-001");
-    Settings::wtSex = QStringLiteral("M");
+    window->settings().wtNick = QStringLiteral("Vasya");
+    window->settings().wtCity = QStringLiteral("Omsk");
+    window->settings().wtCountry = QStringLiteral("1-001");
+    window->settings().wtSex = QStringLiteral("M");
     {
         StepAnswerer answers(true, true);
         window->onNewGameClick();
@@ -194,7 +190,7 @@ TEST_F(MainWindowClubTest, ARatedGameWonByClicksEntersTheRatingTheTableAndTheRew
     EXPECT_DOUBLE_EQ(game.record.rating, score + 1.0);
     MoxOnline::TopTen rows;
     MoxOnline::RequestFrame frame(http, clientTag());
-    ASSERT_TRUE(MoxOnline::ReadTopTen(frame, Settings::wtServerPlain, 4, MoxOnline::TablePlatform::Windows, rows));
+    ASSERT_TRUE(MoxOnline::ReadTopTen(frame, window->settings().wtServerPlain, 4, MoxOnline::TablePlatform::Windows, rows));
     EXPECT_EQ(rows[0].nick, "Vasya");
     EXPECT_EQ(rows[0].score, score);
     EXPECT_EQ(accounts->ReadZors("Vasya", "secret1"), 25);
@@ -204,7 +200,7 @@ TEST_F(MainWindowClubTest, ARatedGameWonByClicksEntersTheRatingTheTableAndTheRew
 // stays logged in.
 TEST_F(MainWindowClubTest, NoTicketMeansNoRatedGame)
 {
-    Settings::wtServerPlain = QStringLiteral("http://127.0.0.1:1/wt");
+    window->settings().wtServerPlain = QStringLiteral("http://127.0.0.1:1/wt");
     StepAnswerer answers(true, true);
     window->onNewGameClick();
     settle();

@@ -563,8 +563,7 @@ TEST_F(MainWindowTest, OptionsDealAtOnceOnlyWhenTheSizeChanged)
 TEST_F(MainWindowTest, StoreAndDownloadWithoutLinksSayWhatIsMissing)
 {
     showMainView();
-    ServiceDirectory::storeLink.clear();
-    ServiceDirectory::downloadLink.clear();
+    form->newsAndLinks() = {};
     struct Case { std::uint8_t language; void (MainWindow::*click)(); const char* notice; };
     for (const Case k : {Case{0, &MainWindow::onStoreIconClick, "\"Moxaline\" on Google Play are temporarily unavailable!"},
                          Case{1, &MainWindow::onStoreIconClick, "\"Моксалин\" на Google Play временно недоступны!"},
@@ -632,12 +631,10 @@ protected:
         form = std::make_unique<WinningForm>();
         form->createLastingWindows();
         form->championFolder = folder();
-        Settings::playerName = QStringLiteral("Incognito");
     }
     void TearDown() override
     {
         form.reset();
-        Settings::playerName = QStringLiteral("Incognito");
     }
     QString folder() const { return scratch.path() + u'/'; }
     QString table(int n) const { return folder() + Champions::championFileName(n); }
@@ -715,19 +712,16 @@ TEST_F(WonGameTest, ANameWithALineBreakOrNoNameLeavesWholeFilesThatTheNextStartR
     EXPECT_EQ(lines[0], Champions::championEntry(QStringLiteral("AnnBob"), first + 2, 6));
 
     // The settings file of this run reads back whole at the next start.
-    Settings::wtNick = QStringLiteral("Nick");
-    Settings::wtCity = QStringLiteral("Omsk");
-    int boardSize = 6;
-    SaveSettings(boardSize, settingsFolder);
-    Settings::playerName.clear();
-    Settings::wtNick.clear();
-    Settings::wtCity.clear();
-    LoadSettings(boardSize, settingsFolder, DirectoryAddresses::Later);
-    EXPECT_EQ(Settings::playerName, QStringLiteral("AnnBob"));
-    EXPECT_EQ(Settings::wtNick, QStringLiteral("Nick")) << "reading went past line 4";
-    EXPECT_EQ(Settings::wtCity, QStringLiteral("Omsk"));
-    Settings::wtNick = QStringLiteral("Incognito");
-    Settings::wtCity = QStringLiteral("Moscow");
+    Settings& settings = form->settings();
+    EXPECT_EQ(settings.playerName, QStringLiteral("AnnBob"));
+    settings.wtNick = QStringLiteral("Nick");
+    settings.wtCity = QStringLiteral("Omsk");
+    SaveSettings(settings, settingsFolder);
+    Settings next;
+    LoadSettings(next, settingsFolder);
+    EXPECT_EQ(next.playerName, QStringLiteral("AnnBob"));
+    EXPECT_EQ(next.wtNick, QStringLiteral("Nick")) << "reading went past line 4";
+    EXPECT_EQ(next.wtCity, QStringLiteral("Omsk"));
 }
 
 // Qt's own dialogs speak the interface's language, and switch with it while the game runs.

@@ -43,24 +43,15 @@ protected:
     void SetUp() override
     {
         service.start();
-        Settings::statServerPlain = QString::fromStdString(service.baseUrl() + "/stat");
-        Settings::wtServerPlain = QString::fromStdString(service.baseUrl() + "/wt");
-    }
-    void TearDown() override
-    {
-        ServiceDirectory::storeLink.clear();
-        Settings::uniqueStartSent = true;
-        Settings::wtOpen = false;
-        Settings::wtNick = QStringLiteral("Incognito");
-        Settings::wtCity = QStringLiteral("Moscow");
-        Settings::wtSex = QStringLiteral("M");
+        window.settings().statServerPlain = QString::fromStdString(service.baseUrl() + "/stat");
+        window.settings().wtServerPlain = QString::fromStdString(service.baseUrl() + "/wt");
     }
     StatisticsTotals totals()
     {
         StatisticsTotals read;
         EXPECT_TRUE(window.online().work().waitForIdle(20000)); // every report has gone out
         RequestFrame frame(*http, programConfig().clientTag);
-        EXPECT_TRUE(ReadStat(frame, Settings::statServerPlain, read));
+        EXPECT_TRUE(ReadStat(frame, window.settings().statServerPlain, read));
         return read;
     }
 
@@ -94,7 +85,7 @@ TEST_F(OnlinePlayTest, TheTopRowShowsItsIconsWithTheirHints)
     EXPECT_EQ(window.downloadIcon->toolTip(), "Download \"Moxaline.apk\"");
     EXPECT_EQ(window.downloadIcon->geometry(), QRect(850 - 53, 5, 48, 48));
 
-    ServiceDirectory::storeLink = QStringLiteral("https://play.example/moxaline");
+    window.newsAndLinks().storeLink = QStringLiteral("https://play.example/moxaline");
     window.dismissSplash(); // the top row again, with the store
     EXPECT_TRUE(window.storeIcon->isVisibleTo(&window));
     EXPECT_TRUE(paintedOver(*window.storeIcon, window.background()));
@@ -103,10 +94,10 @@ TEST_F(OnlinePlayTest, TheTopRowShowsItsIconsWithTheirHints)
 
 TEST_F(OnlinePlayTest, StartsAndDealtGamesAreReported)
 {
-    Settings::uniqueStartSent = false;
+    window.settings().uniqueStartSent = false;
     window.online().reportStart();
     settle();
-    EXPECT_TRUE(Settings::uniqueStartSent);
+    EXPECT_TRUE(window.settings().uniqueStartSent);
     window.online().reportStart();
     window.dealNewGame();
     const StatisticsTotals read = totals();
@@ -118,15 +109,15 @@ TEST_F(OnlinePlayTest, StartsAndDealtGamesAreReported)
 TEST_F(OnlinePlayTest, AnUnacknowledgedFirstStartIsReportedAgainLater)
 {
     service.stop();
-    Settings::uniqueStartSent = false;
+    window.settings().uniqueStartSent = false;
     window.online().reportStart();
     settle();
-    EXPECT_FALSE(Settings::uniqueStartSent);
+    EXPECT_FALSE(window.settings().uniqueStartSent);
 }
 
 TEST_F(OnlinePlayTest, APausedTournamentShowsItsNoticeInsteadOfTheTables)
 {
-    Settings::wtOpen = false;
+    window.settings().wtOpen = false;
     QString shown;
     QTimer::singleShot(50, [&] {
         if (auto* notice = qobject_cast<NoticeWindow*>(QApplication::activeModalWidget())) {
@@ -147,7 +138,7 @@ TEST(NewInstallation, ItsSettingsFileReportsTheFirstStartAndOffersTheLike)
         lines.append(fromAnsi(line));
     ASSERT_EQ(lines.size(), 16);
     EXPECT_EQ(lines[1], QString::fromUtf8("0##л4"));
-    SettingsValues values;
+    Settings values;
     ASSERT_TRUE(readSettingsLines(lines, values));
     EXPECT_FALSE(values.uniqueStartSent);
     EXPECT_FALSE(values.liked);
@@ -178,14 +169,14 @@ void onNextModal(Action action)
 
 TEST_F(OnlinePlayTest, AWonGamesResultIsSentUnderTheSettingsIdentityAndItsPlaceKept)
 {
-    Settings::wtNick = QStringLiteral("Anna");
-    Settings::wtCity = QStringLiteral("Omsk");
-    Settings::wtCountry = QStringLiteral("1-001");
-    Settings::wtSex = QStringLiteral("W");
+    window.settings().wtNick = QStringLiteral("Anna");
+    window.settings().wtCity = QStringLiteral("Omsk");
+    window.settings().wtCountry = QStringLiteral("1-001");
+    window.settings().wtSex = QStringLiteral("W");
     // A game dealt from the service's ticket and won by BoardSolver's moves.
     window.game().boardSize = 4;
     RequestFrame ticketFrame(*http, programConfig().clientTag);
-    const auto ticket = GiveTicket(ticketFrame, Settings::wtServerPlain, 4);
+    const auto ticket = GiveTicket(ticketFrame, window.settings().wtServerPlain, 4);
     ASSERT_TRUE(ticket);
     const std::string moves = BoardSolver::solve(4, ticket->seed).value();
     window.game().gameTicket = ticket->id;
@@ -206,11 +197,11 @@ TEST_F(OnlinePlayTest, AWonGamesResultIsSentUnderTheSettingsIdentityAndItsPlaceK
     });
     window.online().offerResultSubmission(score);
     EXPECT_EQ(window.game().tournamentPlace, 1);
-    EXPECT_EQ(Settings::wtCity, "Tomsk");
+    EXPECT_EQ(window.settings().wtCity, "Tomsk");
 
     TopTen rows;
     RequestFrame frame(*http, programConfig().clientTag);
-    ASSERT_TRUE(ReadTopTen(frame, Settings::wtServerPlain, 4, TablePlatform::Windows, rows));
+    ASSERT_TRUE(ReadTopTen(frame, window.settings().wtServerPlain, 4, TablePlatform::Windows, rows));
     EXPECT_EQ(rows[0].nick, "Anna");
     EXPECT_EQ(rows[0].city, "Tomsk");
     EXPECT_EQ(rows[0].score, score);
@@ -240,7 +231,7 @@ TEST_F(OnlinePlayTest, AGameDealtWithoutATicketSaysItsResultCannotBeSent)
 
 TEST_F(OnlinePlayTest, TheTablesWindowOpensOnTheTableChosenLastTime)
 {
-    Settings::wtOpen = true;
+    window.settings().wtOpen = true;
     window.game().boardSize = 5;
     onNextModal<TournamentTablesWindow>([](TournamentTablesWindow& tables) {
         const QPoint android = TournamentTablesWindow::AndroidIconAt + QPoint(5, 5);

@@ -36,7 +36,6 @@ public:
         server_.stop();
         thread_.join();
         useProgramConfig(defaultProgramConfig());
-        ServiceDirectory::resetDirectoryFailure();
     }
 
     void serve(const std::string& text, int status = 200)
@@ -53,7 +52,6 @@ public:
         ProgramConfig config = defaultProgramConfig();
         config.directoryAddress = Hidden::HideString(address, Hidden::PathKey);
         useProgramConfig(config);
-        ServiceDirectory::resetDirectoryFailure();
     }
 
     std::atomic<int> requests{0};

@@ -39,7 +39,7 @@ TEST(ParsersFuzz, RandomInputNeverBreaksAReader)
     std::mt19937 rng(20200509);
     const QString keys[] = {"WTGamesPatt", "StatPath", "AccPath", "NewsMoxaline1.4", "X"};
     for (int round = 0; round < 3000; ++round) {
-        SettingsValues values;
+        Settings values;
         readSettingsLines(randomLines(rng, 18, 8), values);
         EXPECT_TRUE(values.boardSize >= 4 && values.boardSize <= 8);
         EXPECT_LE(values.wtNick.size(), 12);

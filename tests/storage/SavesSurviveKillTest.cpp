@@ -103,8 +103,7 @@ TEST(SavesSurviveKill, TheSettingsFileIsAlwaysTheOldOrTheNewOne)
     const QString folder = scratch.path() + '/';
     QByteArray version[2];
     for (int second : {0, 1}) {
-        SaveVersions::applySettingsVersion(second);
-        SaveSettings(SaveVersions::SettingsBoardSize, folder);
+        SaveSettings(SaveVersions::settingsVersion(second), folder);
         version[second] = bytesOf(folder + "Moxaline.ini");
     }
     ASSERT_NE(version[0].size(), version[1].size());

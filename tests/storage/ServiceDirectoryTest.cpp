@@ -76,29 +76,24 @@ TEST(DirectoryFetch, NewsAndLinksComeFromTheServerAsUtf8)
     server.serve("Google_Play_Link_Moxaline=https://play.example/moxaline#"
                  "DownLoad_Link_Moxaline=https://moxaline.example/Moxaline.apk#"
                  "NewsMoxaline1.4=Y#Привет!#second#https://moxaline.example/news#3#");
-    ReadNewsAndLinks();
-    EXPECT_EQ(storeLink, QStringLiteral("https://play.example/moxaline"));
-    EXPECT_EQ(downloadLink, QStringLiteral("https://moxaline.example/Moxaline.apk"));
-    EXPECT_TRUE(news.show);
-    EXPECT_EQ(news.headline, QStringLiteral("Привет!"));
+    const DirectoryNewsAndLinks read = readNewsAndLinks(fetchDirectoryText(programConfig().directoryAddress));
+    EXPECT_EQ(read.storeLink, QStringLiteral("https://play.example/moxaline"));
+    EXPECT_EQ(read.downloadLink, QStringLiteral("https://moxaline.example/Moxaline.apk"));
+    EXPECT_TRUE(read.news.show);
+    EXPECT_EQ(read.news.headline, QStringLiteral("Привет!"));
 }
 
-TEST(DirectoryFetch, FailedFetchClearsTheLinksAndIsNotAskedAgainThisRun)
+TEST(DirectoryFetch, AFailedFetchGivesNoLinksAndTheMarkers)
 {
     DirectoryServer server;
-    server.serve("Google_Play_Link_Moxaline=https://play.example/moxaline#");
-    ReadNewsAndLinks();
-    ASSERT_FALSE(storeLink.isEmpty());
     server.serve("gone", 500);
-    ReadNewsAndLinks();
-    EXPECT_TRUE(storeLink.isEmpty());
-    const int asked = server.requests;
-    server.serve("Google_Play_Link_Moxaline=https://play.example/moxaline#WTGamesPatt=w#");
-    EXPECT_EQ(DirectoryValue(QStringLiteral("WTGamesPatt")), QStringLiteral("old"));
-    EXPECT_EQ(DirectoryValue(QStringLiteral("StatPath")), QString());
-    ReadNewsAndLinks();
-    EXPECT_TRUE(storeLink.isEmpty());
-    EXPECT_EQ(server.requests, asked) << "a failure of this run is taken at once";
+    const std::optional<QString> text = fetchDirectoryText(programConfig().directoryAddress);
+    EXPECT_FALSE(text.has_value());
+    const DirectoryNewsAndLinks read = readNewsAndLinks(text);
+    EXPECT_TRUE(read.storeLink.isEmpty() && read.downloadLink.isEmpty());
+    EXPECT_FALSE(read.news.show);
+    EXPECT_EQ(directoryValueIn(text, QStringLiteral("WTGamesPatt")), QStringLiteral("old"));
+    EXPECT_EQ(directoryValueIn(text, QStringLiteral("StatPath")), QString());
 }
 
 TEST(DirectoryFetch, RefusedConnectionFails)
@@ -108,8 +103,7 @@ TEST(DirectoryFetch, RefusedConnectionFails)
         DirectoryServer gone;
         port = gone.port();
     }
-    DirectoryServer::useAddress("http://127.0.0.1:" + std::to_string(port) + "/directory.txt");
-    EXPECT_FALSE(fetchServiceDirectory().has_value());
-    useProgramConfig(defaultProgramConfig());
-    resetDirectoryFailure();
+    EXPECT_FALSE(fetchDirectoryText(Hidden::HideString("http://127.0.0.1:" + std::to_string(port) + "/directory.txt",
+                                                       Hidden::PathKey))
+                     .has_value());
 }

@@ -39,19 +39,17 @@ TEST(Start, TheSplashAnimatesWhileTheDirectoryIsStillOnItsWay)
     DirectoryServer server;
     server.serve("Google_Play_Link_Moxaline=https://play.example/moxaline#NewsMoxaline1.4=N#a#b#c#1#");
     server.delayMs = 1500;
-    ServiceDirectory::storeLink.clear();
-
     MainWindow form;
     form.championFolder = tables.path();
-    EXPECT_TRUE(ServiceDirectory::storeLink.isEmpty()) << "creating the window does not wait for the directory";
+    EXPECT_TRUE(form.newsAndLinks().storeLink.isEmpty()) << "creating the window does not wait for the directory";
     form.show();
     ASSERT_TRUE(runEventsUntil([&] { return form.splash->width() == 850 && form.splashTimer->isActive(); }));
-    EXPECT_TRUE(ServiceDirectory::storeLink.isEmpty()) << "the splash is up before the directory answered";
+    EXPECT_TRUE(form.newsAndLinks().storeLink.isEmpty()) << "the splash is up before the directory answered";
     EXPECT_TRUE(form.isVisible());
 
     // A click on the splash waits for the start to finish: the main view knows the links.
     form.dismissSplash();
-    EXPECT_EQ(ServiceDirectory::storeLink, QStringLiteral("https://play.example/moxaline"));
+    EXPECT_EQ(form.newsAndLinks().storeLink, QStringLiteral("https://play.example/moxaline"));
     EXPECT_TRUE(form.newGameButton->isVisible());
     EXPECT_EQ(server.requests, 1) << "one fetch serves the whole start";
 }
@@ -64,11 +62,10 @@ TEST(Start, ADirectoryThatAnswersLateIsTakenWithoutAClick)
     DirectoryServer server;
     server.serve("DownLoad_Link_Moxaline=https://moxaline.example/Moxaline.apk#");
     server.delayMs = 300;
-    ServiceDirectory::downloadLink.clear();
     MainWindow form;
     form.championFolder = tables.path();
     form.show();
-    EXPECT_TRUE(runEventsUntil([] { return !ServiceDirectory::downloadLink.isEmpty(); }));
+    EXPECT_TRUE(runEventsUntil([&] { return !form.newsAndLinks().downloadLink.isEmpty(); }));
     EXPECT_TRUE(form.splash->isVisible()) << "the splash stays up until clicked";
 }
 

@@ -184,9 +184,8 @@ using NameDialog = WindowTest;
 
 TEST_F(NameDialog, ProposesTheLastNameTakesTwelveCharactersAndClosesOnEnter)
 {
-    Settings::playerName = "Incognito";
     WinnerNameDialog form(background());
-    form.clearName();
+    form.ask("Incognito");
     form.show();
     EXPECT_EQ(form.windowTitle(), "Congratulations!");
     EXPECT_EQ(form.nameEdit->text(), "Incognito");
@@ -201,8 +200,6 @@ TEST_F(NameDialog, ProposesTheLastNameTakesTwelveCharactersAndClosesOnEnter)
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(form.nameEntered());
     EXPECT_EQ(form.winnerName(), "ABCDEFGHIJKL");
-    EXPECT_EQ(Settings::playerName, "ABCDEFGHIJKL");
-    Settings::playerName = "Incognito";
 }
 
 using ChampionsWindowTest = WindowTest;

@@ -23,8 +23,7 @@ int main(int argc, char** argv)
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     for (long save = 0; save < 1000000 && std::chrono::steady_clock::now() < end; ++save) {
         if (kind == "settings") {
-            SaveVersions::applySettingsVersion(save % 2 == 0);
-            SaveSettings(SaveVersions::SettingsBoardSize, folder);
+            SaveSettings(SaveVersions::settingsVersion(save % 2 == 0), folder);
         } else if (kind == "user") {
             SaveUserFile(folder + QLatin1String(UserFileName), SaveVersions::userLogin(save % 2 == 0));
         } else {

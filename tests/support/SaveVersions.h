@@ -9,15 +9,17 @@
 namespace SaveVersions {
 
 // Settings of two lengths, so a file cut short or mixed from both shows.
-inline void applySettingsVersion(bool second)
+inline Settings settingsVersion(bool second)
 {
-    Settings::playerName = second ? QStringLiteral("Second player, longer name") : QStringLiteral("First");
-    Settings::wtNick = second ? QStringLiteral("Nick2") : QStringLiteral("FirstNick");
-    Settings::wtCity = second ? QStringLiteral("Omsk") : QStringLiteral("Vladivosto");
-    Settings::wtSex = second ? QStringLiteral("W") : QStringLiteral("M");
-    Settings::liked = second;
+    Settings settings;
+    settings.boardSize = 6;
+    settings.playerName = second ? QStringLiteral("Second player, longer name") : QStringLiteral("First");
+    settings.wtNick = second ? QStringLiteral("Nick2") : QStringLiteral("FirstNick");
+    settings.wtCity = second ? QStringLiteral("Omsk") : QStringLiteral("Vladivosto");
+    settings.wtSex = second ? QStringLiteral("W") : QStringLiteral("M");
+    settings.liked = second;
+    return settings;
 }
-constexpr int SettingsBoardSize = 6;
 
 // Results entered one after the other into the champion table of size 5, alternately.
 inline QString championName(long save) { return save % 2 == 0 ? QStringLiteral("Kill B") : QStringLiteral("Kill A"); }
