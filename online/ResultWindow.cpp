@@ -115,6 +115,9 @@ void ResultWindow::styleControls()
     }
     sendButton->setGreyWhenDisabled(true); // a sent result cannot be sent again: it shows
     // Yellow on the dark background, as the labels of the club and statistics windows.
+    QPalette yellowText = cannotSendLabel->palette();
+    yellowText.setColor(QPalette::WindowText, Qt::yellow);
+    cannotSendLabel->setPalette(yellowText);
     for (QLabel* l : {nickLabel, countryLabel, townLabel, sexLabel}) {
         l->setFont(makeQFont(gameFont(24)));
         QPalette yellow = l->palette();

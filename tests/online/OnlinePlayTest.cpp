@@ -217,14 +217,22 @@ TEST_F(OnlinePlayTest, AGameDealtWithoutATicketSaysItsResultCannotBeSent)
     window.game().gameTicket.clear();
     bool sendShown = true, noticeShown = false;
     QString notice;
+    int yellowPixels = 0; // the line reads on the dark background, as the labels above it
     onNextModal<ResultWindow>([&](ResultWindow& result) {
         sendShown = result.sendButton->isVisible();
         noticeShown = result.cannotSendLabel->isVisible();
         notice = result.cannotSendLabel->text();
+        const QImage line = result.grab(result.cannotSendLabel->geometry()).toImage();
+        for (int y = 0; y < line.height(); ++y)
+            for (int x = 0; x < line.width(); ++x) {
+                const QColor c = line.pixelColor(x, y);
+                yellowPixels += c.red() > 200 && c.green() > 200 && c.blue() < 80;
+            }
     });
     window.online().offerResultSubmission(1100);
     EXPECT_FALSE(sendShown);
     EXPECT_TRUE(noticeShown);
+    EXPECT_GT(yellowPixels, 100);
     EXPECT_EQ(notice, QStringLiteral("Dealt offline: the result cannot be sent."));
     EXPECT_EQ(window.game().tournamentPlace, -1);
 }
