@@ -16,7 +16,9 @@
 #include "app/MainWindow.h"
 #include "app/ProgramConfig.h"
 #include "club/AccountService.h"
+#include "club/ClubAccountPage.h"
 #include "club/ClubWindow.h"
+#include "club/ClubZorsPage.h"
 #include "common/NoticeWindow.h"
 #include "common/PillButton.h"
 #include "online/ResultWindow.h"
@@ -243,8 +245,8 @@ void runSteps(Mode mode, const ChampionTables& tables)
         // New Game: the club window, the rating chosen, the registration.
         ModalHandler handler([](QWidget* modal) {
             if (auto* club = qobject_cast<ClubWindow*>(modal)) {
-                if (club->ratingBox->isEnabled() && !club->ratingBox->isChecked())
-                    club->ratingBox->click();
+                if (club->account->ratingBox->isEnabled() && !club->account->ratingBox->isChecked())
+                    club->account->ratingBox->click();
                 club->accept();
             }
         });
@@ -313,9 +315,9 @@ void runSteps(Mode mode, const ChampionTables& tables)
                 return;
             if (!asked && !club->waiting()) {
                 club->tabs->setCurrentIndex(ClubWindow::ZorsTab);
-                club->transferNickEdit->setText(QStringLiteral("Anna"));
-                club->transferAmountSpin->setValue(1);
-                club->transferButton->click();
+                club->zors->transferNickEdit->setText(QStringLiteral("Anna"));
+                club->zors->transferAmountSpin->setValue(1);
+                club->zors->transferButton->click();
                 asked = true;
             } else if (asked && !club->waiting()) {
                 club->close();

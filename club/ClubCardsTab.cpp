@@ -5,6 +5,7 @@
 #include "club/ClubSession.h"
 #include "club/ClubTabPainting.h"
 #include "club/ClubTexts.h"
+#include "club/ClubConversation.h"
 #include "club/ClubWindow.h"
 #include "common/NoticeWindow.h"
 #include "common/PillButton.h"
@@ -25,19 +26,19 @@ void ClubWindow::onEditProfileClick()
         return;
     if (openProfileEditor)
         openProfileEditor();
-    if (closed_)
+    if (conversation_->closed())
         return;
     // The member may be the chairman: the card shows the new texts and photo.
     photosSkipped_ = false;
-    reads_.clear();
+    conversation_->clearReads();
     queueChairmanReads();
-    reads_.push_back([this] {
+    conversation_->queueRead([this] {
         PaintAboutTab();
-        nextRead();
+        conversation_->nextRead();
     });
-    startWaiting(Waiting::Reads);
+    conversation_->startWaiting(ClubConversation::Waiting::Reads);
     PaintAboutTab();
-    nextRead();
+    conversation_->nextRead();
 }
 
 void ClubWindow::onChairmanCardMove(int x, int y)

@@ -6,7 +6,9 @@
 
 #include "club/AccountTabRules.h"
 #include "club/ClubTabPainting.h"
+#include "club/ClubAccountPage.h"
 #include "club/ClubWindow.h"
+#include "club/ClubZorsPage.h"
 #include "club/ProfileEditor.h"
 #include "club/RatedGames.h"
 #include "common/PillButton.h"
@@ -305,9 +307,9 @@ TEST_F(ClubWindowTest, GameUnderWayLocksTheAccount)
     ClubWindow window(session, addresses(), context(true, true));
     window.show();
     ASSERT_TRUE(window.waitForClub(30000));
-    for (QWidget* w : std::initializer_list<QWidget*>{window.nickEdit, window.passwordEdit, window.ratingBox,
-                                                      window.createButton, window.loginButton,
-                                                      window.saveLoginButton, window.deleteLoginButton})
+    for (QWidget* w : std::initializer_list<QWidget*>{window.account->nickEdit, window.account->passwordEdit, window.account->ratingBox,
+                                                      window.account->createButton, window.account->loginButton,
+                                                      window.account->saveLoginButton, window.account->deleteLoginButton})
         EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
 }
 
@@ -318,14 +320,14 @@ TEST_F(ClubWindowTest, RatingChoiceOnlyAtNewGame)
     {
         ClubWindow fromIcon(session, addresses(), context(false, false));
         fromIcon.show();
-        EXPECT_FALSE(fromIcon.ratingBox->isEnabled());
+        EXPECT_FALSE(fromIcon.account->ratingBox->isEnabled());
     }
     ClubWindow atNewGame(session, addresses(), context(true, false));
     atNewGame.show(); // the choice needs no answer of the club
-    ASSERT_TRUE(atNewGame.ratingBox->isEnabled());
-    atNewGame.ratingBox->click();
+    ASSERT_TRUE(atNewGame.account->ratingBox->isEnabled());
+    atNewGame.account->ratingBox->click();
     EXPECT_EQ(session.AccState, PlayingRated);
-    atNewGame.ratingBox->click();
+    atNewGame.account->ratingBox->click();
     EXPECT_EQ(session.AccState, LoggedIn);
 }
 
@@ -335,22 +337,22 @@ TEST_F(ClubWindowTest, NewPlayerCreatesAnAccountAndSavesTheLoginOnceThePointerMo
     ClubWindow window(session, addresses(), context(true, false));
     window.show();
     ASSERT_TRUE(window.waitForClub(30000));
-    EXPECT_FALSE(window.createButton->isEnabled());
-    window.nickEdit->setFocus();
-    for (auto [edit, text] : {std::pair{window.nickEdit, "Anna"}, {window.cityEdit, "Omsk"},
-                              {window.passwordEdit, "secret1"}, {window.eMailEdit, "anna@mail.ru"}}) {
+    EXPECT_FALSE(window.account->createButton->isEnabled());
+    window.account->nickEdit->setFocus();
+    for (auto [edit, text] : {std::pair{window.account->nickEdit, "Anna"}, {window.account->cityEdit, "Omsk"},
+                              {window.account->passwordEdit, "secret1"}, {window.account->eMailEdit, "anna@mail.ru"}}) {
         edit->clear();
         edit->insert(QString::fromLatin1(text)); // as typed: textEdited fires
     }
-    window.nickEdit->insert(QStringLiteral(" ")); // a blank is refused by the typing filter
-    EXPECT_EQ(window.nickEdit->text(), "Anna");
-    EXPECT_FALSE(window.saveLoginButton->isEnabled()); // the pointer never moved over the tab
-    ASSERT_TRUE(window.createButton->isEnabled());
+    window.account->nickEdit->insert(QStringLiteral(" ")); // a blank is refused by the typing filter
+    EXPECT_EQ(window.account->nickEdit->text(), "Anna");
+    EXPECT_FALSE(window.account->saveLoginButton->isEnabled()); // the pointer never moved over the tab
+    ASSERT_TRUE(window.account->createButton->isEnabled());
     {
         ModalCloser closer;
-        window.createButton->click();
+        window.account->createButton->click();
         EXPECT_TRUE(window.waiting());
-        EXPECT_FALSE(window.nickEdit->isEnabled()); // the account stays as it was sent
+        EXPECT_FALSE(window.account->nickEdit->isEnabled()); // the account stays as it was sent
         ASSERT_TRUE(window.waitForClub(30000));
         EXPECT_EQ(closer.closed, 1);
     }
@@ -359,21 +361,21 @@ TEST_F(ClubWindowTest, NewPlayerCreatesAnAccountAndSavesTheLoginOnceThePointerMo
     EXPECT_EQ(session.MembersCount, 1);
     EXPECT_EQ(session.CurUser.city, "Omsk");
     EXPECT_EQ(session.CurUser.dateR.size(), 10u);
-    EXPECT_TRUE(window.saveLoginButton->isEnabled());
-    window.saveLoginButton->click();
+    EXPECT_TRUE(window.account->saveLoginButton->isEnabled());
+    window.account->saveLoginButton->click();
     EXPECT_TRUE(session.userFileSaved);
-    EXPECT_FALSE(window.saveLoginButton->isEnabled());
-    EXPECT_TRUE(window.deleteLoginButton->isEnabled());
+    EXPECT_FALSE(window.account->saveLoginButton->isEnabled());
+    EXPECT_TRUE(window.account->deleteLoginButton->isEnabled());
 
     // Signed out, the login typed again enables Save only after the pointer moved over the tab.
-    window.deleteLoginButton->click();
+    window.account->deleteLoginButton->click();
     EXPECT_FALSE(session.userFileSaved);
-    window.loginButton->click(); // signing out calls nobody
+    window.account->loginButton->click(); // signing out calls nobody
     EXPECT_FALSE(window.waiting());
     EXPECT_EQ(session.AccState, NotLoggedIn);
     emit window.tabPictures[ClubWindow::AccountTab]->mouseMove(5, 5);
-    window.passwordEdit->insert(QStringLiteral("2"));
-    EXPECT_TRUE(window.saveLoginButton->isEnabled());
+    window.account->passwordEdit->insert(QStringLiteral("2"));
+    EXPECT_TRUE(window.account->saveLoginButton->isEnabled());
 }
 
 // Right after "Create an account" and its Ok the window is logged in, and looks it, even when
@@ -389,36 +391,36 @@ TEST_F(ClubWindowTest, ANewAccountShowsLoggedInAtOnce)
     window.show();
     ASSERT_TRUE(window.waitForClub(30000));
     const QImage loggedOutIcon = window.clubIcon->picture().copy();
-    for (auto [edit, text] : {std::pair{window.nickEdit, "Anna"}, {window.cityEdit, "Omsk"},
-                              {window.passwordEdit, "secret1"}, {window.eMailEdit, "anna@mail.ru"}}) {
+    for (auto [edit, text] : {std::pair{window.account->nickEdit, "Anna"}, {window.account->cityEdit, "Omsk"},
+                              {window.account->passwordEdit, "secret1"}, {window.account->eMailEdit, "anna@mail.ru"}}) {
         edit->clear();
         edit->insert(QString::fromLatin1(text));
     }
-    ASSERT_TRUE(window.createButton->isEnabled());
+    ASSERT_TRUE(window.account->createButton->isEnabled());
     proxy.loseAnswers({"label1", "label0"}); // the member count and the login read after it
     {
         ModalCloser closer;
-        window.createButton->click();
+        window.account->createButton->click();
         ASSERT_TRUE(window.waitForClub(30000));
         EXPECT_EQ(closer.notices, QStringList({"Your account has been successfully created!"}));
     }
     EXPECT_EQ(proxy.lost(), 2);
     EXPECT_EQ(session.AccState, LoggedIn);
-    EXPECT_EQ(window.loginButton->text(), "Sign out");
-    EXPECT_EQ(window.registrationEdit->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-    EXPECT_EQ(window.cityEdit->text(), "Omsk");
+    EXPECT_EQ(window.account->loginButton->text(), "Sign out");
+    EXPECT_EQ(window.account->registrationEdit->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(window.account->cityEdit->text(), "Omsk");
     EXPECT_NE(window.clubIcon->picture(), loggedOutIcon);
-    EXPECT_TRUE(window.loginButton->isEnabled());
+    EXPECT_TRUE(window.account->loginButton->isEnabled());
 
-    window.loginButton->click();
+    window.account->loginButton->click();
     EXPECT_EQ(session.AccState, NotLoggedIn);
-    EXPECT_EQ(window.loginButton->text(), "Login to account");
-    EXPECT_EQ(window.registrationEdit->text(), "00.00.0000");
+    EXPECT_EQ(window.account->loginButton->text(), "Login to account");
+    EXPECT_EQ(window.account->registrationEdit->text(), "00.00.0000");
     EXPECT_EQ(window.clubIcon->picture(), loggedOutIcon);
-    window.loginButton->click();
+    window.account->loginButton->click();
     ASSERT_TRUE(window.waitForClub(30000));
     EXPECT_EQ(session.AccState, LoggedIn);
-    EXPECT_EQ(window.loginButton->text(), "Sign out");
+    EXPECT_EQ(window.account->loginButton->text(), "Sign out");
 }
 
 TEST_F(ClubWindowTest, WrongPasswordReportsLoginFailed)
@@ -432,11 +434,11 @@ TEST_F(ClubWindowTest, WrongPasswordReportsLoginFailed)
     window.show();
     ASSERT_TRUE(window.waitForClub(30000));
     ModalCloser closer;
-    window.loginButton->click();
+    window.account->loginButton->click();
     ASSERT_TRUE(window.waitForClub(30000));
     EXPECT_EQ(closer.closed, 1);
     EXPECT_EQ(session.AccState, NotLoggedIn);
-    EXPECT_TRUE(window.loginButton->isEnabled());
+    EXPECT_TRUE(window.account->loginButton->isEnabled());
 }
 
 TEST_F(ClubWindowTest, TransferButtonAndRefusals)
@@ -450,27 +452,27 @@ TEST_F(ClubWindowTest, TransferButtonAndRefusals)
     window.show();
     ASSERT_TRUE(window.waitForClub(30000));
     window.tabs->setCurrentIndex(ClubWindow::ZorsTab);
-    EXPECT_EQ(window.transferAmountSpin->maximum(), 20);
-    window.transferAmountSpin->setValue(5);
-    window.transferNickEdit->setText("Anna");
-    window.onTransferNickEdited("Anna");
-    EXPECT_FALSE(window.transferButton->isEnabled()); // to oneself
-    window.onTransferNickEdited("anna");
-    EXPECT_TRUE(window.transferButton->isEnabled()); // another member, as far as the window knows
+    EXPECT_EQ(window.zors->transferAmountSpin->maximum(), 20);
+    window.zors->transferAmountSpin->setValue(5);
+    window.zors->transferNickEdit->setText("Anna");
+    window.zors->onTransferNickEdited("Anna");
+    EXPECT_FALSE(window.zors->transferButton->isEnabled()); // to oneself
+    window.zors->onTransferNickEdited("anna");
+    EXPECT_TRUE(window.zors->transferButton->isEnabled()); // another member, as far as the window knows
     {
         ModalCloser closer; // closes the question: no transfer
-        window.transferButton->click();
+        window.zors->transferButton->click();
     }
     EXPECT_EQ(accounts->ReadZors("Anna", "secret1").value(), 20);
 
     // The service knows no "anna": nothing moves, and the player is told so.
     ModalCloser yes(true);
-    window.transferButton->click();
-    EXPECT_FALSE(window.transferButton->isEnabled()); // while the club answers
+    window.zors->transferButton->click();
+    EXPECT_FALSE(window.zors->transferButton->isEnabled()); // while the club answers
     ASSERT_TRUE(window.waitForClub(30000));
     EXPECT_EQ(accounts->ReadZors("Anna", "secret1").value(), 20);
-    window.onTransferNickEdited("Vasya");
-    window.transferButton->click();
+    window.zors->onTransferNickEdited("Vasya");
+    window.zors->transferButton->click();
     ASSERT_TRUE(window.waitForClub(30000));
     EXPECT_EQ(yes.notices, QStringList({"There is no club member with that nick!", "Transfer is successful!"}));
     EXPECT_EQ(anna.CurUser.r04, 15);
@@ -493,18 +495,18 @@ TEST_F(ClubWindowTest, ATransferWhoseAnswerWasLostMovesOnce)
     window.show();
     ASSERT_TRUE(window.waitForClub(30000));
     window.tabs->setCurrentIndex(ClubWindow::ZorsTab);
-    window.transferAmountSpin->setValue(100);
-    window.onTransferNickEdited("Vasya");
+    window.zors->transferAmountSpin->setValue(100);
+    window.zors->onTransferNickEdited("Vasya");
     ModalCloser yes(true);
     proxy.loseAnswers({"labelzortransfer"});
-    window.transferButton->click();
+    window.zors->transferButton->click();
     ASSERT_TRUE(window.waitForClub(30000));
     EXPECT_EQ(proxy.lost(), 1);
     EXPECT_EQ(anna.CurUser.r04, 400); // read again: the tab shows what the service holds
-    EXPECT_EQ(window.transferAmountSpin->maximum(), 400);
+    EXPECT_EQ(window.zors->transferAmountSpin->maximum(), 400);
 
-    window.transferAmountSpin->setValue(100);
-    window.transferButton->click();
+    window.zors->transferAmountSpin->setValue(100);
+    window.zors->transferButton->click();
     ASSERT_TRUE(window.waitForClub(30000));
     EXPECT_EQ(yes.notices, QStringList({"No Connect!", "Transfer is successful!"}));
     EXPECT_EQ(anna.CurUser.r04, 400);
@@ -512,7 +514,7 @@ TEST_F(ClubWindowTest, ATransferWhoseAnswerWasLostMovesOnce)
     EXPECT_EQ(accounts->ReadZors("Vasya", "secret1").value(), 100);
 
     // Another transfer after it gets an id of its own.
-    window.transferButton->click();
+    window.zors->transferButton->click();
     ASSERT_TRUE(window.waitForClub(30000));
     EXPECT_EQ(accounts->ReadZors("Anna", "secret1").value(), 300);
     EXPECT_EQ(accounts->ReadZors("Vasya", "secret1").value(), 200);
@@ -524,11 +526,11 @@ TEST_F(ClubWindowTest, AHiddenPasswordShowsHashes)
     ClubWindow window(session, addresses(), context());
     window.show();
     ASSERT_TRUE(window.waitForClub(30000));
-    window.passwordEdit->setText(QStringLiteral("secret1"));
-    window.passwordEdit->setEchoMode(QLineEdit::Password);
-    EXPECT_EQ(window.passwordEdit->displayText(), QStringLiteral("#######"));
-    window.passwordEdit->setEchoMode(QLineEdit::Normal);
-    EXPECT_EQ(window.passwordEdit->displayText(), QStringLiteral("secret1"));
+    window.account->passwordEdit->setText(QStringLiteral("secret1"));
+    window.account->passwordEdit->setEchoMode(QLineEdit::Password);
+    EXPECT_EQ(window.account->passwordEdit->displayText(), QStringLiteral("#######"));
+    window.account->passwordEdit->setEchoMode(QLineEdit::Normal);
+    EXPECT_EQ(window.account->passwordEdit->displayText(), QStringLiteral("secret1"));
 }
 
 TEST(ProfilePhotoTest, OnlyAJpegOf200By250IsTaken)
@@ -615,7 +617,7 @@ TEST_F(ClubWindowTest, UnreachableClubLeavesEveryReadingUnloaded)
     EXPECT_FALSE(session.gameLoaded);
     EXPECT_FALSE(session.membersLoaded);
     EXPECT_FALSE(session.chairPhotoLoaded);
-    EXPECT_TRUE(window.loginButton->isEnabled()); // signing out needs no service
+    EXPECT_TRUE(window.account->loginButton->isEnabled()); // signing out needs no service
 }
 
 // The window is there with its controls at once, whatever the club does; closing it in the
@@ -638,8 +640,8 @@ TEST_F(ClubWindowTest, OpensAtOnceBeforeASilentClubAnswersAndClosingEndsItsCalls
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EXPECT_TRUE(window->waiting());
     EXPECT_TRUE(window->waitingSign->isVisible());
-    EXPECT_TRUE(window->loginButton->isVisible());
-    EXPECT_FALSE(window->loginButton->isEnabled()); // nothing calls the club while it reads
+    EXPECT_TRUE(window->account->loginButton->isVisible());
+    EXPECT_FALSE(window->account->loginButton->isEnabled()); // nothing calls the club while it reads
     EXPECT_FALSE(window->editProfileButton->isEnabled());
 
     // The top ten's call waits for a connection the listener never takes (2 s at most); the
@@ -663,7 +665,7 @@ TEST_F(ClubWindowTest, EscapeCancelsTheWaitAndSaysSo)
     ClubWindow window(session, silentClub, context());
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    for (auto [edit, text] : {std::pair{window.nickEdit, "Anna"}, {window.passwordEdit, "secret1"}}) {
+    for (auto [edit, text] : {std::pair{window.account->nickEdit, "Anna"}, {window.account->passwordEdit, "secret1"}}) {
         edit->clear();
         edit->insert(QString::fromLatin1(text));
     }
@@ -672,15 +674,15 @@ TEST_F(ClubWindowTest, EscapeCancelsTheWaitAndSaysSo)
     EXPECT_FALSE(window.waiting());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.waitingSign->text(), "Cancelled: the club may still have done it");
-    ASSERT_TRUE(window.loginButton->isEnabled());
+    ASSERT_TRUE(window.account->loginButton->isEnabled());
 
-    window.loginButton->click();
+    window.account->loginButton->click();
     EXPECT_TRUE(window.waiting());
-    EXPECT_FALSE(window.nickEdit->isEnabled());
+    EXPECT_FALSE(window.account->nickEdit->isEnabled());
     QTest::keyClick(&window, Qt::Key_Escape); // the login
     EXPECT_FALSE(window.waiting());
     EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(window.nickEdit->isEnabled());
+    EXPECT_TRUE(window.account->nickEdit->isEnabled());
     EXPECT_EQ(session.AccState, NotLoggedIn);
     // The cancelled calls run on to their time-outs; their answers are dropped.
     ModalCloser closer;

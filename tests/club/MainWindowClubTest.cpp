@@ -8,7 +8,9 @@
 #include "tests/support/BoardRows.h"
 #include "app/Settings.h"
 #include "club/AccountService.h"
+#include "club/ClubAccountPage.h"
 #include "club/ClubWindow.h"
+#include "club/ClubZorsPage.h"
 #include "wire/HiddenStrings.h"
 #include "common/NoticeWindow.h"
 #include "common/PillButton.h"
@@ -47,8 +49,8 @@ public:
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* club = qobject_cast<ClubWindow*>(modal)) {
                 ++clubWindows;
-                if (chooseRating && club->ratingBox->isEnabled() && !club->ratingBox->isChecked())
-                    club->ratingBox->click();
+                if (chooseRating && club->account->ratingBox->isEnabled() && !club->account->ratingBox->isChecked())
+                    club->account->ratingBox->click();
                 club->accept();
             } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 QAbstractButton* answer = box->button(answerYes ? QMessageBox::Yes : QMessageBox::No);

@@ -1,15 +1,18 @@
-// The club window's account tab: the account record's fields, their lamps and enabling
+// The club window's account page: the account record's fields, their lamps and enabling
 // rules, account creation, login and sign-out, the rating choice, the saved login.
+#include "club/ClubAccountPage.h"
+
+#include "club/AccountCharacterValidator.h"
 #include "club/AccountService.h"
+#include "club/AccountTabRules.h"
 #include "club/AnsiText.h"
+#include "club/ClubConversation.h"
 #include "club/ClubPictures.h"
 #include "club/ClubReads.h"
 #include "club/ClubSession.h"
 #include "club/ClubTabPainting.h"
 #include "club/ClubTexts.h"
-#include "club/ClubWindow.h"
 #include "club/UserFile.h"
-#include "wire/HiddenStrings.h"
 #include "common/MediaHelpers.h"
 #include "common/NoticeWindow.h"
 #include "common/PillButton.h"
@@ -17,19 +20,34 @@
 #include "countries/CountryCode.h"
 #include "countries/CountryComboBox.h"
 #include "countries/CountryLists.h"
-#include "wire/Cp1251.h"
-#include "platform/Fonts.h"
 #include "platform/AnimatedGif.h"
+#include "platform/Fonts.h"
 #include "platform/ImageBox.h"
+#include "wire/Cp1251.h"
+#include "wire/HiddenStrings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
+#include <QProxyStyle>
 
 using namespace MoxOnline;
 
 namespace {
+
+// The style of the password edit: a hidden password shows "#" for each character. Qt asks the
+// mask character of the widget's style (a style sheet's setting does not reach it there).
+class PasswordMaskStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '#';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 
 
@@ -37,10 +55,133 @@ const QPoint NickLamp{180, 91}, CityLamp{410, 91}, PasswordLamp{180, 165}, EMail
 
 } // namespace
 
-void ClubWindow::drawFieldLamp(int x, int y, Lamp lamp)
+ClubAccountPage::ClubAccountPage(ClubSession& session, ClubConversation& conversation,
+                                 const ClubWindowContext& context, QWidget* parent)
+    : QWidget(parent), session_(session), conversation_(conversation), context_(context)
 {
-    ImageBox* picture = tabPictures[AccountTab];
-    // The lamp stands on the tab's gradient: repaint the gradient rows under it first.
+    placeControls();
+    connectHandlers();
+    hidePasswordBox_->setChecked(true);
+    passwordEdit->setEchoMode(QLineEdit::Password);
+    saveLoginAllowed_ = !session_.userFileSaved && session_.loggedIn();
+    if (session_.AccState == NotLoggedIn) {
+        ZorUser& u = session_.CurUser;
+        u.city.clear();
+        u.eMail.clear();
+        u.country2 = "1-001";
+        u.country1 = "Russia";
+        u.sex = "M";
+        u.dateR = "00.00.0000";
+    }
+    styleControls();
+}
+
+void ClubAccountPage::placeControls()
+{
+    picture = new ImageBox(this);
+    picture->setGeometry(0, 0, TabPictureWidth, TabPictureHeight);
+    auto edit = [this](int left, int top, int maxLength) {
+        auto* e = new QLineEdit(this);
+        e->setGeometry(left, top, 170, 21);
+        e->setMaxLength(maxLength);
+        return e;
+    };
+    auto button = [this](int left, int top) {
+        auto* b = new PillButton(this);
+        b->setGeometry(left, top, 240, 45);
+        applyGameButtonLook(b, 16);
+        b->setGreyWhenDisabled(true);
+        return b;
+    };
+    nickEdit = edit(10, 89, 12);
+    passwordEdit = edit(10, 163, 12);
+    cityEdit = edit(240, 89, 15);
+    eMailEdit = edit(240, 163, 30);
+    countryNameEdit_ = edit(10, 313, 15);
+    registrationEdit = edit(240, 313, 20);
+    countryNameEdit_->setEnabled(false);
+    registrationEdit->setEnabled(false);
+    nickEdit->setValidator(new AccountCharacterValidator(true, nickEdit));
+    cityEdit->setValidator(new AccountCharacterValidator(true, cityEdit));
+    passwordEdit->setValidator(new AccountCharacterValidator(false, passwordEdit));
+    eMailEdit->setValidator(new AccountCharacterValidator(false, eMailEdit));
+    hidePasswordBox_ = new QCheckBox(this);
+    hidePasswordBox_->setGeometry(10, 198, 170, 17);
+    continentList_ = new QComboBox(this);
+    continentList_->setGeometry(10, 250, 170, 26);
+    countryList_ = new CountryComboBox(this);
+    countryList_->setGeometry(10, 283, 170, 26);
+    sexList_ = new QComboBox(this);
+    sexList_->setGeometry(240, 250, 170, 26);
+    ratingBox = new QCheckBox(this);
+    ratingBox->setGeometry(255, 378, 271, 17);
+    createButton = button(455, 80);
+    loginButton = button(455, 155);
+    saveLoginButton = button(455, 240);
+    deleteLoginButton = button(455, 305);
+    accountStar_ = new AnimatedGif(this);
+    accountStar_->setGeometry(194, 365, 55, 45);
+    for (QWidget* w : std::initializer_list<QWidget*>{continentList_, countryList_, sexList_})
+        w->setCursor(Qt::PointingHandCursor);
+}
+
+void ClubAccountPage::connectHandlers()
+{
+    connect(createButton, &QPushButton::clicked, this, &ClubAccountPage::onCreateClick);
+    connect(loginButton, &QPushButton::clicked, this, &ClubAccountPage::onLoginClick);
+    connect(saveLoginButton, &QPushButton::clicked, this, &ClubAccountPage::onSaveLoginClick);
+    connect(deleteLoginButton, &QPushButton::clicked, this, &ClubAccountPage::onDeleteLoginClick);
+    connect(nickEdit, &QLineEdit::textEdited, this, &ClubAccountPage::onNickEdited);
+    connect(passwordEdit, &QLineEdit::textEdited, this, &ClubAccountPage::onPasswordEdited);
+    connect(cityEdit, &QLineEdit::textEdited, this, &ClubAccountPage::onCityEdited);
+    connect(eMailEdit, &QLineEdit::textEdited, this, &ClubAccountPage::onEMailEdited);
+    connect(hidePasswordBox_, &QCheckBox::clicked, this, &ClubAccountPage::onHidePasswordClick);
+    connect(ratingBox, &QCheckBox::clicked, this, &ClubAccountPage::onRatingBoxClick);
+    connect(continentList_, &QComboBox::activated, this, &ClubAccountPage::onContinentChosen);
+    connect(countryList_, &QComboBox::activated, this, &ClubAccountPage::onCountryChosen);
+    connect(sexList_, &QComboBox::activated, this, &ClubAccountPage::onSexChosen);
+    // A move of the pointer over the page: what is typed afterwards may be kept as the login.
+    connect(picture, &ImageBox::mouseMove, this, [this] { accountTabUntouched_ = false; });
+    picture->setMouseTracking(true);
+}
+
+void ClubAccountPage::styleControls()
+{
+    Font f = gameFont(20, true);
+    f.color = clr::Red;
+    const QFont font = makeQFont(f);
+    const QString look = QStringLiteral("background-color: #FFFFC8; color: #FF0000;");
+    for (QWidget* w : std::initializer_list<QWidget*>{nickEdit, passwordEdit, cityEdit, eMailEdit, countryNameEdit_,
+                                                      registrationEdit, continentList_, countryList_, sexList_,
+                                                      hidePasswordBox_, ratingBox}) {
+        w->setFont(font);
+        w->setStyleSheet(look);
+    }
+    // A hidden password shows "#" for each character. The style outlives the edit: the page
+    // owns it, and was made before it, so the edit goes first.
+    if (!passwordMask_) {
+        passwordMask_ = new PasswordMaskStyle;
+        passwordMask_->setParent(this);
+    }
+    passwordEdit->setStyle(passwordMask_);
+    passwordEdit->setEchoMode(QLineEdit::Normal); // the mask character is taken when hiding
+    passwordEdit->setEchoMode(hidePasswordBox_->isChecked() ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void ClubAccountPage::showStar()
+{
+    accountStar_->loadResource(starPicture(accountLamp(session_.AccState)));
+}
+
+void ClubAccountPage::nameChosenCountry()
+{
+    if (context_.flagLists)
+        onCountryChosen(countryList_->currentIndex());
+}
+
+void ClubAccountPage::drawFieldLamp(int x, int y, Lamp lamp)
+{
+        // The lamp stands on the tab's gradient: repaint the gradient rows under it first.
     QImage& image = picture->picture();
     Canvas& canvas = picture->canvas();
     for (int row = y; row < y + 24 && row < image.height(); ++row) {
@@ -52,27 +193,26 @@ void ClubWindow::drawFieldLamp(int x, int y, Lamp lamp)
     picture->update();
 }
 
-void ClubWindow::checkFieldsAndApplyRules()
+void ClubAccountPage::applyRules()
 {
     const AccountFieldChecks checks = checkAccountFields(session_.CurUser);
     const AccountTabEnabling e =
         accountTabEnabling(session_.AccState, checks, context_.ratingChoiceOpen, session_.RatingGameOn,
                            context_.gameUnderWay, session_.userFileSaved, saveLoginAllowed_);
     // A step under way holds the account as it was sent; nothing calls the club meanwhile.
-    const bool step = waiting_ == Waiting::Step;
+    const bool step = conversation_.waiting() == ClubConversation::Waiting::Step;
     for (QWidget* w : std::initializer_list<QWidget*>{nickEdit, passwordEdit, cityEdit, eMailEdit, continentList_,
                                                       countryList_, sexList_})
         w->setEnabled(e.fields && !step);
     ratingBox->setEnabled(e.ratingBox && !step);
-    createButton->setEnabled(e.create && !waiting());
-    loginButton->setEnabled(e.login && !waiting());
+    createButton->setEnabled(e.create && !conversation_.busy());
+    loginButton->setEnabled(e.login && !conversation_.busy());
     saveLoginButton->setEnabled(e.saveLogin);
     deleteLoginButton->setEnabled(e.deleteLogin);
 }
 
-void ClubWindow::FillAccountTab()
+void ClubAccountPage::fill()
 {
-    filling_ = true;
     ZorUser& u = session_.CurUser;
     fillContinents(*continentList_, Texts::languageIndex);
     sexList_->clear();
@@ -97,16 +237,14 @@ void ClubWindow::FillAccountTab()
     drawFieldLamp(CityLamp.x(), CityLamp.y(), checks.city);
     drawFieldLamp(PasswordLamp.x(), PasswordLamp.y(), checks.password);
     drawFieldLamp(EMailLamp.x(), EMailLamp.y(), checks.eMail);
-    checkFieldsAndApplyRules();
-    filling_ = false;
+    applyRules();
 }
 
-void ClubWindow::PaintAccountTab()
+void ClubAccountPage::paint()
 {
-    ImageBox* picture = tabPictures[AccountTab];
-    Canvas& canvas = picture->canvas();
+        Canvas& canvas = picture->canvas();
     paintTabBackground(canvas);
-    FillAccountTab();
+    fill();
     canvas.brush.style = BrushStyle::Clear;
     const Color color = canvas.font.color;
     canvas.font = gameFont(36, true);
@@ -136,65 +274,60 @@ void ClubWindow::PaintAccountTab()
     picture->update();
 }
 
-void ClubWindow::accountTabTouched()
-{
-    accountTabUntouched_ = false;
-}
-
-void ClubWindow::onNickEdited(const QString& text)
+void ClubAccountPage::onNickEdited(const QString& text)
 {
     session_.CurUser.nick = typedToAnsi(text);
     drawFieldLamp(NickLamp.x(), NickLamp.y(), fieldLamp(session_.CurUser.nick, NickField));
     if (!accountTabUntouched_)
         saveLoginAllowed_ = true;
-    checkFieldsAndApplyRules();
+    applyRules();
 }
 
-void ClubWindow::onPasswordEdited(const QString& text)
+void ClubAccountPage::onPasswordEdited(const QString& text)
 {
     session_.CurUser.pw = typedToAnsi(text);
     session_.CurUser.pwC = Hidden::HideString(session_.CurUser.pw, Hidden::PasswordKey);
     drawFieldLamp(PasswordLamp.x(), PasswordLamp.y(), fieldLamp(session_.CurUser.pw, PasswordField));
     if (!accountTabUntouched_)
         saveLoginAllowed_ = true;
-    checkFieldsAndApplyRules();
+    applyRules();
 }
 
-void ClubWindow::onCityEdited(const QString& text)
+void ClubAccountPage::onCityEdited(const QString& text)
 {
     session_.CurUser.city = typedToAnsi(text);
     drawFieldLamp(CityLamp.x(), CityLamp.y(), fieldLamp(session_.CurUser.city, CityField));
-    checkFieldsAndApplyRules();
+    applyRules();
 }
 
-void ClubWindow::onEMailEdited(const QString& text)
+void ClubAccountPage::onEMailEdited(const QString& text)
 {
     session_.CurUser.eMail = typedToAnsi(text);
     drawFieldLamp(EMailLamp.x(), EMailLamp.y(), fieldLamp(session_.CurUser.eMail, EMailField));
-    checkFieldsAndApplyRules();
+    applyRules();
 }
 
-void ClubWindow::onHidePasswordClick()
+void ClubAccountPage::onHidePasswordClick()
 {
     passwordEdit->setEchoMode(hidePasswordBox_->isChecked() ? QLineEdit::Password : QLineEdit::Normal);
 }
 
-void ClubWindow::onRatingBoxClick()
+void ClubAccountPage::onRatingBoxClick()
 {
     if (ratingBox->isChecked() && session_.AccState == LoggedIn)
         session_.AccState = PlayingRated;
     else if (!ratingBox->isChecked() && session_.AccState == PlayingRated)
         session_.AccState = LoggedIn;
-    DrawClubIcon();
+    emit accountStateChanged();
     showStar();
 }
 
-void ClubWindow::onSexChosen(int index)
+void ClubAccountPage::onSexChosen(int index)
 {
     session_.CurUser.sex = index == 0 ? "M" : "W";
 }
 
-void ClubWindow::onContinentChosen(int position)
+void ClubAccountPage::onContinentChosen(int position)
 {
     session_.CurUser.country2 = codeWithContinent(session_.CurUser.country2, position);
     if (context_.flagLists)
@@ -202,21 +335,21 @@ void ClubWindow::onContinentChosen(int position)
     onCountryChosen(countryList_->currentIndex());
 }
 
-void ClubWindow::onCountryChosen(int index)
+void ClubAccountPage::onCountryChosen(int index)
 {
     session_.CurUser.country2 = codeWithCountry(session_.CurUser.country2, index);
     countryNameEdit_->setText(QString::fromStdString(countryOfCode(session_.CurUser.country2).shortName));
     session_.CurUser.country1 = typedToAnsi(countryNameEdit_->text());
 }
 
-void ClubWindow::onCreateClick()
+void ClubAccountPage::onCreateClick()
 {
     ZorUser& u = session_.CurUser;
     u.dateR = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
     u.r01 = u.r02 = u.r03 = "xxx";
     u.r04 = u.r05 = u.r06 = 0;
-    startWaiting(Waiting::Step);
-    ask<int>([user = u](AccountService& accounts) { return accounts.CreateAccount(user); },
+    conversation_.startWaiting(ClubConversation::Waiting::Step);
+    conversation_.ask<int>([user = u](AccountService& accounts) { return accounts.CreateAccount(user); },
              [this, rated = ratingBox->isChecked()](int result) {
                  const TextPair* messages[] = {&tp::club::AccountCreated, &tp::club::NickTaken,
                                                &tp::club::CouldNotCreate};
@@ -224,22 +357,22 @@ void ClubWindow::onCreateClick()
                  if (result != 0) {
                      session_.AccState = NotLoggedIn;
                      session_.CurUser.dateR = "00.00.0000";
-                     endWaiting();
-                     DrawClubIcon();
-                     PaintAccountTab();
+                     conversation_.endWaiting();
+                     emit accountStateChanged();
+                     paint();
                      return;
                  }
                  // The new member is logged in: the window says so at once, before any read.
                  session_.AccState = rated ? PlayingRated : LoggedIn;
                  session_.CurUser.pwC = Hidden::HideString(session_.CurUser.pw, Hidden::PasswordKey);
-                 DrawClubIcon();
-                 PaintAccountTab();
+                 emit accountStateChanged();
+                 paint();
                  readAfterJoining();
              });
 }
 
 // What joining reads: the member count, the new account, its record and place, its profile.
-void ClubWindow::readAfterJoining()
+void ClubAccountPage::readAfterJoining()
 {
     struct Joined {
         int membersCount = -1;
@@ -247,7 +380,7 @@ void ClubWindow::readAfterJoining()
         RatingRecord record;
         Info14 info;
     };
-    ask<Joined>(
+    conversation_.ask<Joined>(
         [nick = session_.CurUser.nick, pw = session_.CurUser.pw](AccountService& accounts) {
             Joined joined;
             joined.membersCount = accounts.ReadMembersCount();
@@ -269,27 +402,26 @@ void ClubWindow::readAfterJoining()
             s.ownPhotoLoaded = false;
             s.CurUser.info = joined.info;
             saveLoginAllowed_ = !s.userFileSaved;
-            endWaiting();
-            DrawClubIcon();
-            PaintAccountTab();
+            conversation_.endWaiting();
+            emit accountStateChanged();
+            paint();
         });
 }
 
-void ClubWindow::onLoginClick()
+void ClubAccountPage::onLoginClick()
 {
     if (session_.loggedIn()) {
         session_.AccState = NotLoggedIn;
-        FillAccountTab();
-        DrawClubIcon();
+        fill();
         showStar();
         session_.ownPhotoLoaded = false;
         session_.CurUser.r04 = session_.CurUser.r05 = session_.CurUser.r06 = 0;
-        applyWaitingLocks();
+        emit accountStateChanged();
         return;
     }
     const bool rated = ratingBox->isEnabled() && ratingBox->isChecked();
-    startWaiting(Waiting::Step);
-    ask<Reading<ZorUser>>(
+    conversation_.startWaiting(ClubConversation::Waiting::Step);
+    conversation_.ask<Reading<ZorUser>>(
         [nick = session_.CurUser.nick, pw = session_.CurUser.pw](AccountService& accounts) {
             return accounts.LoginAccount(nick, pw);
         },
@@ -298,7 +430,7 @@ void ClubWindow::onLoginClick()
             if (!login.ok) {
                 session_.gameLoaded = false;
                 session_.membersLoaded = false;
-                endWaiting();
+                conversation_.endWaiting();
                 ShowNotice(Tx(tp::club::LoginFailed));
                 return;
             }
@@ -306,26 +438,26 @@ void ClubWindow::onLoginClick()
             session_.CurUser = login.record;
             if (!session_.userFileSaved)
                 saveLoginAllowed_ = true;
-            FillAccountTab();
-            DrawClubIcon();
-            readAfterLogin();
+            fill();
+            emit accountStateChanged();
+            emit loggedIn();
         });
 }
 
-void ClubWindow::onSaveLoginClick()
+void ClubAccountPage::onSaveLoginClick()
 {
     if (SaveUserFile(context_.userFilePath, {session_.CurUser.nick, session_.CurUser.pwC})) {
         session_.userFileSaved = true;
         saveLoginAllowed_ = false;
     }
-    checkFieldsAndApplyRules();
+    applyRules();
 }
 
-void ClubWindow::onDeleteLoginClick()
+void ClubAccountPage::onDeleteLoginClick()
 {
     if (DeleteUserFile(context_.userFilePath))
         session_.userFileSaved = false;
     if (!session_.userFileSaved)
         saveLoginAllowed_ = true;
-    checkFieldsAndApplyRules();
+    applyRules();
 }
