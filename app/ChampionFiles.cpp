@@ -15,7 +15,7 @@
 
 namespace Champions {
 
-bool isMakersOwnCopy()
+bool isMakersOwnCopy(const QString& distributionLabel)
 {
     return distributionLabel == programConfig().makersLabel;
 }
@@ -38,6 +38,12 @@ QString quoted(const QString& fileName)
     return u'"' + fileName + u'"';
 }
 
+bool notWritable(const QString& path)
+{
+    const FileAttributes attributes = getFileAttributes(path);
+    return attributes.readOnly || attributes.hidden || attributes.system;
+}
+
 void stopProgram(bool report, QWidget* mainWindow, const QString& message)
 {
     if (report)
@@ -48,26 +54,25 @@ void stopProgram(bool report, QWidget* mainWindow, const QString& message)
 
 } // namespace
 
-bool CheckChampionFile(const QString& fileName, bool report, QWidget* mainWindow, const QString& folder)
+std::optional<Champions::FileState> CheckChampionFile(const QString& fileName, bool report, QWidget* mainWindow,
+                                                     const QString& folder)
 {
     using namespace Champions;
     const QString path = folder + fileName;
     QStringList lines;
     if (!QFileInfo(path).isFile() || !readChampionLines(path, lines)) {
         stopProgram(report, mainWindow, Tx(tp::CantFindFile) + u' ' + quoted(fileName) + u'!');
-        return false;
+        return std::nullopt;
     }
     const QChar sizeDigit = fileName.isEmpty() ? QChar() : fileName.back();
     if (!championLinesValid(lines, sizeDigit)) {
         stopProgram(report, mainWindow, Tx(tp::InvalidFile) + u' ' + quoted(fileName) + u'!');
-        return false;
+        return std::nullopt;
     }
-    distributionLabel = distributionLabelOf(lines);
-    const FileAttributes attributes = getFileAttributes(path);
-    fileNotWritable = attributes.readOnly || attributes.hidden || attributes.system;
-    if (fileNotWritable && report)
+    FileState state{distributionLabelOf(lines), notWritable(path)};
+    if (state.notWritable && report)
         showErrorBox(mainWindow, Tx(tp::File) + u' ' + fileName + u' ' + Tx(tp::HasInvalidAttributes));
-    return true;
+    return state;
 }
 
 int TenthChampionScore(const QString& fileName, const QString& folder)
@@ -88,7 +93,7 @@ int AddChampion(const QString& name, int score, const QString& fileName, QWidget
     // sums are those of the text written.
     const QString storable = fromAnsi(toAnsi(singleLineText(name))).left(NameWidth);
     const int place = placeChampion(lines, championEntry(storable, score, boardSize), score);
-    if (!fileNotWritable) {
+    if (!notWritable(path)) {
         std::vector<std::string> raw;
         for (const QString& line : lines)
             raw.push_back(toAnsi(line));

@@ -6,18 +6,20 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QWidget;
 
 namespace Champions {
 
-// Positions 7-9 of line 12 of the champion file tested last.
-inline QString distributionLabel;
-// The last test found read-only, hidden or system attributes; results are then not written.
-inline bool fileNotWritable = false;
+// What the test of a champion file found.
+struct FileState {
+    QString distributionLabel;  // positions 7-9 of line 12
+    bool notWritable = false;   // read-only, hidden or system attributes: results are not written
+};
 
-// The copy is the maker's own (its label is the maker's label): no statistics are reported.
-bool isMakersOwnCopy();
+// The copy is the maker's own (its tables carry the maker's label): no statistics are reported.
+bool isMakersOwnCopy(const QString& distributionLabel);
 
 // The twelve lines of the file, decoded from Windows-1251; false when it cannot be read.
 bool readChampionLines(const QString& path, QStringList& lines);
@@ -25,15 +27,16 @@ bool readChampionLines(const QString& path, QStringList& lines);
 } // namespace Champions
 
 // Tests folder/fileName. A missing or altered file is reported (when report is set) and closes
-// mainWindow (ending the program), and gives false. A valid file sets the distribution label
-// and fileNotWritable, warning about read-only, hidden or system attributes.
-bool CheckChampionFile(const QString& fileName, bool report = true, QWidget* mainWindow = nullptr,
+// mainWindow (ending the program), and gives nothing. A valid file gives its distribution
+// label and whether it may be written, warning about read-only, hidden or system attributes.
+std::optional<Champions::FileState> CheckChampionFile(const QString& fileName, bool report = true, QWidget* mainWindow = nullptr,
                        const QString& folder = exeFolderPath());
 // The score of entry 10 of folder/fileName.
 int TenthChampionScore(const QString& fileName, const QString& folder = exeFolderPath());
 // Enters a result into folder/fileName and returns its place 1..10, or 0. A letter of the name
-// that Windows-1251 lacks is entered as '?', as the file stores it. Unless the file is
-// not writable, the lines go into a file beside it that is renamed over it, so a failed write
-// leaves the old table whole; the failure is reported with "Can`t write file!".
+// that Windows-1251 lacks is entered as '?', as the file stores it. Unless the file has
+// read-only, hidden or system attributes, the lines go into a file beside it that is renamed
+// over it, so a failed write leaves the old table whole; the failure is reported with
+// "Can`t write file!".
 int AddChampion(const QString& name, int score, const QString& fileName, QWidget* parent = nullptr,
                 const QString& folder = exeFolderPath());

@@ -306,9 +306,12 @@ void MainWindow::onFirstPaint()
     splashTimer->start();
     // The splash shows now, before the tables are tested and the language applied.
     splash->repaint();
-    for (int n = MinBoardSize; n <= MaxBoardSize; ++n)
-        if (!CheckChampionFile(Champions::championFileName(n), true, this, championFolder))
+    for (int n = MinBoardSize; n <= MaxBoardSize; ++n) {
+        const auto checked = CheckChampionFile(Champions::championFileName(n), true, this, championFolder);
+        if (!checked)
             return; // reported; the main window is closed and the program ends
+        makersOwnCopy_ = Champions::isMakersOwnCopy(checked->distributionLabel);
+    }
     ApplyLanguage(*this);
     firstPaintDone_ = true;
     if (startNetwork_.finished())
@@ -329,7 +332,7 @@ void MainWindow::finishStart()
     const NewsRecord& news = newsAndLinks_.news;
     if (news.show)
         ShowNotice(news.headline, news.secondLine, news.link);
-    if (!Champions::isMakersOwnCopy()) {
+    if (!makersOwnCopy_) {
         online_->reportStart();
         saveSettings();
     }
@@ -420,7 +423,7 @@ void MainWindow::dealNewGame()
     online_->fetchNextTicket();
     drawBoard();
     playSound(QStringLiteral("WBegin"));
-    if (!Champions::isMakersOwnCopy())
+    if (!makersOwnCopy_)
         online_->reportDealtGame();
     newGameButton->setEnabled(false);
 }

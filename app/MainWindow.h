@@ -174,6 +174,7 @@ private:
     bool firstPaintDone_ = false;  // the splash is up and the champion tables passed
     bool startFinished_ = false;   // finishStart has run
     bool settingsFileComplete_ = false; // the settings file was read to its end
+    bool makersOwnCopy_ = false;        // the champion tables carry the maker's label
     OnlinePlay* online_ = nullptr;
     SplashAnimation splashAnimation_;
     JpegPicture background_;

@@ -144,13 +144,14 @@ protected:
 
 TEST_F(ChampionFileOnDisk, ValidFileSetsTheLabelWithoutAWord)
 {
-    distributionLabel.clear();
+    std::optional<FileState> checked;
     const QStringList boxes = messageBoxesDuring([&] {
-        EXPECT_TRUE(CheckChampionFile(championFileName(5), true, &mainWindow, folder.path()));
+        checked = CheckChampionFile(championFileName(5), true, &mainWindow, folder.path());
     });
     EXPECT_TRUE(boxes.isEmpty());
-    EXPECT_EQ(distributionLabel, QStringLiteral("LNX"));
-    EXPECT_FALSE(fileNotWritable);
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(checked->distributionLabel, QStringLiteral("LNX"));
+    EXPECT_FALSE(checked->notWritable);
 }
 
 TEST_F(ChampionFileOnDisk, MissingFileIsReportedAndClosesTheMainWindow)
@@ -214,14 +215,16 @@ TEST_F(ChampionFileOnDisk, ReadOnlyFileIsWarnedAboutAndNeverWritten)
 {
     QFile::setPermissions(path(), QFile::ReadOwner);
     const QByteArray before = fileBytes(path());
+    std::optional<FileState> checked;
     QStringList boxes = messageBoxesDuring([&] {
-        EXPECT_TRUE(CheckChampionFile(championFileName(5), true, &mainWindow, folder.path()));
+        checked = CheckChampionFile(championFileName(5), true, &mainWindow, folder.path());
     });
     ASSERT_EQ(boxes.size(), 1);
     // The text's line end (line feed, carriage return) shows as one break, with no blank line.
     EXPECT_EQ(boxes[0], QStringLiteral("File Moxaline.cl5 has invalid attributes!\n"
                                        "The work of the programm would be incorrect!"));
-    EXPECT_TRUE(fileNotWritable);
+    ASSERT_TRUE(checked);
+    EXPECT_TRUE(checked->notWritable);
     boxes = messageBoxesDuring([&] {
         EXPECT_EQ(AddChampion(QStringLiteral("Winner"), 99999, championFileName(5), &mainWindow, folder.path()), 1);
     });
