@@ -17,6 +17,15 @@ FairSlots::Held FairSlots::acquire(std::string_view address, std::string_view ni
     return Held(*this, std::move(ticket.nick));
 }
 
+int FairSlots::waiting()
+{
+    std::lock_guard lock(mutex_);
+    int count = 0;
+    for (const auto& [address, queue] : queues_)
+        count += int(queue.size());
+    return count;
+}
+
 void FairSlots::release(const std::string& nick)
 {
     std::lock_guard lock(mutex_);

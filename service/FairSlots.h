@@ -39,6 +39,8 @@ public:
     // Waits for this address's turn at a free slot that the nick may take (an empty nick: an
     // account creation, which no other holds).
     Held acquire(std::string_view address, std::string_view nick = {});
+    // How many requests wait for a slot now.
+    int waiting();
 
 private:
     struct Ticket {

@@ -13,6 +13,17 @@
 using MoxService::FairSlots;
 using namespace std::chrono_literals;
 
+namespace {
+
+// Until count requests wait for a slot (each thread that asks has queued its request).
+void waitUntilWaiting(FairSlots& slots, int count)
+{
+    while (slots.waiting() < count)
+        std::this_thread::sleep_for(1ms);
+}
+
+} // namespace
+
 TEST(FairSlots, ANickHoldsItsShareWhileOtherNicksWait)
 {
     // Two slots, one nick's share: Anna holds one, Boris the other.
@@ -31,9 +42,9 @@ TEST(FairSlots, ANickHoldsItsShareWhileOtherNicksWait)
     // Boris again from another address, then Casper: Anna's freed slot goes to Casper,
     // though Boris's address is first in the round.
     std::thread borisAgain = waitFor("10.0.0.2", "Boris");
-    std::this_thread::sleep_for(50ms);
+    waitUntilWaiting(slots, 1);
     std::thread casper = waitFor("10.0.0.3", "Casper");
-    std::this_thread::sleep_for(50ms);
+    waitUntilWaiting(slots, 2);
     anna.reset();
     casper.join();
     // With nobody else waiting, Boris takes a second slot.
@@ -57,7 +68,7 @@ TEST(FairSlots, AFreedSlotGoesToTheNextAddressInTheRound)
             std::lock_guard lock(orderMutex);
             order.push_back(address);
         });
-        std::this_thread::sleep_for(20ms); // in this order
+        waitUntilWaiting(slots, int(waiting.size())); // in this order
     };
     for (int i = 0; i < 8; ++i)
         wait("10.0.0.2", "Ghost" + std::to_string(i));

@@ -8,6 +8,7 @@
 #include "wire/AnswerShapes.h"
 #include "wire/Deal.h"
 #include "wire/MoveList.h"
+#include "wire/RatingFormulas.h"
 
 #include <sqlite3.h>
 
@@ -246,14 +247,18 @@ TEST_F(ServiceTest, RatedGameIsTakenOnlyFromItsOwnReplayedTicketAndPaidOnce)
     ASSERT_EQ(client.postPrepared("/club", result(vasya, score, end, ticket.id, moves)), "ok*");
     EXPECT_EQ(client.postPrepared("/club", result(vasya, score, end, ticket.id, moves)), "no*") << "a used ticket";
     // A tournament result of another game of the same score backs no reward of this one.
+    // (When it is there, the honest result of the same score is entered below it, second.)
     const Ticket unrelated = takeTicket(client, 4);
     const auto unrelatedMoves = BoardSolver::solve(4, unrelated.seed);
+    int place = 1;
     if (unrelatedMoves && scoreOf(4, *unrelatedMoves) == score) {
         ASSERT_EQ(writeResult(client, score, unrelated.id, *unrelatedMoves), "$1*");
-        EXPECT_EQ(client.postPrepared("/club", GameRequests::saveZors(vasya, 25)), "no*");
+        EXPECT_EQ(client.postPrepared("/club", GameRequests::saveZors(vasya, ZorsRewardForPlace(1))), "no*");
+        place = 2;
     }
-    ASSERT_EQ(writeResult(client, score, ticket.id, moves), "$1*");
-    EXPECT_EQ(client.postPrepared("/club", GameRequests::saveZors(vasya, 25)), "ok*");
-    EXPECT_EQ(client.postPrepared("/club", GameRequests::saveZors(vasya, 25)), "no*");
-    EXPECT_EQ(readSingleValue(client.postList("/club", GameRequests::readZors(vasya))), 25);
+    const int reward = ZorsRewardForPlace(place);
+    ASSERT_EQ(writeResult(client, score, ticket.id, moves), "$" + std::to_string(place) + "*");
+    EXPECT_EQ(client.postPrepared("/club", GameRequests::saveZors(vasya, reward)), "ok*");
+    EXPECT_EQ(client.postPrepared("/club", GameRequests::saveZors(vasya, reward)), "no*");
+    EXPECT_EQ(readSingleValue(client.postList("/club", GameRequests::readZors(vasya))), reward);
 }
