@@ -1,6 +1,7 @@
 #pragma once
 // A port on 127.0.0.1 that takes no more connections and answers no attempt: the
 // "unreachable" service of the start and online benchmarks.
+#include "tests/support/LoopbackSocket.h"
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -12,15 +13,8 @@ class SilentListener {
 public:
     SilentListener()
     {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(fd_, 0);
-        socklen_t length = sizeof address;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        fd_ = LoopbackSocket::listen(0, &port_);
+        sockaddr_in address = LoopbackSocket::address(port_);
         for (int i = 0; i < 3; ++i) {
             const int c = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
             connect(c, reinterpret_cast<sockaddr*>(&address), sizeof address);

@@ -2,6 +2,7 @@
 // The services the waiting benchmarks run against, all on 127.0.0.1: the reference service,
 // a port that refuses, a silent listener, a server that answers each call after 3 s and one
 // that trickles its answer a byte a second; and the watch of the window's event loop.
+#include "tests/support/LoopbackSocket.h"
 #include "bench/SilentListener.h"
 #include "tests/service/ServiceProcess.h"
 
@@ -30,17 +31,7 @@ class SlowServer {
 public:
     SlowServer(int delayMs, int trickleMs) : delayMs_(delayMs), trickleMs_(trickleMs)
     {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        const int yes = 1;
-        setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(fd_, 64);
-        socklen_t length = sizeof address;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        fd_ = LoopbackSocket::listen(64, &port_);
         acceptor_ = std::thread([this] { acceptLoop(); });
     }
     ~SlowServer()

@@ -1,4 +1,5 @@
 // The club window and the profile editor off screen, against the running service.
+#include "tests/support/LoopbackSocket.h"
 #include "ClubServiceFixture.h"
 #include "LosingProxy.h"
 #include "../online/RecordingListener.h"
@@ -81,15 +82,7 @@ class MutePhotoHost {
 public:
     MutePhotoHost()
     {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(fd_, 8);
-        socklen_t length = sizeof address;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        fd_ = LoopbackSocket::listen(8, &port_);
         thread_ = std::thread([this] {
             while (!stop_) {
                 pollfd p{fd_, POLLIN, 0};

@@ -3,6 +3,7 @@
 // passed to the service whole and the service's answer read whole, but the answers of the
 // calls chosen are never passed back (the connection closes without a word), as when a save
 // went through and its answer was lost on the way. Everything else passes unchanged.
+#include "tests/support/LoopbackSocket.h"
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -19,13 +20,7 @@ class LosingProxy {
 public:
     explicit LosingProxy(int servicePort) : servicePort_(servicePort)
     {
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = loopback(0);
-        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(socket_, 8);
-        socklen_t length = sizeof address;
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        socket_ = LoopbackSocket::listen(8, &port_);
         thread_ = std::thread([this] { serve(); });
     }
     ~LosingProxy()
@@ -46,15 +41,6 @@ public:
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 private:
-    static sockaddr_in loopback(int port)
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(std::uint16_t(port));
-        return address;
-    }
-
     // One HTTP message from fd: the head and Content-Length bytes of body (or up to the close).
     static std::string readMessage(int fd, std::string* body)
     {
@@ -100,7 +86,7 @@ private:
             if (headEnd != std::string::npos)
                 request.insert(headEnd, "\r\nConnection: close");
             const int service = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address = loopback(servicePort_);
+            sockaddr_in address = LoopbackSocket::address(servicePort_);
             std::string answer;
             if (::connect(service, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
                 ::send(service, request.data(), request.size(), MSG_NOSIGNAL);

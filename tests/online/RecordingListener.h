@@ -2,6 +2,7 @@
 // A raw HTTP listener on 127.0.0.1 for the tests where the bytes on the wire matter: it keeps
 // every request exactly as it arrived (head and body) and answers each with a canned status,
 // Content-Type and body. No HTTP library stands between the client and what is recorded.
+#include "tests/support/LoopbackSocket.h"
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -38,17 +39,7 @@ public:
     explicit RecordingListener(std::string answer = "*", std::string contentType = "text/plain; charset=windows-1251")
         : answer_(std::move(answer)), contentType_(std::move(contentType))
     {
-        socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int yes = 1;
-        ::setsockopt(socket_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(socket_, 8);
-        socklen_t length = sizeof address;
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        socket_ = LoopbackSocket::listen(8, &port_);
         thread_ = std::thread([this] { serve(); });
     }
     ~RecordingListener()
