@@ -14,6 +14,9 @@
   const lockMoves = board.dataset.locks.split(',').map(Number);
   const asked = Number(new URLSearchParams(location.search).get('delay'));
   const delay = asked >= 1 ? Math.min(asked, 5000) : 350;
+  // A figure slides for 120 ms: at a faster pace each move lands at once.
+  if (delay < 150)
+    board.classList.add('instant');
   const cells = Array.from(board.querySelectorAll('.cell'));
   const dealt = cells.map(cell => ({ className: cell.className, src: cell.firstElementChild.getAttribute('src') }));
   const counter = controls.querySelector('output');

@@ -424,24 +424,73 @@ TEST_F(WebPagesTest, ReplayPlaysTheStoredMovesToTheSolvedBoard)
     EXPECT_NE(played.find("<output>" + std::to_string(moves) + " / " + std::to_string(moves) + "</output>"), played.npos);
     EXPECT_EQ(played.find("<div class=\"controls\" hidden"), played.npos); // the script showed its buttons
 
-    // The screenshot's pixels show both boards' figures in each of the five colours.
+    // The screenshot's pixels show both boards' figures in each of the five colours, and the
+    // played board (the left one) the same as the solved one.
     const auto file = screenshot(path + "?delay=1", "replay-1280x800", 1280, 800, {"--virtual-time-budget=60000"});
     const auto shot = readPng(file);
     ASSERT_TRUE(shot) << file;
     ASSERT_EQ(shot->width, 1280);
     ASSERT_EQ(shot->height, 800);
+    std::vector<std::array<int, 3>> tileColours;
     for (const char* colour : {"SQA", "SQG", "SQR", "SQN", "SQY"}) {
         const auto tile = readPng(std::filesystem::path(MOXALINE_RESOURCES) / "rcdata" / (std::string(colour) + ".png"));
         ASSERT_TRUE(tile) << colour;
         const unsigned char* centre = tile->at(tile->width / 2, tile->height / 2);
-        int near = 0;
-        for (int y = 60; y < shot->height; ++y)
-            for (int x = 0; x < shot->width; ++x) {
-                const unsigned char* p = shot->at(x, y);
-                near += std::abs(p[0] - centre[0]) + std::abs(p[1] - centre[1]) + std::abs(p[2] - centre[2]) < 30;
-            }
-        EXPECT_GT(near, 2 * 3 * 100) << colour << ": two boards of three tiles each"; // 100 pixels a tile at least
+        tileColours.push_back({centre[0], centre[1], centre[2]});
     }
+    // Each pixel below the header: the tile colour it shows (0..4), or -1.
+    const int top = 60;
+    std::vector<int> label(std::size_t(shot->width * shot->height), -1);
+    std::array<int, 5> pixels{};
+    // Per half of the screenshot, how many pixels of each column and row show a tile: a board's
+    // first column and row of tiles are the first with many (a flag or a face has few).
+    std::vector<int> columnCount(std::size_t(shot->width)), rowCount[2];
+    rowCount[0].assign(std::size_t(shot->height), 0);
+    rowCount[1].assign(std::size_t(shot->height), 0);
+    for (int y = top; y < shot->height; ++y)
+        for (int x = 0; x < shot->width; ++x) {
+            const unsigned char* p = shot->at(x, y);
+            for (int k = 0; k < 5; ++k) {
+                const auto& c = tileColours[std::size_t(k)];
+                if (std::abs(p[0] - c[0]) + std::abs(p[1] - c[1]) + std::abs(p[2] - c[2]) < 30) {
+                    label[std::size_t(y * shot->width + x)] = k;
+                    ++pixels[std::size_t(k)];
+                    ++columnCount[std::size_t(x)];
+                    ++rowCount[x < shot->width / 2 ? 0 : 1][std::size_t(y)];
+                }
+            }
+        }
+    for (int k = 0; k < 5; ++k)
+        EXPECT_GT(pixels[std::size_t(k)], 2 * 3 * 100) << k << ": two boards of three tiles each, 100 pixels a tile";
+    int leftmost[2] = {-1, -1}, topmost[2] = {-1, -1};
+    for (int half = 0; half < 2; ++half) {
+        for (int x = half * shot->width / 2; x < (half + 1) * shot->width / 2 && leftmost[half] < 0; ++x)
+            if (columnCount[std::size_t(x)] >= 20)
+                leftmost[half] = x;
+        for (int y = top; y < shot->height && topmost[half] < 0; ++y)
+            if (rowCount[half][std::size_t(y)] >= 20)
+                topmost[half] = y;
+        ASSERT_GE(leftmost[half], 0) << half;
+        ASSERT_GE(topmost[half], 0) << half;
+    }
+    int bestMatch = 0, leftLabelled = 0;
+    for (int y = top; y < shot->height; ++y)
+        for (int x = 0; x < shot->width / 2; ++x)
+            leftLabelled += label[std::size_t(y * shot->width + x)] >= 0;
+    for (int ddx = -2; ddx <= 2; ++ddx)
+        for (int ddy = -2; ddy <= 2; ++ddy) {
+            const int dx = leftmost[1] - leftmost[0] + ddx, dy = topmost[1] - topmost[0] + ddy;
+            int match = 0;
+            for (int y = top; y < shot->height; ++y)
+                for (int x = 0; x < shot->width / 2; ++x) {
+                    const int k = label[std::size_t(y * shot->width + x)];
+                    if (k >= 0 && x + dx < shot->width && y + dy >= top && y + dy < shot->height
+                        && label[std::size_t((y + dy) * shot->width + x + dx)] == k)
+                        ++match;
+                }
+            bestMatch = std::max(bestMatch, match);
+        }
+    EXPECT_GT(bestMatch, leftLabelled * 9 / 10) << "the played board's tiles lie where the solved board's do";
 }
 
 TEST_F(WebPagesTest, HostileTextsStayTextInTheBrowsersDom)
