@@ -380,7 +380,7 @@ std::optional<std::string> memberPage(Connection& connection, const PageContext&
         main += line(Texts::PlayedGames, std::to_string(games));
         for (int n = MinBoardSize; n <= MaxBoardSize; ++n) {
             const std::string size = std::to_string(n) + "x" + std::to_string(n);
-            main += std::string("<tr><td>") + page.say(Texts::BestScore) + " (" + size + "):</td><td class=\"num\">"
+            main += std::string("<tr><td>") + page.say(Texts::BestScore) + " (" + size + "):</td><td>"
                   + std::to_string(bests[std::size_t(n - MinBoardSize)]) + "</td></tr>";
         }
     }

@@ -197,6 +197,16 @@ protected:
         return file;
     }
 
+    // With MOXALINE_WEB_SCREENSHOTS naming a folder: the page at a desktop's and a phone's size,
+    // kept there for a person to look at.
+    void keepScreenshots(const std::string& path, const std::string& name) const
+    {
+        if (const char* keep = std::getenv("MOXALINE_WEB_SCREENSHOTS"); !keep || !*keep)
+            return;
+        screenshot(path, name + "-1280x800", 1280, 800, {"--virtual-time-budget=20000"});
+        screenshot(path, name + "-390x844", 390, 844, {"--virtual-time-budget=20000"});
+    }
+
     void writeResult(int gid, const std::string& nick, const std::string& city, const std::string& country, int score,
                      const std::string& sex, int board)
     {
@@ -223,6 +233,25 @@ protected:
         ASSERT_TRUE(hasWord(client->postPrepared("/club", GameRequests::saveGame(a, 1, {0, 0, 0, 0, 0}, "1")), "ok"));
         ASSERT_TRUE(
             hasWord(client->postPrepared("/club", GameRequests::saveGame(a, 1, {best4, 0, 0, 0, 0}, endRating)), "ok"));
+    }
+
+    // The statistics of three starts (two of them first ones), a like and two dealt games.
+    void fillStatistics()
+    {
+        const auto send = [&](Fields fields) {
+            fields.insert(fields.begin(), {"gid", "72"});
+            EXPECT_EQ(client->postPrepared("/stat", fields), "$ ok#");
+        };
+        send({{"stat1", "1"}, {"stat2", "1"}});
+        send({{"stat1", "1"}, {"stat2", "1"}});
+        send({{"stat1", "1"}, {"stat2", "0"}});
+        send({{"stat3", "1"}, {"stat4", ansi("Анна")}});
+        for (int game = 0; game < 2; ++game) {
+            Fields counters;
+            for (int i = 1; i <= 12; ++i)
+                counters.push_back({"R" + std::to_string(i), i == 1 ? "1" : "0"});
+            send(counters);
+        }
     }
 
     // Three rated members; Vasya has a hostile profile and a confirmed photo.
@@ -329,6 +358,8 @@ TEST_F(WebPagesTest, TableShowsItsRowsInOrderWithFlagsTownsScoresAndDates)
     const auto androidRows = tableRows(android);
     ASSERT_EQ(androidRows.size(), 1u);
     EXPECT_EQ(androidRows[0][2], "&lt;script&gt;"); // the Android table's country is a text
+    keepScreenshots("/web/tables/6/windows", "table");
+    keepScreenshots("/web/tables/6/android", "table-android");
 }
 
 TEST_F(WebPagesTest, MemberCardShowsWhatAnyPlayerSeesAndNothingPrivate)
@@ -369,15 +400,25 @@ TEST_F(WebPagesTest, MemberCardShowsWhatAnyPlayerSeesAndNothingPrivate)
     EXPECT_NE(anna.find("<h1>Анна</h1>"), anna.npos);
     EXPECT_NE(anna.find("src=\"/web/pictures/GAcNoF.png\""), anna.npos);
     EXPECT_EQ(webRequest(service.port(), "GET", "/web/photos/%D0%90%D0%BD%D0%BD%D0%B0.jpg").status, 404);
+    keepScreenshots("/web/club", "club");
+    keepScreenshots("/web/members/Vasya", "member");
+    keepScreenshots("/web/members/%D0%90%D0%BD%D0%BD%D0%B0", "member-without-photo");
 }
 
 TEST_F(WebPagesTest, RussianPageComesWithTheBrowsersLanguageAndTheSwitch)
 {
     SKIP_WITHOUT_CHROMIUM();
     fillTable();
+    fillStatistics();
     const std::string russian = dom("/web/", {"--accept-lang=ru-RU,ru"});
     EXPECT_NE(russian.find("<html lang=\"ru\">"), russian.npos) << russian;
-    EXPECT_NE(russian.find("Число уникальных запусков:"), russian.npos);
+    const auto rows = tableRows(russian);
+    const std::vector<std::vector<std::string>> statistics = {{"Число запусков:", "3"},
+                                                              {"Число уникальных запусков:", "2"},
+                                                              {"Лайки:", "1"},
+                                                              {"Последний Лайк:", "Анна"},
+                                                              {"Начатых игр:", "2"}};
+    EXPECT_EQ(rows, statistics);
     EXPECT_NE(russian.find("Эта статистика ведется начиная с версии 1.2"), russian.npos);
     EXPECT_NE(russian.find("href=\"/web/?lang=en\">English</a>"), russian.npos);
 
@@ -391,6 +432,9 @@ TEST_F(WebPagesTest, RussianPageComesWithTheBrowsersLanguageAndTheSwitch)
     EXPECT_NE(table.find("Всего игр: 5"), table.npos);
     EXPECT_NE(table.find("Латвия"), table.npos);
     EXPECT_NE(table.find("href=\"/web/tables/7/windows?lang=ru\""), table.npos);
+    keepScreenshots("/web/", "statistics");
+    keepScreenshots("/web/?lang=ru", "statistics-ru");
+    keepScreenshots("/web/tables/6/windows?lang=ru", "table-ru");
 }
 
 TEST_F(WebPagesTest, ReplayPlaysTheStoredMovesToTheSolvedBoard)
@@ -413,6 +457,7 @@ TEST_F(WebPagesTest, ReplayPlaysTheStoredMovesToTheSolvedBoard)
     EXPECT_NE(dealt.find("data-state=\"dealt\""), dealt.npos);
 
     // With script, played to the end (a move a millisecond, on Chromium's virtual clock).
+    keepScreenshots(path + "?lang=ru", "replay-ru");
     const std::string played = dom(path + "?delay=1", {"--virtual-time-budget=60000"});
     const auto liveEnd = played.find("<div class=\"controls\"");
     ASSERT_NE(liveEnd, played.npos) << played;
@@ -519,6 +564,7 @@ TEST_F(WebPagesTest, HostileTextsStayTextInTheBrowsersDom)
     EXPECT_NE(wide.find("ЩЩЩЩЩЩЩЩЩЩЩЩ</td>"), wide.npos);
     const std::string cyrillic = dom("/web/members/%D0%90%D0%BD%D0%BD%D0%B0");
     EXPECT_NE(cyrillic.find("<title>Анна"), cyrillic.npos);
+    keepScreenshots("/web/tables/6/windows", "table-hostile");
 }
 
 TEST_F(WebPagesTest, PagesCarryStrictHeadersAndAnswer304UntilTheStoreChanges)
