@@ -1,6 +1,7 @@
 // The pages under /web/ as a visitor sees them: a real service filled by the game's own calls,
 // opened by headless Chromium (the DOM after its parser and the replay's script ran, and a
 // screenshot's pixels), and plain HTTP for the headers, 304, 404, 405 and the weight.
+#include "NginxProxy.h"
 #include "ServiceFixture.h"
 
 #include "service/WebTexts.h"
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 using namespace MoxOnline;
 
@@ -571,7 +573,16 @@ TEST_F(WebPagesTest, PagesCarryStrictHeadersAndAnswer304UntilTheStoreChanges)
 {
     fillTable();
     const int port = service.port();
-    const WebAnswer first = webRequest(port, "GET", "/web/tables/6/windows");
+    // On PostgreSQL the service also hears its own commits a moment after they were made, and
+    // each ends the generation: the test starts once the tag holds.
+    WebAnswer first = webRequest(port, "GET", "/web/tables/6/windows");
+    for (int i = 0; i < 100; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const WebAnswer next = webRequest(port, "GET", "/web/tables/6/windows");
+        if (next.header("ETag") == first.header("ETag"))
+            break;
+        first = next;
+    }
     ASSERT_EQ(first.status, 200);
     EXPECT_EQ(first.header("Content-Type"), "text/html; charset=utf-8");
     EXPECT_EQ(first.header("Content-Security-Policy"),
@@ -650,4 +661,22 @@ TEST_F(WebPagesTest, FullTablePageWeighsAtMost60KBWithItsStylesheet)
     const WebAnswer style = webRequest(port, "GET", "/web/style.css");
     ASSERT_EQ(style.status, 200);
     EXPECT_LE(page.body.size() + style.body.size(), 60u * 1024);
+}
+
+TEST_F(WebPagesTest, TheShippedProxyPassesThePagesAndTheirHeaders)
+{
+    if (const auto why = NginxProxy::missing())
+        GTEST_SKIP() << *why;
+    fillTable();
+    NginxProxy proxy({service.port()});
+    const WebAnswer direct = webRequest(service.port(), "GET", "/web/tables/6/windows");
+    const WebAnswer proxied = webRequest(proxy.port(), "GET", "/web/tables/6/windows");
+    ASSERT_EQ(proxied.status, 200);
+    EXPECT_EQ(proxied.body, direct.body);
+    EXPECT_EQ(proxied.header("ETag"), direct.header("ETag"));
+    EXPECT_EQ(proxied.header("Content-Security-Policy"), direct.header("Content-Security-Policy"));
+    EXPECT_EQ(webRequest(proxy.port(), "GET", "/web/tables/6/windows", {{"If-None-Match", direct.header("ETag")}}).status,
+              304);
+    EXPECT_EQ(webRequest(proxy.port(), "POST", "/web/club").status, 405);
+    EXPECT_EQ(webRequest(proxy.port(), "GET", "/web/flags/Euro01.png").header("Content-Type"), "image/png");
 }
