@@ -54,27 +54,6 @@ HttpReply answerCall(const ServiceSetup& setup, std::span<const Operation> opera
             }};
 }
 
-HttpAnswer answerPhoto(const ServiceSetup& setup, std::string_view name, const std::string& knownTag);
-
-// Under /web/: the pages, their files and the photos, to GET and HEAD only.
-HttpAnswer answerWeb(const ServiceSetup& setup, const HttpRequest& request)
-{
-    const std::string_view path = request.path;
-    if (request.method != "GET" && request.method != "HEAD") {
-        HttpAnswer refusal{405, "text/plain; charset=utf-8", "method not allowed\n"};
-        refusal.headers = webHeaders();
-        refusal.headers.emplace_back("Allow", "GET, HEAD");
-        return refusal;
-    }
-    if (path.starts_with(WebPhotoPath) && path.find('/', WebPhotoPath.size()) == path.npos) {
-        HttpAnswer photo = answerPhoto(setup, path.substr(WebPhotoPath.size()), request.ifNoneMatch);
-        photo.headers = webHeaders();
-        photo.headers.emplace_back("Cache-Control", "no-cache");
-        return photo;
-    }
-    return setup.web.answer(setup, request);
-}
-
 HttpAnswer answerPhoto(const ServiceSetup& setup, std::string_view name, const std::string& knownTag)
 {
     const auto nick = nickOfPhotoName(name);
@@ -93,6 +72,25 @@ HttpAnswer answerPhoto(const ServiceSetup& setup, std::string_view name, const s
     else
         answer.sharedBody = photo->bytes;
     return answer;
+}
+
+// Under /web/: the pages, their files and the photos, to GET and HEAD only.
+HttpAnswer answerWeb(const ServiceSetup& setup, const HttpRequest& request)
+{
+    const std::string_view path = request.path;
+    if (request.method != "GET" && request.method != "HEAD") {
+        HttpAnswer refusal{405, "text/plain; charset=utf-8", "method not allowed\n"};
+        refusal.headers = webHeaders();
+        refusal.headers.emplace_back("Allow", "GET, HEAD");
+        return refusal;
+    }
+    if (path.starts_with(WebPhotoPath) && path.find('/', WebPhotoPath.size()) == path.npos) {
+        HttpAnswer photo = answerPhoto(setup, path.substr(WebPhotoPath.size()), request.ifNoneMatch);
+        photo.headers = webHeaders();
+        photo.headers.emplace_back("Cache-Control", "no-cache");
+        return photo;
+    }
+    return setup.web.answer(setup, request);
 }
 
 } // namespace

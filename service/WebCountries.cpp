@@ -1,7 +1,6 @@
 #include "service/WebCountries.h"
 
 #include <array>
-#include <iterator>
 
 namespace MoxService {
 namespace {

@@ -14,7 +14,6 @@
 
 #include <charconv>
 #include <exception>
-#include <functional>
 #include <optional>
 
 namespace MoxService {

@@ -12,7 +12,6 @@
 
 #include <httplib.h>
 #include <png.h>
-#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,7 +20,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <thread>
 
 using namespace MoxOnline;
