@@ -104,6 +104,12 @@ std::string dateOf(std::string_view storedTime)
     return escaped(storedTime.substr(0, storedTime.find(' ')));
 }
 
+// A table cell's text that a phone's narrow screen may cut short (the whole in its title).
+std::string clipped(const std::string& html)
+{
+    return "<span class=\"clip\" title=\"" + html + "\">" + html + "</span>";
+}
+
 std::string faceOf(const PageContext& page, std::string_view sex)
 {
     const bool man = sex == "M";
@@ -237,9 +243,9 @@ std::optional<std::string> tablePage(Connection& connection, const PageContext& 
         ++place;
         const std::string score = std::to_string(rows.integer(1));
         body += "<tr><td class=\"num\">" + std::to_string(place) + ".</td><td class=\"nick\">" + faceOf(page, rows.text(5))
-              + shown(rows.text(2)) + "</td><td>"
+              + clipped(shown(rows.text(2))) + "</td><td>"
               + (android ? shown(rows.text(3)) : countryOf(page, rows.text(3), false)) + "</td><td class=\"town\">"
-              + shown(rows.text(4)) + "</td><td class=\"num\">"
+              + clipped(shown(rows.text(4))) + "</td><td class=\"num\">"
               + (rows.integer(7) ? "<a href=\"" + page.link("/web/results/" + std::to_string(rows.integer(0))) + "\">"
                                        + score + "</a>"
                                  : score)
@@ -249,7 +255,8 @@ std::optional<std::string> tablePage(Connection& connection, const PageContext& 
         main += std::string("<p>") + page.say(Texts::NoResults) + "</p>";
     } else {
         main += std::string("<div class=\"scroll\"><table class=\"ranks\"><thead><tr><th class=\"num\">\xE2\x84\x96</th><th>")
-              + page.say(Texts::Nick) + "</th><th>" + page.say(Texts::Country) + "</th><th>" + page.say(Texts::City)
+              + page.say(Texts::Nick) + "</th><th><span class=\"wide\">" + page.say(Texts::Country)
+              + "</span><span class=\"narrow\">C</span></th><th>" + page.say(Texts::City)
               + "</th><th class=\"num\">" + page.say(Texts::Score) + "</th><th>" + page.say(Texts::Date)
               + "</th></tr></thead><tbody>" + body + "</tbody></table></div>";
     }
@@ -273,9 +280,9 @@ std::optional<std::string> clubPage(Connection& connection, const PageContext& p
         ++place;
         const std::string nick = rows.text(0);
         body += "<tr><td class=\"num\">" + std::to_string(place) + ".</td><td class=\"nick\"><a href=\""
-              + page.link(memberAddress(nick)) + "\">" + shown(nick) + "</a></td><td>"
+              + page.link(memberAddress(nick)) + "\">" + clipped(shown(nick)) + "</a></td><td>"
               + countryOf(page, rows.text(2), true) + "</td><td>" + faceOf(page, rows.text(3)) + "</td><td class=\"town\">"
-              + shown(rows.text(1)) + "</td><td class=\"num\">" + MoxOnline::FormatRating(rows.real(4)) + "</td></tr>";
+              + clipped(shown(rows.text(1))) + "</td><td class=\"num\">" + MoxOnline::FormatRating(rows.real(4)) + "</td></tr>";
     }
     std::string main = std::string("<h1>") + escaped(page.say(Texts::ClubName)) + "</h1><h2>"
                      + page.say(Texts::TopTenTitle) + "</h2>";

@@ -561,7 +561,7 @@ TEST_F(WebPagesTest, HostileTextsStayTextInTheBrowsersDom)
     const std::string table = dom("/web/tables/6/android");
     EXPECT_EQ(count(table, "<script"), 0);
     const std::string wide = dom("/web/tables/6/windows");
-    EXPECT_NE(wide.find("ЩЩЩЩЩЩЩЩЩЩЩЩ</td>"), wide.npos);
+    EXPECT_NE(wide.find("ЩЩЩЩЩЩЩЩЩЩЩЩ</span></td>"), wide.npos);
     const std::string cyrillic = dom("/web/members/%D0%90%D0%BD%D0%BD%D0%B0");
     EXPECT_NE(cyrillic.find("<title>Анна"), cyrillic.npos);
     keepScreenshots("/web/tables/6/windows", "table-hostile");
