@@ -22,6 +22,7 @@ public:
     // False while changes made by other processes may go unheard (PostgresChangeListener):
     // then nothing is answered from the copy.
     void trustCopies(bool trusted) const { trusted_.store(trusted, std::memory_order_release); }
+    bool copiesTrusted() const { return trusted_.load(std::memory_order_acquire); }
 
     // The answer kept for the request in that generation, if any.
     std::optional<std::string> find(std::string_view path, std::string_view body, std::uint64_t generation) const;

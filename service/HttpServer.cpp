@@ -81,6 +81,8 @@ MHD_Result queue(State& state, MHD_Connection* connection, RequestState& request
     MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
     if (!answer.etag.empty())
         MHD_add_response_header(response, MHD_HTTP_HEADER_ETAG, answer.etag.c_str());
+    for (const auto& [name, value] : answer.headers)
+        MHD_add_response_header(response, name.c_str(), value.c_str());
     auto* entry = deadlineOf(connection);
     if (entry && ++entry->requests >= state.limits.requestsPerConnection)
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
@@ -188,8 +190,10 @@ MHD_Result answerRequest(State& state, MHD_Connection* connection, const char* m
         return queue(state, connection, request, plainAnswer(413, "request body too large\n"));
     const char* forwarded = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "X-Forwarded-For");
     const char* knownTag = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_IF_NONE_MATCH);
+    const char* languages = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_LANGUAGE);
+    const char* language = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "lang");
     const HttpRequest http{method, url, std::move(request.body), clientAddress(connection), forwarded ? forwarded : "",
-                           knownTag ? knownTag : ""};
+                           knownTag ? knownTag : "", languages ? languages : "", language ? language : ""};
     HttpReply reply = state.router(http);
     if (!reply.later)
         return queue(state, connection, request, reply.answer);

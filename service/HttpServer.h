@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace MoxService {
 
@@ -38,6 +40,8 @@ struct HttpRequest {
     std::string clientAddress; // the peer's IP address as text
     std::string forwardedFor;  // the X-Forwarded-For header, if any (set by a reverse proxy)
     std::string ifNoneMatch;   // the If-None-Match header, if any
+    std::string acceptLanguage;   // the Accept-Language header, if any
+    std::string languageArgument; // the "lang" argument of the address's query, if any
 };
 
 struct HttpAnswer {
@@ -48,6 +52,7 @@ struct HttpAnswer {
     // copy each (a photo).
     std::shared_ptr<const std::string> sharedBody;
     std::string etag; // the ETag header, if any
+    std::vector<std::pair<std::string, std::string>> headers; // more headers, as named
 };
 
 // What a route gives back: an answer at once, or work to run on the worker pool.

@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* AnswerType = "text/plain; charset=windows-1251";
 constexpr std::string_view PhotoPath = "/photos/";
+constexpr std::string_view WebPhotoPath = "/web/photos/";
 
 HttpAnswer notFound()
 {
@@ -73,6 +74,25 @@ HttpAnswer answerPhoto(const ServiceSetup& setup, std::string_view name, const s
     return answer;
 }
 
+// Under /web/: the pages, their files and the photos, to GET and HEAD only.
+HttpAnswer answerWeb(const ServiceSetup& setup, const HttpRequest& request)
+{
+    const std::string_view path = request.path;
+    if (request.method != "GET" && request.method != "HEAD") {
+        HttpAnswer refusal{405, "text/plain; charset=utf-8", "method not allowed\n"};
+        refusal.headers = webHeaders();
+        refusal.headers.emplace_back("Allow", "GET, HEAD");
+        return refusal;
+    }
+    if (path.starts_with(WebPhotoPath) && path.find('/', WebPhotoPath.size()) == path.npos) {
+        HttpAnswer photo = answerPhoto(setup, path.substr(WebPhotoPath.size()), request.ifNoneMatch);
+        photo.headers = webHeaders();
+        photo.headers.emplace_back("Cache-Control", "no-cache");
+        return photo;
+    }
+    return setup.web.answer(setup, request);
+}
+
 } // namespace
 
 HttpRouter serviceRouter(const ServiceSetup& setup)
@@ -87,6 +107,8 @@ HttpRouter serviceRouter(const ServiceSetup& setup)
             return {{200, "text/plain; charset=utf-8", directoryText(setup.directory)}, {}};
         if (request.method == "GET" && path.starts_with(PhotoPath) && path.find('/', PhotoPath.size()) == path.npos)
             return {answerPhoto(setup, path.substr(PhotoPath.size()), request.ifNoneMatch), {}};
+        if (path == "/web" || path.starts_with("/web/"))
+            return {answerWeb(setup, request), {}};
         if (request.method == "POST" && path == "/wt")
             return answerCall(setup, tournamentOperations(), request);
         if (request.method == "POST" && path == "/stat")

@@ -6,6 +6,7 @@
 #include "service/ClubRules.h"
 #include "service/Directory.h"
 #include "service/HttpServer.h"
+#include "service/WebPages.h"
 
 namespace MoxService {
 
@@ -26,6 +27,8 @@ struct ServiceSetup {
     // Writes without an account per client address: two a second (a deal's report and its
     // result, a deal a second) for as long as one likes, 120 at once after a pause.
     mutable AddressAllowance anonymousWrites{2, 120};
+    // The pages under /web/ and the files they load.
+    WebPages web;
     // The photos on their way to clients, one buffer per photo however many connections send
     // it (the ones sent under an older generation of the store are read again).
 };
@@ -33,6 +36,7 @@ struct ServiceSetup {
 // GET  /directory.txt      the service directory (UTF-8)
 // POST /wt /stat /club     the tournament, statistics and club operations (Windows-1251 answers)
 // GET  /photos/<nick>.jpg  a member's photo, the nick in UTF-8
+// GET  /web/...            the web pages (WebPages.h); other methods there 405
 // The setup must outlive the router.
 HttpRouter serviceRouter(const ServiceSetup& setup);
 

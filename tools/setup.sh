@@ -8,7 +8,7 @@ PACKAGES=(
   libcurl4-openssl-dev libpng-dev zlib1g-dev libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   libcpp-httplib-dev libmicrohttpd-dev libsqlite3-dev libsodium-dev python3-pyftpdlib
-  libpq-dev postgresql nginx-light wrk
+  libpq-dev postgresql nginx-light wrk chromium
   fonts-comic-neue fonts-paratype fonts-comfortaa fonts-dejavu-core fonts-liberation2 fonts-noto-core
   xvfb xauth x11-utils weston qt6-wayland qt6-translations-l10n
   clang libclang-rt-14-dev time

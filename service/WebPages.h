@@ -1,0 +1,42 @@
+#pragma once
+// The tournament, the statistics and the club on the web: server-made HTML pages under /web/,
+// readable without script, in English and Russian, with the files they load (the stylesheet,
+// the replay's script, the game's pictures).
+//
+// GET /web/ (and /web/stats)              the world statistics
+// GET /web/tables/<4..8>/<windows|android> a Darad Aru Vad table (no Android table of 8 x 8)
+// GET /web/club                           the club's top ten by rating
+// GET /web/members/<nick>                 a member's card, the nick in UTF-8
+// GET /web/results/<id>                   the replay of a result the service replayed
+// GET /web/photos/<nick>.jpg              a member's confirmed photo (HttpService.cpp)
+// GET /web/style.css, /web/replay.js, /web/pictures/<name>.png, /web/flags/<name>.png
+//
+// Pages are kept in the answer cache of their store generation and carry an ETag naming it;
+// every answer carries a strict Content-Security-Policy and sets no cookie.
+#include "service/HttpServer.h"
+#include "service/WebFiles.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace MoxService {
+
+struct ServiceSetup;
+
+// The headers every answer under /web/ carries.
+std::vector<std::pair<std::string, std::string>> webHeaders();
+
+class WebPages {
+public:
+    WebPages();
+
+    // The answer to a GET or HEAD under /web/ (the photos excepted).
+    HttpAnswer answer(const ServiceSetup& setup, const HttpRequest& request) const;
+
+private:
+    WebFileShelf files_;
+    std::string instance_; // in every page's ETag: another process's generations are other ones
+};
+
+} // namespace MoxService

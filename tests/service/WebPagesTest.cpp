@@ -1,0 +1,680 @@
+// The pages under /web/ as a visitor sees them: a real service filled by the game's own calls,
+// opened by headless Chromium (the DOM after its parser and the replay's script ran, and a
+// screenshot's pixels), and plain HTTP for the headers, 304, 404, 405 and the weight.
+#include "NginxProxy.h"
+#include "ServiceFixture.h"
+
+#include "service/WebTexts.h"
+#include "tests/support/BoardSolver.h"
+#include "wire/AnswerShapes.h"
+#include "wire/Deal.h"
+#include "wire/MoveList.h"
+
+#include <httplib.h>
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <thread>
+
+using namespace MoxOnline;
+
+namespace {
+
+constexpr const char* ChromiumProgram = "/usr/bin/chromium";
+
+bool chromiumPresent()
+{
+    return access(ChromiumProgram, X_OK) == 0;
+}
+
+std::string fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Headless Chromium with a profile of its own, ended after 90 s at most; its standard output.
+std::string runChromium(const std::filesystem::path& profile, std::vector<std::string> args)
+{
+    std::vector<std::string> command = {"/bin/sh", "-c",
+                                        "profile=$1; shift; exec /usr/bin/timeout 90 \"$0\" --headless --no-sandbox "
+                                        "--disable-gpu --hide-scrollbars --no-first-run --disable-extensions "
+                                        "--user-data-dir=\"$profile\" \"$@\" 2>/dev/null",
+                                        ChromiumProgram, profile.string()};
+    command.insert(command.end(), args.begin(), args.end());
+    const SpawnedProgram program = spawnWithOutput(command);
+    std::string output;
+    char buffer[65536];
+    ssize_t got = 0;
+    while ((got = read(program.output, buffer, sizeof buffer)) > 0)
+        output.append(buffer, std::size_t(got));
+    close(program.output);
+    waitpid(program.pid, nullptr, 0);
+    return output;
+}
+
+struct WebAnswer {
+    int status = 0;
+    std::string body;
+    httplib::Headers headers;
+    std::string header(const std::string& name) const
+    {
+        const auto found = headers.find(name);
+        return found == headers.end() ? std::string() : found->second;
+    }
+};
+
+WebAnswer webRequest(int port, const std::string& method, const std::string& path, httplib::Headers headers = {})
+{
+    httplib::Client client("127.0.0.1", port);
+    client.set_url_encode(false);
+    client.set_read_timeout(10, 0);
+    httplib::Result result = method == "HEAD"     ? client.Head(path.c_str(), headers)
+                           : method == "POST"     ? client.Post(path.c_str(), headers, "x=1", "text/plain")
+                           : method == "PUT"      ? client.Put(path.c_str(), headers, "x=1", "text/plain")
+                           : method == "DELETE"   ? client.Delete(path.c_str(), headers)
+                           : method == "OPTIONS"  ? client.Options(path.c_str(), headers)
+                                                  : client.Get(path.c_str(), headers);
+    if (!result)
+        return {};
+    return {result->status, result->body, result->headers};
+}
+
+// A PNG file's pixels as RGBA rows.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+    const unsigned char* at(int x, int y) const { return &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4]; }
+};
+
+std::optional<Picture> readPng(const std::filesystem::path& path)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return std::nullopt;
+    image.format = PNG_FORMAT_RGBA;
+    Picture picture{int(image.width), int(image.height), std::vector<unsigned char>(PNG_IMAGE_SIZE(image))};
+    if (!png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr))
+        return std::nullopt;
+    return picture;
+}
+
+// The texts of the cells of every row of the DOM's first table body, tags taken out.
+std::vector<std::vector<std::string>> tableRows(const std::string& dom)
+{
+    std::vector<std::vector<std::string>> rows;
+    const auto bodyStart = dom.find("<tbody>");
+    const auto bodyEnd = dom.find("</tbody>", bodyStart);
+    if (bodyStart == dom.npos || bodyEnd == dom.npos)
+        return rows;
+    const std::string body = dom.substr(bodyStart, bodyEnd - bodyStart);
+    static const std::regex Row("<tr>(.*?)</tr>"), Cell("<td[^>]*>(.*?)</td>"), Tag("<[^>]*>");
+    for (auto row = std::sregex_iterator(body.begin(), body.end(), Row); row != std::sregex_iterator(); ++row) {
+        const std::string cells = (*row)[1];
+        std::vector<std::string> texts;
+        for (auto cell = std::sregex_iterator(cells.begin(), cells.end(), Cell); cell != std::sregex_iterator(); ++cell)
+            texts.push_back(std::regex_replace(std::string((*cell)[1]), Tag, ""));
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
+int count(const std::string& text, const std::string& part)
+{
+    int found = 0;
+    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + part.size()))
+        ++found;
+    return found;
+}
+
+// A winning game played on a ticket of the service, as the game plays it.
+struct PlayedResult {
+    std::string ticket;
+    std::uint64_t seed = 0;
+    std::string moves;
+};
+
+PlayedResult playOnTicket(const ServiceClient& client, int board)
+{
+    const auto record = readSingleRecord(client.postList("/wt", {{"deal", std::to_string(board)}}));
+    const auto tokens = record ? splitTokens(*record, ' ') : std::vector<std::string>{};
+    if (tokens.size() != 3)
+        return {};
+    PlayedResult played{tokens[1], std::stoull(tokens[2]), {}};
+    played.moves = BoardSolver::solve(board, played.seed).value_or("");
+    return played;
+}
+
+const std::vector<std::string> HostileProfile = {
+    "\"Quoted\" & 'single'",                        // name 1
+    ansi("Ђорђе‰€™№"),                              // name 2: Windows-1251 letters and marks past Latin-1
+    "<script>document.title='owned'</script>",     // about
+    "+7 <b>900</b>",                                // telephone
+    "vasya.public@example.org",                     // e-mail shown on cards
+    "https://x.example/\"><img src=x id=injected>", // web site
+    "vasya.skype", "", "vk.com/vasya", "@vasya", "", "", "", "yt/<i>v</i>"};
+
+class WebPagesTest : public ServiceTest {
+protected:
+    void SetUp() override
+    {
+        ServiceTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        client.emplace(service.port());
+    }
+
+    std::string url(const std::string& path) const { return service.baseUrl() + path; }
+
+    std::string dom(const std::string& path, std::vector<std::string> extra = {}) const
+    {
+        extra.push_back("--dump-dom");
+        extra.push_back(url(path));
+        return runChromium(folder.path() / "chromium", extra);
+    }
+
+    // A screenshot of the page at the window size, kept in the test's folder (and copied to
+    // MOXALINE_WEB_SCREENSHOTS when that names a folder); its path.
+    std::filesystem::path screenshot(const std::string& path, const std::string& name, int width, int height,
+                                     std::vector<std::string> extra = {}) const
+    {
+        const auto file = folder.path() / (name + ".png");
+        extra.push_back("--screenshot=" + file.string());
+        extra.push_back("--window-size=" + std::to_string(width) + "," + std::to_string(height));
+        extra.push_back(url(path));
+        runChromium(folder.path() / "chromium", extra);
+        if (const char* keep = std::getenv("MOXALINE_WEB_SCREENSHOTS"); keep && *keep && std::filesystem::exists(file))
+            std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        return file;
+    }
+
+    // With MOXALINE_WEB_SCREENSHOTS naming a folder: the page at a desktop's and a phone's size,
+    // kept there for a person to look at.
+    void keepScreenshots(const std::string& path, const std::string& name) const
+    {
+        if (const char* keep = std::getenv("MOXALINE_WEB_SCREENSHOTS"); !keep || !*keep)
+            return;
+        screenshot(path, name + "-1280x800", 1280, 800, {"--virtual-time-budget=20000"});
+        screenshot(path, name + "-390x844", 390, 844, {"--virtual-time-budget=20000"});
+    }
+
+    void writeResult(int gid, const std::string& nick, const std::string& city, const std::string& country, int score,
+                     const std::string& sex, int board)
+    {
+        EXPECT_EQ(readNumberAnswer(client->postPrepared("/wt", GameRequests::writeResult(gid, nick, city, country, score,
+                                                                                         sex, board)))
+                      .has_value(),
+                  true)
+            << nick;
+    }
+
+    // The 6x6 Windows table of the tests, in the order it ranks.
+    void fillTable()
+    {
+        writeResult(90, "Vasya", "Moscow", "1-001", 1963, "M", 6);
+        writeResult(90, ansi("Анна"), ansi("Тверь"), "1-026", 1980, "W", 6);
+        writeResult(90, ansi("ЩЩЩЩЩЩЩЩЩЩЩЩ"), ansi("Санкт-Петербург"), "3-034", 1700, "M", 6);
+        writeResult(90, "Kate", "London", "1-048", 1850, "W", 6);
+        writeResult(90, "Late", "Paris", "1-015", 1850, "M", 6); // as good as Kate, and later
+        writeResult(190, "Droid", "Kazan", "<script>", 1500, "M", 6);
+    }
+
+    void playRated(const Account& a, const std::string& endRating, int best4)
+    {
+        ASSERT_TRUE(hasWord(client->postPrepared("/club", GameRequests::saveGame(a, 1, {0, 0, 0, 0, 0}, "1")), "ok"));
+        ASSERT_TRUE(
+            hasWord(client->postPrepared("/club", GameRequests::saveGame(a, 1, {best4, 0, 0, 0, 0}, endRating)), "ok"));
+    }
+
+    // The statistics of three starts (two of them first ones), a like and two dealt games.
+    void fillStatistics()
+    {
+        const auto send = [&](Fields fields) {
+            fields.insert(fields.begin(), {"gid", "72"});
+            EXPECT_EQ(client->postPrepared("/stat", fields), "$ ok#");
+        };
+        send({{"stat1", "1"}, {"stat2", "1"}});
+        send({{"stat1", "1"}, {"stat2", "1"}});
+        send({{"stat1", "1"}, {"stat2", "0"}});
+        send({{"stat3", "1"}, {"stat4", ansi("Анна")}});
+        for (int game = 0; game < 2; ++game) {
+            Fields counters;
+            for (int i = 1; i <= 12; ++i)
+                counters.push_back({"R" + std::to_string(i), i == 1 ? "1" : "0"});
+            send(counters);
+        }
+    }
+
+    // Three rated members; Vasya has a hostile profile and a confirmed photo.
+    void fillClub()
+    {
+        Account anna{.nick = ansi("Анна"), .city = ansi("Тверь"), .country1 = "Latvia", .country2 = "1-026", .sex = "W"};
+        Account kate{.nick = "Kate", .city = "London", .country1 = "United_Kingdom", .country2 = "1-048", .sex = "W"};
+        for (const Account& a : {vasya, anna, kate})
+            createMember(*client, a);
+        playRated(vasya, "1151", 1150);
+        playRated(anna, "1650", 1649);
+        playRated(kate, "902", 901);
+        EXPECT_EQ(client->postPrepared("/club", GameRequests::saveInfo(vasya, HostileProfile)), "ok*");
+        const std::string photo = fileBytes(MOXALINE_WEB_TEST_PHOTO);
+        const auto digest = handUpload(folder.path(), vasya.nick, photo);
+        ASSERT_TRUE(digest);
+        EXPECT_EQ(client->postPrepared("/club", GameRequests::confirmPhoto(vasya, *digest)), "ok*");
+    }
+
+    // The replay page of a result played on a ticket of the 4x4 board; its path.
+    std::string verifiedResult()
+    {
+        service.stop();
+        service.replayResults = true;
+        service.start();
+        client.emplace(service.port());
+        const PlayedResult played = playOnTicket(*client, 4);
+        EXPECT_FALSE(played.moves.empty());
+        Fields fields = GameRequests::writeResult(72, "Vasya", "Moscow", "1-001",
+                                                  ScoreFor(4, int(played.moves.size()), 5), "M", 4);
+        fields.back().value += "*";
+        fields.push_back({"ticket", played.ticket});
+        fields.push_back({"moves", played.moves});
+        EXPECT_EQ(client->postPrepared("/wt", fields), "$1*");
+        const WebAnswer table = webRequest(service.port(), "GET", "/web/tables/4/windows");
+        std::smatch link;
+        EXPECT_TRUE(std::regex_search(table.body, link, std::regex("href=\"(/web/results/[0-9]+)\"")));
+        replayedMoves = played.moves;
+        return link.empty() ? std::string() : std::string(link[1]);
+    }
+
+    Account vasya;
+    std::optional<ServiceClient> client;
+    std::string replayedMoves;
+};
+
+#define SKIP_WITHOUT_CHROMIUM()                                                                                      \
+    if (!chromiumPresent())                                                                                          \
+    GTEST_SKIP() << ChromiumProgram << " is missing (tools/setup.sh installs it): the browser tests are skipped"
+
+} // namespace
+
+TEST(WebLanguageTest, AcceptLanguageAndTheArgumentChooseEnglishOrRussian)
+{
+    using MoxService::chosenLanguage;
+    using MoxService::Language;
+    const struct {
+        const char* argument;
+        const char* accept;
+        Language chosen;
+    } cases[] = {
+        {"", "", Language::English},
+        {"", "ru-RU,ru;q=0.9,en-US;q=0.8,en;q=0.7", Language::Russian},
+        {"", "en-US,en;q=0.9,ru;q=0.8", Language::English},
+        {"", "de-DE,de;q=0.9,ru;q=0.5", Language::Russian},
+        {"", "de, fr;q=0.8", Language::English},
+        {"", "en;q=0.3, RU;q=0.7", Language::Russian},
+        {"", "ru;q=0", Language::English},
+        {"", "rus,russian", Language::English},
+        {"", "ru;q=abc,en", Language::English},
+        {"en", "ru", Language::English},
+        {"ru", "en", Language::Russian},
+        {"de", "ru", Language::Russian},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(chosenLanguage(c.argument, c.accept), c.chosen) << c.argument << " / " << c.accept;
+}
+
+TEST_F(WebPagesTest, TableShowsItsRowsInOrderWithFlagsTownsScoresAndDates)
+{
+    SKIP_WITHOUT_CHROMIUM();
+    fillTable();
+    const std::string page = dom("/web/tables/6/windows");
+    const auto rows = tableRows(page);
+    ASSERT_EQ(rows.size(), 5u) << page;
+    const std::vector<std::string> nicks = {"Анна", "Vasya", "Kate", "Late", "ЩЩЩЩЩЩЩЩЩЩЩЩ"};
+    const std::vector<std::string> towns = {"Тверь", "Moscow", "London", "Paris", "Санкт-Петербург"};
+    const std::vector<std::string> scores = {"1980", "1963", "1850", "1850", "1700"};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 6u);
+        EXPECT_EQ(rows[i][0], std::to_string(i + 1) + ".");
+        EXPECT_EQ(rows[i][1], nicks[i]);
+        EXPECT_EQ(rows[i][3], towns[i]);
+        EXPECT_EQ(rows[i][4], scores[i]);
+        EXPECT_TRUE(std::regex_match(rows[i][5], std::regex("20[0-9]{2}-[0-9]{2}-[0-9]{2}"))) << rows[i][5];
+    }
+    EXPECT_EQ(rows[0][2], "Latvia");
+    EXPECT_NE(page.find("src=\"/web/flags/Euro26.png\" alt=\"Latvia\""), page.npos); // the game's flag of 1-026
+    EXPECT_NE(page.find("src=\"/web/flags/NAme34.png\" alt=\"USA\""), page.npos);
+    EXPECT_NE(page.find("All games: 5"), page.npos);
+    EXPECT_EQ(webRequest(service.port(), "GET", "/web/flags/Euro26.png").header("Content-Type"), "image/png");
+
+    const std::string android = dom("/web/tables/6/android");
+    const auto androidRows = tableRows(android);
+    ASSERT_EQ(androidRows.size(), 1u);
+    EXPECT_EQ(androidRows[0][2], "&lt;script&gt;"); // the Android table's country is a text
+    keepScreenshots("/web/tables/6/windows", "table");
+    keepScreenshots("/web/tables/6/android", "table-android");
+}
+
+TEST_F(WebPagesTest, MemberCardShowsWhatAnyPlayerSeesAndNothingPrivate)
+{
+    SKIP_WITHOUT_CHROMIUM();
+    fillClub();
+    const std::string club = dom("/web/club");
+    const auto rows = tableRows(club);
+    ASSERT_EQ(rows.size(), 3u) << club;
+    EXPECT_EQ(rows[0][1], "Анна");
+    EXPECT_EQ(rows[0][5], "1650,000");
+    EXPECT_EQ(rows[1][1], "Vasya");
+    EXPECT_EQ(rows[2][1], "Kate");
+    EXPECT_EQ(rows[2][5], "902,000");
+    EXPECT_NE(club.find("Club members: 3"), club.npos);
+    EXPECT_NE(club.find("href=\"/web/members/%D0%90%D0%BD%D0%BD%D0%B0\""), club.npos); // Анна in UTF-8
+
+    const std::string card = dom("/web/members/Vasya");
+    EXPECT_NE(card.find("<h1>Vasya</h1>"), card.npos);
+    EXPECT_NE(card.find("src=\"/web/photos/Vasya.jpg\""), card.npos);
+    EXPECT_NE(card.find("1151,000"), card.npos);
+    EXPECT_NE(card.find("Moscow"), card.npos);
+    EXPECT_NE(card.find("Russia"), card.npos);
+    EXPECT_NE(card.find(">1150<"), card.npos);        // the best of 4x4
+    EXPECT_NE(card.find("Place:</td><td class=\"wrap\">2<"), card.npos);
+    EXPECT_NE(card.find("vasya.public@example.org"), card.npos); // the profile's e-mail, on every card
+    EXPECT_EQ(card.find("vasya@mail.ru"), card.npos);             // the account's, never
+    EXPECT_EQ(card.find("secret1"), card.npos);
+    EXPECT_EQ(card.find("argon2"), card.npos);
+    const WebAnswer photo = webRequest(service.port(), "GET", "/web/photos/Vasya.jpg");
+    EXPECT_EQ(photo.status, 200);
+    EXPECT_EQ(photo.header("Content-Type"), "image/jpeg");
+    EXPECT_EQ(photo.body, fileBytes(MOXALINE_WEB_TEST_PHOTO));
+
+    // A member without a confirmed photo shows the game's picture for her sex; the nick in the
+    // address is UTF-8.
+    const std::string anna = dom("/web/members/%D0%90%D0%BD%D0%BD%D0%B0");
+    EXPECT_NE(anna.find("<h1>Анна</h1>"), anna.npos);
+    EXPECT_NE(anna.find("src=\"/web/pictures/GAcNoF.png\""), anna.npos);
+    EXPECT_EQ(webRequest(service.port(), "GET", "/web/photos/%D0%90%D0%BD%D0%BD%D0%B0.jpg").status, 404);
+    keepScreenshots("/web/club", "club");
+    keepScreenshots("/web/members/Vasya", "member");
+    keepScreenshots("/web/members/%D0%90%D0%BD%D0%BD%D0%B0", "member-without-photo");
+}
+
+TEST_F(WebPagesTest, RussianPageComesWithTheBrowsersLanguageAndTheSwitch)
+{
+    SKIP_WITHOUT_CHROMIUM();
+    fillTable();
+    fillStatistics();
+    const std::string russian = dom("/web/", {"--accept-lang=ru-RU,ru"});
+    EXPECT_NE(russian.find("<html lang=\"ru\">"), russian.npos) << russian;
+    const auto rows = tableRows(russian);
+    const std::vector<std::vector<std::string>> statistics = {{"Число запусков:", "3"},
+                                                              {"Число уникальных запусков:", "2"},
+                                                              {"Лайки:", "1"},
+                                                              {"Последний Лайк:", "Анна"},
+                                                              {"Начатых игр:", "2"}};
+    EXPECT_EQ(rows, statistics);
+    EXPECT_NE(russian.find("Эта статистика ведется начиная с версии 1.2"), russian.npos);
+    EXPECT_NE(russian.find("href=\"/web/?lang=en\">English</a>"), russian.npos);
+
+    const std::string english = dom("/web/", {"--accept-lang=en-US,en"});
+    EXPECT_NE(english.find("<html lang=\"en\">"), english.npos);
+    EXPECT_NE(english.find("Number of unique starts:"), english.npos);
+    EXPECT_NE(english.find("href=\"/web/?lang=ru\">Русский</a>"), english.npos);
+
+    // The switch holds on the pages its links lead to.
+    const std::string table = dom("/web/tables/6/windows?lang=ru", {"--accept-lang=en-US,en"});
+    EXPECT_NE(table.find("Всего игр: 5"), table.npos);
+    EXPECT_NE(table.find("Латвия"), table.npos);
+    EXPECT_NE(table.find("href=\"/web/tables/7/windows?lang=ru\""), table.npos);
+    keepScreenshots("/web/", "statistics");
+    keepScreenshots("/web/?lang=ru", "statistics-ru");
+    keepScreenshots("/web/tables/6/windows?lang=ru", "table-ru");
+}
+
+TEST_F(WebPagesTest, ReplayPlaysTheStoredMovesToTheSolvedBoard)
+{
+    SKIP_WITHOUT_CHROMIUM();
+    const std::string path = verifiedResult();
+    ASSERT_FALSE(path.empty());
+    const int moves = int(replayedMoves.size());
+
+    // Without script: the dealt board (free figures only) and the solved one (locked only).
+    const WebAnswer plain = webRequest(service.port(), "GET", path);
+    ASSERT_EQ(plain.status, 200);
+    const auto second = plain.body.find("<div class=\"board n4\">");
+    ASSERT_NE(second, plain.body.npos);
+    const std::string dealt = plain.body.substr(0, second), solved = plain.body.substr(second);
+    EXPECT_EQ(count(dealt, " free\""), 15);
+    EXPECT_EQ(count(dealt, " locked\""), 0);
+    EXPECT_EQ(count(solved, " locked\""), 15);
+    EXPECT_EQ(count(solved, " free\""), 0);
+    EXPECT_NE(dealt.find("data-state=\"dealt\""), dealt.npos);
+
+    // With script, played to the end (a move a millisecond, on Chromium's virtual clock).
+    keepScreenshots(path + "?lang=ru", "replay-ru");
+    const std::string played = dom(path + "?delay=1", {"--virtual-time-budget=60000"});
+    const auto liveEnd = played.find("<div class=\"controls\"");
+    ASSERT_NE(liveEnd, played.npos) << played;
+    const std::string live = played.substr(0, liveEnd);
+    EXPECT_NE(live.find("data-state=\"solved\""), live.npos);
+    const std::regex lockedCell("class=\"cell[^\"]* locked[ \"]");
+    EXPECT_EQ(std::distance(std::sregex_iterator(live.begin(), live.end(), lockedCell), std::sregex_iterator()), 15);
+    EXPECT_EQ(count(live, "/web/pictures/SQ"), 15 + 15); // each figure's picture and its locked one
+    EXPECT_NE(played.find("<output>" + std::to_string(moves) + " / " + std::to_string(moves) + "</output>"), played.npos);
+    EXPECT_EQ(played.find("<div class=\"controls\" hidden"), played.npos); // the script showed its buttons
+
+    // The screenshot's pixels show both boards' figures in each of the five colours, and the
+    // played board (the left one) the same as the solved one.
+    const auto file = screenshot(path + "?delay=1", "replay-1280x800", 1280, 800, {"--virtual-time-budget=60000"});
+    const auto shot = readPng(file);
+    ASSERT_TRUE(shot) << file;
+    ASSERT_EQ(shot->width, 1280);
+    ASSERT_EQ(shot->height, 800);
+    std::vector<std::array<int, 3>> tileColours;
+    for (const char* colour : {"SQA", "SQG", "SQR", "SQN", "SQY"}) {
+        const auto tile = readPng(std::filesystem::path(MOXALINE_RESOURCES) / "rcdata" / (std::string(colour) + ".png"));
+        ASSERT_TRUE(tile) << colour;
+        const unsigned char* centre = tile->at(tile->width / 2, tile->height / 2);
+        tileColours.push_back({centre[0], centre[1], centre[2]});
+    }
+    // Each pixel below the header: the tile colour it shows (0..4), or -1.
+    const int top = 60;
+    std::vector<int> label(std::size_t(shot->width * shot->height), -1);
+    std::array<int, 5> pixels{};
+    // Per half of the screenshot, how many pixels of each column and row show a tile: a board's
+    // first column and row of tiles are the first with many (a flag or a face has few).
+    std::vector<int> columnCount(std::size_t(shot->width)), rowCount[2];
+    rowCount[0].assign(std::size_t(shot->height), 0);
+    rowCount[1].assign(std::size_t(shot->height), 0);
+    for (int y = top; y < shot->height; ++y)
+        for (int x = 0; x < shot->width; ++x) {
+            const unsigned char* p = shot->at(x, y);
+            for (int k = 0; k < 5; ++k) {
+                const auto& c = tileColours[std::size_t(k)];
+                if (std::abs(p[0] - c[0]) + std::abs(p[1] - c[1]) + std::abs(p[2] - c[2]) < 30) {
+                    label[std::size_t(y * shot->width + x)] = k;
+                    ++pixels[std::size_t(k)];
+                    ++columnCount[std::size_t(x)];
+                    ++rowCount[x < shot->width / 2 ? 0 : 1][std::size_t(y)];
+                }
+            }
+        }
+    for (int k = 0; k < 5; ++k)
+        EXPECT_GT(pixels[std::size_t(k)], 2 * 3 * 100) << k << ": two boards of three tiles each, 100 pixels a tile";
+    int leftmost[2] = {-1, -1}, topmost[2] = {-1, -1};
+    for (int half = 0; half < 2; ++half) {
+        for (int x = half * shot->width / 2; x < (half + 1) * shot->width / 2 && leftmost[half] < 0; ++x)
+            if (columnCount[std::size_t(x)] >= 20)
+                leftmost[half] = x;
+        for (int y = top; y < shot->height && topmost[half] < 0; ++y)
+            if (rowCount[half][std::size_t(y)] >= 20)
+                topmost[half] = y;
+        ASSERT_GE(leftmost[half], 0) << half;
+        ASSERT_GE(topmost[half], 0) << half;
+    }
+    int bestMatch = 0, leftLabelled = 0;
+    for (int y = top; y < shot->height; ++y)
+        for (int x = 0; x < shot->width / 2; ++x)
+            leftLabelled += label[std::size_t(y * shot->width + x)] >= 0;
+    for (int ddx = -2; ddx <= 2; ++ddx)
+        for (int ddy = -2; ddy <= 2; ++ddy) {
+            const int dx = leftmost[1] - leftmost[0] + ddx, dy = topmost[1] - topmost[0] + ddy;
+            int match = 0;
+            for (int y = top; y < shot->height; ++y)
+                for (int x = 0; x < shot->width / 2; ++x) {
+                    const int k = label[std::size_t(y * shot->width + x)];
+                    if (k >= 0 && x + dx < shot->width && y + dy >= top && y + dy < shot->height
+                        && label[std::size_t((y + dy) * shot->width + x + dx)] == k)
+                        ++match;
+                }
+            bestMatch = std::max(bestMatch, match);
+        }
+    EXPECT_GT(bestMatch, leftLabelled * 9 / 10) << "the played board's tiles lie where the solved board's do";
+}
+
+TEST_F(WebPagesTest, HostileTextsStayTextInTheBrowsersDom)
+{
+    SKIP_WITHOUT_CHROMIUM();
+    fillTable();
+    fillClub();
+    const std::string card = dom("/web/members/Vasya");
+    // Only the page's own elements: no script, no injected picture, the title untouched.
+    EXPECT_EQ(count(card, "<script"), 0) << card;
+    EXPECT_EQ(card.find("id=\"injected\""), card.npos);
+    EXPECT_EQ(card.find("<b>"), card.npos);
+    EXPECT_EQ(card.find("<i>"), card.npos);
+    EXPECT_NE(card.find("<title>Vasya"), card.npos);
+    EXPECT_NE(card.find("&lt;script&gt;document.title='owned'&lt;/script&gt;"), card.npos);
+    EXPECT_NE(card.find("\"Quoted\" &amp; 'single'"), card.npos);
+    EXPECT_NE(card.find("Ђорђе‰€™№"), card.npos);
+    EXPECT_NE(card.find("+7 &lt;b&gt;900&lt;/b&gt;"), card.npos);
+    EXPECT_NE(card.find("yt/&lt;i&gt;v&lt;/i&gt;"), card.npos);
+    // The web site stays inside its link's address.
+    EXPECT_NE(card.find("href=\"https://x.example/&quot;&gt;&lt;img src=x id=injected&gt;\""), card.npos);
+
+    const std::string table = dom("/web/tables/6/android");
+    EXPECT_EQ(count(table, "<script"), 0);
+    const std::string wide = dom("/web/tables/6/windows");
+    EXPECT_NE(wide.find("ЩЩЩЩЩЩЩЩЩЩЩЩ</span></td>"), wide.npos);
+    const std::string cyrillic = dom("/web/members/%D0%90%D0%BD%D0%BD%D0%B0");
+    EXPECT_NE(cyrillic.find("<title>Анна"), cyrillic.npos);
+    keepScreenshots("/web/tables/6/windows", "table-hostile");
+}
+
+TEST_F(WebPagesTest, PagesCarryStrictHeadersAndAnswer304UntilTheStoreChanges)
+{
+    fillTable();
+    const int port = service.port();
+    // On PostgreSQL the service also hears its own commits a moment after they were made, and
+    // each ends the generation: the test starts once the tag holds.
+    WebAnswer first = webRequest(port, "GET", "/web/tables/6/windows");
+    for (int i = 0; i < 100; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const WebAnswer next = webRequest(port, "GET", "/web/tables/6/windows");
+        if (next.header("ETag") == first.header("ETag"))
+            break;
+        first = next;
+    }
+    ASSERT_EQ(first.status, 200);
+    EXPECT_EQ(first.header("Content-Type"), "text/html; charset=utf-8");
+    EXPECT_EQ(first.header("Content-Security-Policy"),
+              "default-src 'none'; style-src 'self'; img-src 'self'; script-src 'self'; base-uri 'none'; "
+              "form-action 'none'; frame-ancestors 'none'");
+    EXPECT_EQ(first.header("X-Content-Type-Options"), "nosniff");
+    EXPECT_EQ(first.header("Vary"), "Accept-Language");
+    EXPECT_EQ(first.headers.count("Set-Cookie"), 0u);
+    const std::string tag = first.header("ETag");
+    ASSERT_FALSE(tag.empty());
+
+    const WebAnswer again = webRequest(port, "GET", "/web/tables/6/windows", {{"If-None-Match", tag}});
+    EXPECT_EQ(again.status, 304);
+    EXPECT_TRUE(again.body.empty());
+    // Another language is another page, with a tag of its own.
+    const WebAnswer russian =
+        webRequest(port, "GET", "/web/tables/6/windows", {{"If-None-Match", tag}, {"Accept-Language", "ru"}});
+    EXPECT_EQ(russian.status, 200);
+    EXPECT_NE(russian.header("ETag"), tag);
+
+    const WebAnswer head = webRequest(port, "HEAD", "/web/tables/6/windows");
+    EXPECT_EQ(head.status, 200);
+    EXPECT_TRUE(head.body.empty());
+    EXPECT_EQ(head.header("Content-Length"), std::to_string(first.body.size()));
+
+    writeResult(90, "Newcomer", "Riga", "1-026", 2000, "M", 6);
+    const WebAnswer changed = webRequest(port, "GET", "/web/tables/6/windows", {{"If-None-Match", tag}});
+    EXPECT_EQ(changed.status, 200);
+    EXPECT_NE(changed.header("ETag"), tag);
+    EXPECT_NE(changed.body.find("Newcomer"), changed.body.npos);
+
+    // The files the pages load: their own types, a tag of their bytes.
+    for (const char* file : {"/web/style.css", "/web/replay.js", "/web/pictures/CIA.png", "/web/flags/Afri54.png"}) {
+        const WebAnswer answer = webRequest(port, "GET", file);
+        EXPECT_EQ(answer.status, 200) << file;
+        EXPECT_FALSE(answer.header("ETag").empty()) << file;
+        EXPECT_EQ(webRequest(port, "GET", file, {{"If-None-Match", answer.header("ETag")}}).status, 304) << file;
+    }
+    EXPECT_EQ(webRequest(port, "GET", "/web/replay.js").header("Content-Type"), "text/javascript; charset=utf-8");
+    EXPECT_EQ(webRequest(port, "GET", "/web/style.css").header("Content-Type"), "text/css; charset=utf-8");
+}
+
+TEST_F(WebPagesTest, OnlyGetAndHeadAndOnlyThePagesThatExist)
+{
+    const int port = service.port();
+    for (const char* method : {"POST", "PUT", "DELETE", "OPTIONS"}) {
+        const WebAnswer refused = webRequest(port, method, "/web/club");
+        EXPECT_EQ(refused.status, 405) << method;
+        EXPECT_EQ(refused.header("Allow"), "GET, HEAD") << method;
+    }
+    for (const char* path : {"/web/nothing", "/web/tables/9/windows", "/web/tables/8/android", "/web/tables/6/linux",
+                             "/web/tables/06/windows", "/web/tables/6/windows/x", "/web/members/Nobody",
+                             "/web/members/a%3Cb", "/web/members/", "/web/results/999", "/web/results/abc",
+                             "/web/results/-1", "/web/flags/Euro99.png", "/web/flags/../style.css",
+                             "/web/photos/Nobody.jpg", "/web/style.css/x", "/webx"}) {
+        const WebAnswer missing = webRequest(port, "GET", path);
+        EXPECT_EQ(missing.status, 404) << path;
+        if (std::string_view(path).starts_with("/web/"))
+            EXPECT_FALSE(missing.header("Content-Security-Policy").empty()) << path;
+    }
+    // A result taken without its game has no replay.
+    writeResult(72, "Claimer", "Moscow", "1-001", 1500, "M", 4);
+    const WebAnswer table = webRequest(port, "GET", "/web/tables/4/windows");
+    EXPECT_EQ(table.body.find("/web/results/"), table.body.npos);
+    EXPECT_EQ(webRequest(port, "GET", "/web/results/1").status, 404);
+}
+
+TEST_F(WebPagesTest, FullTablePageWeighsAtMost60KBWithItsStylesheet)
+{
+    for (int i = 0; i < 12; ++i)
+        writeResult(90, ansi("ЩЩЩЩЩЩЩЩЩЩЩ") + char('a' + i), ansi("Санкт-Петербург"), "3-031", 1900 - i, "W", 6);
+    const int port = service.port();
+    const WebAnswer page = webRequest(port, "GET", "/web/tables/6/windows");
+    ASSERT_EQ(page.status, 200);
+    EXPECT_EQ(tableRows(page.body).size(), 10u);
+    const WebAnswer style = webRequest(port, "GET", "/web/style.css");
+    ASSERT_EQ(style.status, 200);
+    EXPECT_LE(page.body.size() + style.body.size(), 60u * 1024);
+}
+
+TEST_F(WebPagesTest, TheShippedProxyPassesThePagesAndTheirHeaders)
+{
+    if (const auto why = NginxProxy::missing())
+        GTEST_SKIP() << *why;
+    fillTable();
+    NginxProxy proxy({service.port()});
+    const WebAnswer direct = webRequest(service.port(), "GET", "/web/tables/6/windows");
+    const WebAnswer proxied = webRequest(proxy.port(), "GET", "/web/tables/6/windows");
+    ASSERT_EQ(proxied.status, 200);
+    EXPECT_EQ(proxied.body, direct.body);
+    EXPECT_EQ(proxied.header("ETag"), direct.header("ETag"));
+    EXPECT_EQ(proxied.header("Content-Security-Policy"), direct.header("Content-Security-Policy"));
+    EXPECT_EQ(webRequest(proxy.port(), "GET", "/web/tables/6/windows", {{"If-None-Match", direct.header("ETag")}}).status,
+              304);
+    EXPECT_EQ(webRequest(proxy.port(), "POST", "/web/club").status, 405);
+    EXPECT_EQ(webRequest(proxy.port(), "GET", "/web/flags/Euro01.png").header("Content-Type"), "image/png");
+}
