@@ -9,7 +9,9 @@
 #include <array>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 
 // Time-outs: connectTimeoutMs bounds the connection (CURLOPT_CONNECTTIMEOUT_MS). readTimeoutMs
@@ -171,20 +173,23 @@ qint64 bytesMoved(CURL* curl, const Receiver& receiver)
 
 enum class Outcome { Finished, Silent, OutOfTime, Cancelled, Broken };
 
-// Runs the prepared transfer on multi until it ends, falls silent for too long or the
-// progress callback cancels it. *code holds libcurl's result when Finished.
-Outcome runTransfer(CURLM* multi, CURL* curl, const HttpClient& client, const Receiver& receiver,
-                    const HttpClient::Progress& progress, const AbortWatch& abort, CURLcode* code)
+// What a transfer's watcher says after each turn: stop it with an outcome, or let it wait
+// for its sockets at most waitMs.
+struct Turn {
+    std::optional<Outcome> stop;
+    int waitMs = kWakeMs;
+};
+
+// Runs the prepared transfer on multi until it ends (*code then holds libcurl's result), abort
+// is signalled, or watch stops it.
+Outcome driveTransfer(CURLM* multi, CURL* curl, const AbortWatch& abort, CURLcode* code,
+                      const std::function<Turn()>& watch)
 {
     if (abort.aborted())
         return Outcome::Cancelled;
     if (curl_multi_add_handle(multi, curl) != CURLM_OK)
         return Outcome::Broken;
     Outcome outcome = Outcome::Broken;
-    QElapsedTimer quiet, whole;
-    quiet.start();
-    whole.start();
-    qint64 lastMoved = 0;
     for (;;) {
         int running = 0;
         if (curl_multi_perform(multi, &running) != CURLM_OK)
@@ -201,6 +206,31 @@ Outcome runTransfer(CURLM* multi, CURL* curl, const HttpClient& client, const Re
             outcome = Outcome::Finished;
             break;
         }
+        if (abort.aborted()) {
+            outcome = Outcome::Cancelled;
+            break;
+        }
+        const Turn turn = watch ? watch() : Turn{};
+        if (turn.stop) {
+            outcome = *turn.stop;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, turn.waitMs, nullptr);
+    }
+    curl_multi_remove_handle(multi, curl);
+    return outcome;
+}
+
+// Runs the prepared transfer until it ends, falls silent for too long, runs out of its whole
+// time, is aborted or the progress callback cancels it.
+Outcome runTransfer(CURLM* multi, CURL* curl, const HttpClient& client, const Receiver& receiver,
+                    const HttpClient::Progress& progress, const AbortWatch& abort, CURLcode* code)
+{
+    QElapsedTimer quiet, whole;
+    quiet.start();
+    whole.start();
+    qint64 lastMoved = 0;
+    return driveTransfer(multi, curl, abort, code, [&]() -> Turn {
         const qint64 moved = bytesMoved(curl, receiver);
         if (moved != lastMoved) {
             lastMoved = moved;
@@ -208,33 +238,21 @@ Outcome runTransfer(CURLM* multi, CURL* curl, const HttpClient& client, const Re
         }
         const qint64 limit = lastMoved == 0 ? qint64(client.connectTimeoutMs) + client.readTimeoutMs
                                             : qint64(client.readTimeoutMs);
-        if (quiet.elapsed() >= limit) {
-            outcome = Outcome::Silent;
-            break;
-        }
-        if (client.totalTimeoutMs > 0 && whole.elapsed() >= client.totalTimeoutMs) {
-            outcome = Outcome::OutOfTime;
-            break;
-        }
-        if (abort.aborted()) {
-            outcome = Outcome::Cancelled;
-            break;
-        }
+        if (quiet.elapsed() >= limit)
+            return {Outcome::Silent};
+        if (client.totalTimeoutMs > 0 && whole.elapsed() >= client.totalTimeoutMs)
+            return {Outcome::OutOfTime};
         if (progress) {
             curl_off_t total = -1;
             curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
-            if (!progress(receiver.received, qint64(total))) {
-                outcome = Outcome::Cancelled;
-                break;
-            }
+            if (!progress(receiver.received, qint64(total)))
+                return {Outcome::Cancelled};
         }
         qint64 wait = limit - quiet.elapsed();
         if (client.totalTimeoutMs > 0)
             wait = qMin(wait, client.totalTimeoutMs - whole.elapsed());
-        curl_multi_poll(multi, nullptr, 0, int(qBound(qint64(1), wait, qint64(kWakeMs))), nullptr);
-    }
-    curl_multi_remove_handle(multi, curl);
-    return outcome;
+        return {std::nullopt, int(qBound(qint64(1), wait, qint64(kWakeMs)))};
+    });
 }
 
 } // namespace
@@ -423,40 +441,6 @@ size_t discardBody(char*, size_t size, size_t count, void*)
     return size * count;
 }
 
-// Runs a transfer whose time-outs libcurl keeps itself until it ends or abort is signalled.
-Outcome runUntilDone(CURLM* multi, CURL* curl, const AbortWatch& abort, CURLcode* code)
-{
-    if (abort.aborted())
-        return Outcome::Cancelled;
-    if (curl_multi_add_handle(multi, curl) != CURLM_OK)
-        return Outcome::Broken;
-    Outcome outcome = Outcome::Broken;
-    for (;;) {
-        int running = 0;
-        if (curl_multi_perform(multi, &running) != CURLM_OK)
-            break;
-        int left = 0;
-        bool done = false;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-            if (msg->msg == CURLMSG_DONE && msg->easy_handle == curl) {
-                *code = msg->data.result;
-                done = true;
-            }
-        }
-        if (done) {
-            outcome = Outcome::Finished;
-            break;
-        }
-        if (abort.aborted()) {
-            outcome = Outcome::Cancelled;
-            break;
-        }
-        curl_multi_poll(multi, nullptr, 0, kWakeMs, nullptr);
-    }
-    curl_multi_remove_handle(multi, curl);
-    return outcome;
-}
-
 } // namespace
 
 FtpResult ftpUpload(const QString& host, int port, const QString& user, const QString& password,
@@ -505,7 +489,7 @@ FtpResult ftpUpload(const QString& host, int port, const QString& user, const QS
     if (CURLM* multi = curl_multi_init()) {
         {
             const AbortWatch watch(abort, multi);
-            outcome = runUntilDone(multi, curl, watch, &code);
+            outcome = driveTransfer(multi, curl, watch, &code, {}); // libcurl keeps its time-outs
         }
         curl_multi_cleanup(multi);
     }
