@@ -3,6 +3,7 @@
 #include "wire/HiddenStrings.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 
 #include <netinet/in.h>
@@ -74,4 +75,13 @@ QByteArray jpegOfSize(int width, int height)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPG", 90);
     return bytes;
+}
+
+QString writePhotoFile(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("me.jpg"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(jpegOfSize(200, 250)) <= 0)
+        return {};
+    return path;
 }

@@ -11,6 +11,8 @@
 #include "platform/Http.h"
 
 #include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -37,6 +39,9 @@ protected:
 
 // A JPEG picture of the size, as a file from a camera would be.
 QByteArray jpegOfSize(int width, int height);
+// A member's photo (a JPEG of 200 x 250) written as me.jpg in dir: its path, or empty when it
+// could not be written.
+QString writePhotoFile(const QTemporaryDir& dir);
 
 // The outcome of an asynchronous step: start(receiver, done) is called with a receiver that
 // lives until the work is over, and the outcome given to done is returned (nothing when done

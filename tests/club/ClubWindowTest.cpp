@@ -548,12 +548,8 @@ TEST_F(ClubWindowTest, ProfileEditorSavesTextsAndUploadsThePhoto)
     ClubSession session;
     joinAs(session, "Vasya");
     QTemporaryDir dir;
-    const QString photo = dir.path() + "/me.jpg";
-    {
-        QFile file(photo);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(jpegOfSize(200, 250));
-    }
+    const QString photo = writePhotoFile(dir);
+    ASSERT_FALSE(photo.isEmpty());
     ProfileEditor editor(session, addresses(ftp.port()));
     editor.show();
     EXPECT_FALSE(editor.updateInfoButton->isEnabled());
@@ -712,12 +708,8 @@ TEST_F(ClubWindowTest, ClosingTheProfileEditorEndsAnUploadToASilentHost)
     ClubSession session;
     joinAs(session, "Vasya");
     QTemporaryDir dir;
-    const QString photo = dir.path() + "/me.jpg";
-    {
-        QFile file(photo);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(jpegOfSize(200, 250));
-    }
+    const QString photo = writePhotoFile(dir);
+    ASSERT_FALSE(photo.isEmpty());
     ProfileEditor editor(session, addresses(silentFtp.port()));
     editor.show();
     editor.choosePhotoFile = [photo] { return photo; };
