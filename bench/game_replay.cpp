@@ -22,11 +22,7 @@ std::string legalWalk(int n, std::uint64_t seed, int length)
     std::vector<int> cells;
     int previous = -1;
     while (int(cells.size()) < length) {
-        std::vector<std::pair<int, int>> movable;
-        for (int c = 1; c <= n; ++c)
-            for (int r = 1; r <= n; ++r)
-                if (isFreeFigure(board(c, r)) && emptyNeighbour(board, n, c, r) != MoveDirection::None)
-                    movable.push_back({c, r});
+        const std::vector<std::pair<int, int>> movable = BoardSolver::movableFigures(board, n);
         if (movable.empty())
             break;
         auto [c, r] = movable[std::uniform_int_distribution<std::size_t>(0, movable.size() - 1)(rng)];

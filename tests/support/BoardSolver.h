@@ -14,9 +14,21 @@
 #include <queue>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace BoardSolver {
+
+// The cells (column, row) of the free figures that can slide now: beside an empty cell.
+inline std::vector<std::pair<int, int>> movableFigures(const Board& board, int n)
+{
+    std::vector<std::pair<int, int>> movable;
+    for (int c = 1; c <= n; ++c)
+        for (int r = 1; r <= n; ++r)
+            if (isFreeFigure(board(c, r)) && emptyNeighbour(board, n, c, r) != MoveDirection::None)
+                movable.push_back({c, r});
+    return movable;
+}
 
 inline int spreadOfFreeColours(const Board& board, int n)
 {

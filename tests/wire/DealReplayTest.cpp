@@ -64,11 +64,7 @@ TEST(Replay, AgreesWithTheGamesRulesMoveForMove)
             Board board = dealBoard(n, seed);
             std::vector<int> cells;
             for (int step = 0; step < 300; ++step) {
-                std::vector<std::pair<int, int>> movable;
-                for (int c = 1; c <= n; ++c)
-                    for (int r = 1; r <= n; ++r)
-                        if (isFreeFigure(board(c, r)) && emptyNeighbour(board, n, c, r) != MoveDirection::None)
-                            movable.push_back({c, r});
+                const std::vector<std::pair<int, int>> movable = BoardSolver::movableFigures(board, n);
                 if (movable.empty())
                     break;
                 const auto [c, r] = movable[std::uniform_int_distribution<std::size_t>(0, movable.size() - 1)(rng)];
