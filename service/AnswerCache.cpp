@@ -1,25 +1,14 @@
 #include "service/AnswerCache.h"
 
-#include <unordered_map>
+#include <mutex>
 
 namespace MoxService {
 namespace {
 
-// At most this many answers per thread and generation: made-up requests cannot fill memory.
-constexpr std::size_t AnswersKept = 256;
+// At most this many answers per generation: made-up requests cannot fill memory.
+constexpr std::size_t AnswersKept = 512;
 // Longer requests are not kept.
 constexpr std::size_t LongestKey = 512;
-
-struct Kept {
-    std::uint64_t generation = 0;
-    std::unordered_map<std::string, std::string> answers;
-};
-
-Kept& keptHere()
-{
-    thread_local Kept kept;
-    return kept;
-}
 
 std::string keyOf(std::string_view path, std::string_view body)
 {
@@ -36,11 +25,13 @@ std::optional<std::string> AnswerCache::find(std::string_view path, std::string_
 {
     if (!trusted_.load(std::memory_order_acquire))
         return std::nullopt;
-    Kept& kept = keptHere();
-    if (kept.generation != generation || path.size() + body.size() >= LongestKey)
+    if (path.size() + body.size() >= LongestKey)
         return std::nullopt;
-    const auto found = kept.answers.find(keyOf(path, body));
-    if (found == kept.answers.end())
+    std::shared_lock lock(mutex_);
+    if (keptGeneration_ != generation)
+        return std::nullopt;
+    const auto found = answers_.find(keyOf(path, body));
+    if (found == answers_.end())
         return std::nullopt;
     return found->second;
 }
@@ -50,12 +41,14 @@ void AnswerCache::keep(std::string_view path, std::string_view body, std::uint64
 {
     if (path.size() + body.size() >= LongestKey)
         return;
-    Kept& kept = keptHere();
-    if (kept.generation != generation || kept.answers.size() >= AnswersKept) {
-        kept.answers.clear();
-        kept.generation = generation;
+    std::unique_lock lock(mutex_);
+    if (generation < keptGeneration_) // read before a change that others have seen: stale
+        return;
+    if (keptGeneration_ != generation || answers_.size() >= AnswersKept) {
+        answers_.clear();
+        keptGeneration_ = generation;
     }
-    kept.answers.emplace(keyOf(path, body), answer);
+    answers_.emplace(keyOf(path, body), answer);
 }
 
 } // namespace MoxService

@@ -1,14 +1,16 @@
 #pragma once
-// The answers of the quick reads (the tables, the counts, the profiles), kept until the store
-// changes. Every call that may write ends a generation; an answer is reused only within the
-// generation it was read in. With several processes on one store, the others' changes end
-// the generation too, as soon as they are heard. Each event thread keeps its own small map, so a reuse takes no
-// lock.
+// The answers of the quick reads (the tables, the counts, the profiles) and the web pages,
+// kept until the store changes. Every call that may write ends a generation; an answer is
+// reused only within the generation it was read in. With several processes on one store, the
+// others' changes end the generation too, as soon as they are heard. The answers are read on
+// the workers and reused on the event threads: one map for all, a reuse takes a shared lock.
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace MoxService {
 
@@ -30,6 +32,9 @@ public:
 
 private:
     mutable std::atomic<std::uint64_t> generation_{0};
+    mutable std::shared_mutex mutex_;
+    mutable std::uint64_t keptGeneration_ = 0;                       // of the answers kept
+    mutable std::unordered_map<std::string, std::string> answers_;   // by address and body
     mutable std::atomic<bool> trusted_{true};
 };
 

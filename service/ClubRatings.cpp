@@ -8,6 +8,7 @@
 #include "service/ClubCalls.h"
 #include "service/ClubMembers.h"
 #include "service/Database.h"
+#include "service/RatingPlaces.h"
 #include "service/RatingRules.h"
 #include "service/TextRules.h"
 #include "service/Tickets.h"
@@ -248,9 +249,7 @@ std::string readRatingPlace(const CallContext& call, const Fields& fields)
     if (!rating)
         return Refusal;
     auto lease = call.database.acquire();
-    Query higher(*lease, "SELECT count(*) FROM game_records WHERE prefix = ? AND kon > 0 AND rating > ?");
-    higher.bindText(Prefix).bindReal(*rating).next();
-    return numberAnswer(higher.integer(0) + 1);
+    return numberAnswer(ratingPlace(*lease, Prefix, *rating));
 }
 
 // ReadGame: nick, pw, anymxbest4. Tokens: Kon, the five bests, rating, R1, R2.
@@ -328,6 +327,8 @@ std::string saveGame(const CallContext& call, const Fields& fields)
     if (!stored)
         return Refusal;
     storeRecord(*lease, *id, *stored);
+    const auto rated = [](const GameRecord& r) { return r.kon > 0 ? std::optional(r.rating) : std::nullopt; };
+    moveRatingStep(*lease, Prefix, rated(kept), rated(*stored));
     transaction.commit();
     return wordAnswer("ok");
 }

@@ -17,6 +17,11 @@ struct ClubRules {
     // this many rated games; 0 s: from the first game.
     std::chrono::seconds rewardProbation{24 * 3600};
     int rewardProbationGames = 3;
+    // Transfers of Zors within the last 24 hours at most, from one member and from the members
+    // calling from one client address: each one stays in the ledger for good, so these bound
+    // how fast the ledger can grow.
+    int transfersPerMemberPerDay = 100;
+    int transfersPerAddressPerDay = 300;
     // Tournament results, rated results and the rewards they back are taken only from games the
     // service replayed from their deal tickets (Tickets.h). Off (--results-without-replay) the
     // service also takes a result without a ticket as the claim it was before tickets: for the

@@ -129,19 +129,21 @@ std::string startOfToday()
     return storeTime(now - now % 86400);
 }
 
-int rewardsToday(Connection& connection, std::int64_t member)
+// The moves of a kind made since a time (as the store writes times) to a member, or from one.
+int movesOfMember(Connection& connection, bool asSender, std::int64_t member, std::string_view kind,
+                  const std::string& since)
 {
-    Query count(connection, "SELECT count(*) FROM zor_moves WHERE to_member = ? AND kind = 'reward' "
-                            "AND made_at >= ?");
-    count.bind(member).bindText(startOfToday()).next();
+    Query count(connection, asSender ? "SELECT count(*) FROM zor_moves WHERE from_member = ? AND kind = ? AND made_at >= ?"
+                                     : "SELECT count(*) FROM zor_moves WHERE to_member = ? AND kind = ? AND made_at >= ?");
+    count.bind(member).bindText(kind).bindText(since).next();
     return int(count.integer(0));
 }
 
-int rewardsTodayFrom(Connection& connection, std::string_view address)
+// The moves of a kind that callers from the client address asked for since a time.
+int movesFromAddress(Connection& connection, std::string_view address, std::string_view kind, const std::string& since)
 {
-    Query count(connection, "SELECT count(*) FROM zor_moves WHERE client_address = ? AND kind = 'reward' "
-                            "AND made_at >= ?");
-    count.bindText(address).bindText(startOfToday()).next();
+    Query count(connection, "SELECT count(*) FROM zor_moves WHERE client_address = ? AND kind = ? AND made_at >= ?");
+    count.bindText(address).bindText(kind).bindText(since).next();
     return int(count.integer(0));
 }
 
@@ -166,8 +168,9 @@ bool pastProbation(Connection& connection, std::int64_t member, const ClubRules&
 bool takeRewardClaim(Connection& connection, std::int64_t member, std::int64_t amount, const CallContext& call)
 {
     const auto claim = openClaim(connection, member);
-    if (!claim || rewardsToday(connection, member) >= call.rules.rewardsPerDay
-        || rewardsTodayFrom(connection, call.clientAddress) >= call.rules.rewardsPerAddressPerDay
+    const std::string today = startOfToday();
+    if (!claim || movesOfMember(connection, false, member, "reward", today) >= call.rules.rewardsPerDay
+        || movesFromAddress(connection, call.clientAddress, "reward", today) >= call.rules.rewardsPerAddressPerDay
         || !pastProbation(connection, member, call.rules))
         return false;
     // A replayed rated game is backed by the tournament result of the same game.
@@ -221,7 +224,9 @@ std::string saveZors(const CallContext& call, const Fields& fields)
 
 // TransferZors: nick, pw, labelzortransfer, tonick, R04 = the amount, and the game's own id
 // of the transfer when it sends one. All or nothing; a transfer made under an id is made once:
-// the same call again moves nothing and answers as the first did.
+// the same call again moves nothing and answers as the first did. At most
+// ClubRules::transfersPerMemberPerDay transfers of the sender and transfersPerAddressPerDay of
+// the client address within 24 hours: the ledger grows no faster.
 std::string transferZors(const CallContext& call, const Fields& fields)
 {
     const auto recipientNick = fieldValue(fields, "tonick");
@@ -246,6 +251,10 @@ std::string transferZors(const CallContext& call, const Fields& fields)
         if (made.next())
             return made.integer(0) == *recipient && made.integer(1) == *amount ? wordAnswer("ok") : Refusal;
     }
+    const std::string dayAgo = storeTime(std::time(nullptr) - 86400);
+    if (movesOfMember(*lease, true, *sender, "transfer", dayAgo) >= call.rules.transfersPerMemberPerDay
+        || movesFromAddress(*lease, call.clientAddress, "transfer", dayAgo) >= call.rules.transfersPerAddressPerDay)
+        return Refusal;
     if (!debit(*lease, *sender, *amount))
         return wordAnswer("no funds");
     if (!credit(*lease, *recipient, *amount))

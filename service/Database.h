@@ -67,6 +67,10 @@ public:
     // Rows changed by the last INSERT, UPDATE or DELETE.
     virtual int changes() const = 0;
     virtual void begin(Isolation isolation) = 0;
+    // Inside a transaction: waits until no other transaction, of any process on the store,
+    // holds the same key, and holds it until this one ends. So a count and the insert that
+    // depends on it run one at a time per key even below Serializable.
+    virtual void holdKey(std::string_view key) = 0;
     virtual void commit() = 0;
     virtual void rollback() noexcept = 0;
     // False once the connection to the store is lost: it is not handed out again.

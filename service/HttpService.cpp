@@ -22,18 +22,8 @@ HttpAnswer notFound()
     return {404, "text/plain; charset=utf-8", "not found\n"};
 }
 
-std::string quickAnswer(const ServiceSetup& setup, const CallContext& call, const Operation& operation,
-                        const RawFields& fields, const HttpRequest& request)
-{
-    const auto generation = setup.answers.generation();
-    if (auto kept = setup.answers.find(request.path, request.body, generation))
-        return std::move(*kept);
-    std::string answer = runOperation(call, operation, fields);
-    setup.answers.keep(request.path, request.body, generation, answer);
-    return answer;
-}
-
-// A POST to one of the three addresses: a quick read is answered at once, the rest on a worker.
+// A POST to one of the three addresses: a quick read kept from the store's generation is
+// answered at once; the rest, reads that go to the store included, on a worker.
 HttpReply answerCall(const ServiceSetup& setup, std::span<const Operation> operations, const HttpRequest& request)
 {
     auto raw = parseFormBody(request.body);
@@ -43,10 +33,19 @@ HttpReply answerCall(const ServiceSetup& setup, std::span<const Operation> opera
     CallContext call{setup.database, setup.logins, setup.passwords, setup.photos, setup.rules,
                      limitedClient(callerAddress(request.clientAddress, request.forwardedFor, setup.trustedProxy))};
     // Refused before anything is parsed further or written: a refused write costs no disk.
-    if (operation->caller == Caller::AnonymousWriter && !setup.anonymousWrites.take(call.clientAddress))
+    if (operation->caller == Caller::Writer && !setup.addressWrites.take(call.clientAddress))
         return {{200, AnswerType, Refusal}, {}};
-    if (operation->pace == Pace::Quick)
-        return {{200, AnswerType, quickAnswer(setup, call, *operation, *raw, request)}, {}};
+    if (operation->pace == Pace::Quick) {
+        const auto generation = setup.answers.generation();
+        if (auto kept = setup.answers.find(request.path, request.body, generation))
+            return {{200, AnswerType, std::move(*kept)}, {}};
+        return {{}, [&setup, call = std::move(call), operation, raw = std::move(*raw), generation,
+                     path = request.path, body = request.body] {
+                    std::string answer = runOperation(call, *operation, raw);
+                    setup.answers.keep(path, body, generation, answer);
+                    return HttpAnswer{200, AnswerType, std::move(answer)};
+                }};
+    }
     return {{}, [&setup, call = std::move(call), operation, raw = std::move(*raw)] {
                 std::string answer = runOperation(call, *operation, raw);
                 setup.answers.storeChanged();
@@ -54,15 +53,8 @@ HttpReply answerCall(const ServiceSetup& setup, std::span<const Operation> opera
             }};
 }
 
-HttpAnswer answerPhoto(const ServiceSetup& setup, std::string_view name, const std::string& knownTag)
+HttpAnswer photoAnswer(const std::optional<PhotoStore::Photo>& photo, const std::string& knownTag)
 {
-    const auto nick = nickOfPhotoName(name);
-    std::optional<PhotoStore::Photo> photo;
-    try {
-        photo = nick ? setup.photos.photoOf(*nick) : std::nullopt;
-    } catch (const std::exception&) { // the store could not be read: no photo now
-        return {503, "text/plain; charset=utf-8", "photo not available\n"};
-    }
     if (!photo)
         return notFound();
     HttpAnswer answer{200, "image/jpeg", {}};
@@ -74,22 +66,61 @@ HttpAnswer answerPhoto(const ServiceSetup& setup, std::string_view name, const s
     return answer;
 }
 
+HttpAnswer photoUnavailable()
+{
+    return {503, "text/plain; charset=utf-8", "photo not available\n"};
+}
+
+// A photo kept in memory is answered at once; one that must be read and decoded, on a worker.
+HttpReply answerPhoto(const ServiceSetup& setup, std::string_view name, const std::string& knownTag)
+{
+    const auto nick = nickOfPhotoName(name);
+    std::optional<PhotoStore::PhotoName> current;
+    try {
+        current = nick ? setup.photos.currentPhoto(*nick) : std::nullopt;
+    } catch (const std::exception&) { // the store could not be read: no photo now
+        return {photoUnavailable(), {}};
+    }
+    if (!current)
+        return {notFound(), {}};
+    if (const auto kept = setup.photos.keptCopy(*current))
+        return {photoAnswer(kept, knownTag), {}};
+    return {{}, [&setup, current = std::move(*current), knownTag] {
+                try {
+                    return photoAnswer(setup.photos.readPhoto(current), knownTag);
+                } catch (const std::exception&) {
+                    return photoUnavailable();
+                }
+            }};
+}
+
+// Adds the headers of the web pages to an answer given now or later.
+HttpReply withWebPhotoHeaders(HttpReply reply)
+{
+    const auto addHeaders = [](HttpAnswer answer) {
+        answer.headers = webHeaders();
+        answer.headers.emplace_back("Cache-Control", "no-cache");
+        return answer;
+    };
+    if (reply.later)
+        reply.later = [later = std::move(reply.later), addHeaders] { return addHeaders(later()); };
+    else
+        reply.answer = addHeaders(std::move(reply.answer));
+    return reply;
+}
+
 // Under /web/: the pages, their files and the photos, to GET and HEAD only.
-HttpAnswer answerWeb(const ServiceSetup& setup, const HttpRequest& request)
+HttpReply answerWeb(const ServiceSetup& setup, const HttpRequest& request)
 {
     const std::string_view path = request.path;
     if (request.method != "GET" && request.method != "HEAD") {
         HttpAnswer refusal{405, "text/plain; charset=utf-8", "method not allowed\n"};
         refusal.headers = webHeaders();
         refusal.headers.emplace_back("Allow", "GET, HEAD");
-        return refusal;
+        return {refusal, {}};
     }
-    if (path.starts_with(WebPhotoPath) && path.find('/', WebPhotoPath.size()) == path.npos) {
-        HttpAnswer photo = answerPhoto(setup, path.substr(WebPhotoPath.size()), request.ifNoneMatch);
-        photo.headers = webHeaders();
-        photo.headers.emplace_back("Cache-Control", "no-cache");
-        return photo;
-    }
+    if (path.starts_with(WebPhotoPath) && path.find('/', WebPhotoPath.size()) == path.npos)
+        return withWebPhotoHeaders(answerPhoto(setup, path.substr(WebPhotoPath.size()), request.ifNoneMatch));
     return setup.web.answer(setup, request);
 }
 
@@ -106,9 +137,9 @@ HttpRouter serviceRouter(const ServiceSetup& setup)
         if (request.method == "GET" && path == "/directory.txt")
             return {{200, "text/plain; charset=utf-8", directoryText(setup.directory)}, {}};
         if (request.method == "GET" && path.starts_with(PhotoPath) && path.find('/', PhotoPath.size()) == path.npos)
-            return {answerPhoto(setup, path.substr(PhotoPath.size()), request.ifNoneMatch), {}};
+            return answerPhoto(setup, path.substr(PhotoPath.size()), request.ifNoneMatch);
         if (path == "/web" || path.starts_with("/web/"))
-            return {answerWeb(setup, request), {}};
+            return answerWeb(setup, request);
         if (request.method == "POST" && path == "/wt")
             return answerCall(setup, tournamentOperations(), request);
         if (request.method == "POST" && path == "/stat")

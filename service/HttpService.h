@@ -24,9 +24,10 @@ struct ServiceSetup {
     DirectorySettings directory;
     std::string trustedProxy; // its X-Forwarded-For names the client (ClientAddress.h)
     AnswerCache answers;
-    // Writes without an account per client address: two a second (a deal's report and its
-    // result, a deal a second) for as long as one likes, 120 at once after a pause.
-    mutable AddressAllowance anonymousWrites{2, 120};
+    // Writes per client address, with an account or without: two a second (a rated game's
+    // ticket, deal report, registration, tournament and rated result and reward, a game every
+    // three seconds) for as long as one likes, 120 at once after a pause.
+    mutable AddressAllowance addressWrites{2, 120};
     // The pages under /web/ and the files they load.
     WebPages web;
     // The photos on their way to clients, one buffer per photo however many connections send

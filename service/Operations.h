@@ -36,9 +36,10 @@ struct CallContext {
 // Waits: checks a password or writes, answered on a worker.
 enum class Pace { Quick, Waits };
 
-// Anonymous: a write anyone may make without an account (a tournament result, statistics),
-// within the writes per client address (AddressAllowance); the others are not counted.
-enum class Caller { Any, AnonymousWriter };
+// Writer: a write, with an account or without (a tournament result, statistics, a rated game's
+// save, a reward, a transfer, a profile, a photo's confirmation), within the writes per client
+// address (AddressAllowance), whether it is then taken or refused; the others are not counted.
+enum class Caller { Any, Writer };
 
 struct Operation {
     std::string_view name;                      // for the service log

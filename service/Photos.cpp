@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view JpegStart = "\xFF\xD8\xFF";
 // Past this many addresses counted, the ones whose window has passed are dropped.
 constexpr std::size_t AddressesKept = 10000;
-// The photos kept in memory together at most; past it the copies start again empty.
+// The photos kept in memory together at most; past it the least recently served go.
 constexpr std::size_t CopiedBytes = 32 * 1024 * 1024;
 
 std::int64_t nowMs()
@@ -164,7 +164,7 @@ bool PhotoStore::confirm(std::int64_t member, std::string_view digest) const
     }
     const std::string bytes = fromBase64(text);
     const auto size = jpegFrameSize(bytes);
-    if (!size || size->width != PhotoWidth || size->height != PhotoHeight || photoDigest(bytes) != digest) {
+    if (bytes.size() > LargestConfirmedPhoto || !size || size->width != PhotoWidth || size->height != PhotoHeight || photoDigest(bytes) != digest) {
         transaction.commit();
         return false;
     }
@@ -176,40 +176,56 @@ bool PhotoStore::confirm(std::int64_t member, std::string_view digest) const
     return true;
 }
 
-std::optional<PhotoStore::Photo> PhotoStore::photoOf(std::string_view nick) const
+std::optional<PhotoStore::PhotoName> PhotoStore::currentPhoto(std::string_view nick) const
 {
     auto lease = database_.acquire();
-    std::int64_t member = 0;
-    std::string digest;
-    {
-        Query current(*lease, "SELECT p.member_id, p.digest FROM members m JOIN photos p ON p.member_id = m.id "
-                              "WHERE m.nick = ?");
-        current.bindText(nick);
-        if (!current.next())
-            return std::nullopt;
-        member = current.integer(0);
-        digest = current.text(1);
-    }
-    {
-        std::lock_guard lock(mutex_);
-        if (const auto found = copies_.find(member); found != copies_.end() && found->second.digest == digest)
-            return found->second;
-    }
-    Query stored(*lease, "SELECT bytes FROM photos WHERE member_id = ? AND digest = ?");
-    stored.bind(member).bindText(digest);
-    if (!stored.next())
-        return std::nullopt; // replaced in between: the next request sees the new one
-    Photo photo{digest, std::make_shared<const std::string>(fromBase64(stored.text(0)))};
+    Query current(*lease, "SELECT p.member_id, p.digest FROM members m JOIN photos p ON p.member_id = m.id "
+                          "WHERE m.nick = ?");
+    current.bindText(nick);
+    if (!current.next())
+        return std::nullopt;
+    return PhotoName{current.integer(0), current.text(1)};
+}
+
+std::optional<PhotoStore::Photo> PhotoStore::keptCopy(const PhotoName& name) const
+{
     std::lock_guard lock(mutex_);
-    if (auto found = copies_.find(member); found != copies_.end()) {
-        copiedBytes_ -= found->second.bytes->size();
+    const auto found = copies_.find(name.member);
+    if (found == copies_.end() || found->second.photo.digest != name.digest)
+        return std::nullopt;
+    servedOrder_.splice(servedOrder_.begin(), servedOrder_, found->second.lastServed);
+    return found->second.photo;
+}
+
+std::optional<PhotoStore::Photo> PhotoStore::readPhoto(const PhotoName& name) const
+{
+    std::lock_guard reading(readLocks_[std::size_t(name.member) % readLocks_.size()]);
+    if (auto kept = keptCopy(name))
+        return kept;
+    std::string text;
+    {
+        auto lease = database_.acquire();
+        Query stored(*lease, "SELECT bytes FROM photos WHERE member_id = ? AND digest = ?");
+        stored.bind(name.member).bindText(name.digest);
+        if (!stored.next())
+            return std::nullopt; // replaced in between: the next request sees the new one
+        text = stored.text(0);
+    }
+    Photo photo{name.digest, std::make_shared<const std::string>(fromBase64(text))};
+    std::lock_guard lock(mutex_);
+    if (auto found = copies_.find(name.member); found != copies_.end()) {
+        copiedBytes_ -= found->second.photo.bytes->size();
+        servedOrder_.erase(found->second.lastServed);
         copies_.erase(found);
     }
-    if (copiedBytes_ + photo.bytes->size() > CopiedBytes) {
-        copies_.clear();
-        copiedBytes_ = 0;
+    while (!servedOrder_.empty() && copiedBytes_ + photo.bytes->size() > CopiedBytes) {
+        const auto oldest = copies_.find(servedOrder_.back());
+        copiedBytes_ -= oldest->second.photo.bytes->size();
+        copies_.erase(oldest);
+        servedOrder_.pop_back();
     }
-    copies_.emplace(member, photo);
+    servedOrder_.push_front(name.member);
+    copies_.emplace(name.member, Copy{photo, servedOrder_.begin()});
     copiedBytes_ += photo.bytes->size();
     return photo;
 }

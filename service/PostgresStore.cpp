@@ -183,6 +183,10 @@ public:
         execute(isolation == Isolation::Serializable ? "BEGIN ISOLATION LEVEL SERIALIZABLE"
                                                      : "BEGIN ISOLATION LEVEL READ COMMITTED");
     }
+    void holdKey(std::string_view key) override
+    {
+        Query(*this, "SELECT pg_advisory_xact_lock(hashtextextended(?, 0))").bindText(key).next();
+    }
     // The announcement is part of the transaction: listeners hear it only once it committed.
     void commit() override { execute((std::string("NOTIFY ") + ChangeChannel + "; COMMIT").c_str()); }
     void rollback() noexcept override { PQclear(PQexec(connection_, "ROLLBACK")); }

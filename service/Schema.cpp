@@ -107,6 +107,7 @@ CREATE TABLE IF NOT EXISTS zor_moves (
   made_at TEXT NOT NULL DEFAULT (datetime('now')),
   client_address TEXT);
 CREATE INDEX IF NOT EXISTS zor_moves_by_recipient ON zor_moves (to_member, kind, made_at);
+CREATE INDEX IF NOT EXISTS zor_moves_by_sender ON zor_moves (from_member, kind, made_at);
 CREATE TABLE IF NOT EXISTS zor_transfers (
   from_member INTEGER NOT NULL REFERENCES members (id),
   transfer_id TEXT NOT NULL,
@@ -285,6 +286,7 @@ CREATE TABLE IF NOT EXISTS zor_moves (
 ALTER TABLE zor_moves ADD COLUMN IF NOT EXISTS client_address TEXT;
 CREATE INDEX IF NOT EXISTS zor_moves_by_recipient ON zor_moves (to_member, kind, made_at);
 CREATE INDEX IF NOT EXISTS zor_moves_by_address ON zor_moves (client_address, kind, made_at);
+CREATE INDEX IF NOT EXISTS zor_moves_by_sender ON zor_moves (from_member, kind, made_at);
 CREATE TABLE IF NOT EXISTS photo_uploads (
   member_id BIGINT PRIMARY KEY REFERENCES members (id),
   digest TEXT NOT NULL,
@@ -328,6 +330,32 @@ CREATE TABLE IF NOT EXISTS zor_transfers (
   to_member BIGINT NOT NULL REFERENCES members (id),
   amount BIGINT NOT NULL,
   PRIMARY KEY (from_member, transfer_id));
+CREATE INDEX IF NOT EXISTS game_records_ranked ON game_records (prefix, rating) WHERE kon > 0;
+CREATE TABLE IF NOT EXISTS rating_steps (
+  prefix TEXT NOT NULL,
+  step BIGINT NOT NULL,
+  members BIGINT NOT NULL,
+  PRIMARY KEY (prefix, step));
+INSERT INTO rating_steps (prefix, step, members)
+  SELECT prefix, floor(rating)::bigint, count(*) FROM game_records
+  WHERE kon > 0 AND NOT EXISTS (SELECT 1 FROM rating_steps)
+  GROUP BY prefix, floor(rating)::bigint;
+)";
+
+// The members with rated games per whole step of rating (the rating rounded down), kept
+// with every rating record: a rating's place is the members of the steps above it and those of
+// its own step above it, so reading it costs the same in a club of any size.
+constexpr const char* SqliteRatingSteps = R"(
+CREATE INDEX IF NOT EXISTS game_records_ranked ON game_records (prefix, rating) WHERE kon > 0;
+CREATE TABLE IF NOT EXISTS rating_steps (
+  prefix TEXT NOT NULL,
+  step INTEGER NOT NULL,
+  members INTEGER NOT NULL,
+  PRIMARY KEY (prefix, step));
+INSERT INTO rating_steps (prefix, step, members)
+  SELECT prefix, CAST(rating AS INTEGER) - (rating < CAST(rating AS INTEGER)), count(*) FROM game_records
+  WHERE kon > 0 AND NOT EXISTS (SELECT 1 FROM rating_steps)
+  GROUP BY prefix, CAST(rating AS INTEGER) - (rating < CAST(rating AS INTEGER));
 )";
 
 } // namespace
@@ -348,6 +376,7 @@ void createSqliteTables(Connection& connection)
     connection.execute(TicketTables);
     addMissingColumns(connection);
     connection.execute(ResultIndexes);
+    connection.execute(SqliteRatingSteps);
 }
 
 } // namespace MoxService

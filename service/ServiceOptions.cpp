@@ -78,6 +78,16 @@ const std::map<std::string, Setter>& valueOptions()
              o.rules.rewardsPerAddressPerDay = count.value_or(0);
              return count.has_value();
          }},
+        {"--member-transfers", [](ServiceOptions& o, const std::string& v) {
+             const auto count = numberIn(v, 0, 1000000);
+             o.rules.transfersPerMemberPerDay = count.value_or(0);
+             return count.has_value();
+         }},
+        {"--address-transfers", [](ServiceOptions& o, const std::string& v) {
+             const auto count = numberIn(v, 0, 1000000);
+             o.rules.transfersPerAddressPerDay = count.value_or(0);
+             return count.has_value();
+         }},
         {"--news-headline", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.newsHeadline, v); }},
         {"--news-line", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.newsLine, v); }},
         {"--news-link", [](ServiceOptions& o, const std::string& v) { return setDirectoryText(o.directory.newsLink, v); }},
@@ -189,6 +199,10 @@ std::string usageText()
                          0: from the first game)
   --address-rewards N    rewards paid a day to the members calling from one client
                          address (an IPv6 client: its /64) at most (default 30)
+  --member-transfers N   transfers of Zors one member makes within 24 hours at most
+                         (default 100)
+  --address-transfers N  transfers of Zors made from one client address within 24 hours
+                         at most, over all its members (default 300)
   --results-without-replay
                          also take tournament and rated results without a deal ticket and
                          moves, as claims (for tests and old copies of the game)

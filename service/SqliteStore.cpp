@@ -112,6 +112,8 @@ public:
     // BEGIN IMMEDIATE takes the write lock at once: SQLite runs one writer at a time, so every
     // transaction is serializable.
     void begin(Isolation) override { execute("BEGIN IMMEDIATE"); }
+    // Every transaction already holds the one write lock.
+    void holdKey(std::string_view) override {}
     void commit() override { execute("COMMIT"); }
     void rollback() noexcept override { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }
 

@@ -109,11 +109,11 @@ std::string sendGameStart(const CallContext& call, const Fields& fields)
 
 constexpr std::array<Operation, 4> Operations = {{
     {"SendLike", [](const RawFields& f) { return has(f, "stat3"); }, BodyEncoding::Prepared, sendLike, Pace::Waits,
-     Caller::AnonymousWriter},
+     Caller::Writer},
     {"SendStarts", [](const RawFields& f) { return has(f, "stat1"); }, BodyEncoding::Prepared, sendStarts, Pace::Waits,
-     Caller::AnonymousWriter},
+     Caller::Writer},
     {"SendGameStart", [](const RawFields& f) { return has(f, "R1"); }, BodyEncoding::Prepared, sendGameStart, Pace::Waits,
-     Caller::AnonymousWriter},
+     Caller::Writer},
     {"ReadStat", [](const RawFields& f) { return has(f, "gid") && f.size() == 1; }, BodyEncoding::FieldList,
      readStat, Pace::Quick},
 }};

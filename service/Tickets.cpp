@@ -129,6 +129,8 @@ std::string giveTicket(const CallContext& call, const Fields& fields)
     Query(*lease, "DELETE FROM deal_tickets WHERE id IN "
                   "(SELECT id FROM deal_tickets WHERE given_ms < ? ORDER BY given_ms LIMIT 20)")
         .bind(now - TicketLifetimeMs).run();
+    // The count and the insert of one address run one at a time, in every process on the store.
+    (*lease).holdKey("deal tickets of " + call.clientAddress);
     Query given(*lease, "SELECT count(*) FROM deal_tickets WHERE client_address = ? AND given_ms >= ?");
     given.bindText(call.clientAddress).bind(now - TicketLifetimeMs).next();
     if (given.integer(0) >= TicketsPerAddressPerDay)

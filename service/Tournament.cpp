@@ -154,11 +154,11 @@ std::string writeResult(const CallContext& call, const Fields& fields)
 
 constexpr std::array<Operation, 4> Operations = {{
     {"GiveTicket", [](const RawFields& f) { return has(f, "deal") && f.size() == 1; }, BodyEncoding::FieldList,
-     giveTicket, Pace::Waits, Caller::AnonymousWriter},
+     giveTicket, Pace::Waits, Caller::Writer},
     {"ReadGamesCount", [](const RawFields& f) { return has(f, "rgid"); }, BodyEncoding::FieldList,
      readGamesCount, Pace::Quick},
     {"WriteResult", [](const RawFields& f) { return has(f, "gid") && has(f, "score"); },
-     BodyEncoding::Prepared, writeResult, Pace::Waits, Caller::AnonymousWriter},
+     BodyEncoding::Prepared, writeResult, Pace::Waits, Caller::Writer},
     {"ReadTopTen", [](const RawFields& f) { return has(f, "gid") && f.size() == 1; },
      BodyEncoding::FieldList, readTopTen, Pace::Quick},
 }};

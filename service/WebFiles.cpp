@@ -16,8 +16,10 @@ std::string contentTypeOf(std::string_view name)
     return "application/octet-stream";
 }
 
+} // namespace
+
 // 16 hexadecimal digits of the bytes' BLAKE2b digest.
-std::string digestOf(std::string_view bytes)
+std::string webDigest(std::string_view bytes)
 {
     unsigned char digest[8];
     crypto_generichash(digest, sizeof digest, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
@@ -31,15 +33,13 @@ std::string digestOf(std::string_view bytes)
     return text;
 }
 
-} // namespace
-
 WebFileShelf::WebFileShelf(std::string_view extraStyle)
 {
     for (const WebFile& file : builtInWebFiles()) {
         std::string bytes(file.bytes);
         if (file.name == "style.css")
             bytes += extraStyle;
-        const std::string digest = digestOf(bytes);
+        const std::string digest = webDigest(bytes);
         if (file.name == "style.css")
             styleAddress_ = "/web/style.css?v=" + digest;
         else if (file.name == "replay.js")

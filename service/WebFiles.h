@@ -16,6 +16,9 @@ struct WebFile {
     std::string_view bytes;
 };
 
+// 16 hexadecimal digits of the bytes' BLAKE2b digest: the ETag of a file or a page.
+std::string webDigest(std::string_view bytes);
+
 // Every built-in file (made by the build from service/web and the game's resources).
 std::span<const WebFile> builtInWebFiles();
 

@@ -2,6 +2,7 @@
 
 #include "service/Database.h"
 #include "service/HttpService.h"
+#include "service/RatingPlaces.h"
 #include "service/TextRules.h"
 #include "service/WebBoard.h"
 #include "service/WebCountries.h"
@@ -379,9 +380,7 @@ std::optional<std::string> memberPage(Connection& connection, const PageContext&
             bests.push_back(record.integer(i));
         main += line(Texts::Rating, MoxOnline::FormatRating(rating));
         if (games > 0) {
-            Query higher(connection, "SELECT count(*) FROM game_records WHERE prefix = ? AND kon > 0 AND rating > ?");
-            higher.bindText(MoxOnline::ClubGamePrefix).bindReal(rating).next();
-            main += line(Texts::Place, std::to_string(higher.integer(0) + 1));
+            main += line(Texts::Place, std::to_string(ratingPlace(connection, MoxOnline::ClubGamePrefix, rating)));
         }
         main += line(Texts::PlayedGames, std::to_string(games));
         for (int n = MinBoardSize; n <= MaxBoardSize; ++n) {
@@ -483,19 +482,6 @@ std::optional<std::string> renderPage(Connection& connection, const PageContext&
     return std::nullopt;
 }
 
-std::string randomInstance()
-{
-    unsigned char bytes[6];
-    randombytes_buf(bytes, sizeof bytes);
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string text;
-    for (const unsigned char byte : bytes) {
-        text.push_back(Digits[byte >> 4]);
-        text.push_back(Digits[byte & 15]);
-    }
-    return text;
-}
-
 HttpAnswer withHeaders(HttpAnswer answer, const char* cacheControl, bool variesByLanguage)
 {
     answer.headers = webHeaders();
@@ -514,9 +500,22 @@ std::vector<std::pair<std::string, std::string>> webHeaders()
             {"Referrer-Policy", "no-referrer"}};
 }
 
-WebPages::WebPages() : files_(boardGeometryStyle()), instance_(randomInstance()) {}
+WebPages::WebPages() : files_(boardGeometryStyle()) {}
 
-HttpAnswer WebPages::answer(const ServiceSetup& setup, const HttpRequest& request) const
+// A page's answer, tagged with a digest of its bytes: a tag fits this page as it is now and
+// no other.
+HttpAnswer WebPages::pageAnswer(std::string html, const std::string& knownTag)
+{
+    HttpAnswer answer{200, HtmlType, {}};
+    answer.etag = '"' + webDigest(html) + '"';
+    if (knownTag == answer.etag)
+        answer.status = 304;
+    else
+        answer.body = std::move(html);
+    return withHeaders(std::move(answer), "no-cache", true);
+}
+
+HttpReply WebPages::answer(const ServiceSetup& setup, const HttpRequest& request) const
 {
     const std::string_view path = request.path;
     if (path.starts_with(WebPrefix)) {
@@ -527,45 +526,40 @@ HttpAnswer WebPages::answer(const ServiceSetup& setup, const HttpRequest& reques
                 answer.status = 304;
             else
                 answer.sharedBody = file->bytes;
-            return withHeaders(std::move(answer), "public, max-age=86400", false);
+            return {withHeaders(std::move(answer), "public, max-age=86400", false), {}};
         }
     }
     const bool asked = request.languageArgument == "en" || request.languageArgument == "ru";
-    const PageContext page{chosenLanguage(request.languageArgument, request.acceptLanguage), asked,
-                           path == "/web" ? std::string("/web/") : request.path, files_};
+    PageContext page{chosenLanguage(request.languageArgument, request.acceptLanguage), asked,
+                     path == "/web" ? std::string("/web/") : request.path, files_};
     // One copy per address, language and the links' form, for the store's generation.
-    const std::string variant = std::string(languageCode(page.language)) + (asked ? "!" : "");
+    std::string variant = std::string(languageCode(page.language)) + (asked ? "!" : "");
     const std::uint64_t generation = setup.answers.generation();
-    const std::string etag = '"' + instance_ + '-' + std::to_string(generation) + '-' + variant + '"';
-    const bool trusted = setup.answers.copiesTrusted();
-    if (trusted && request.ifNoneMatch == etag) {
-        HttpAnswer answer{304, HtmlType, {}};
-        answer.etag = etag;
-        return withHeaders(std::move(answer), "no-cache", true);
-    }
-    std::optional<std::string> html = setup.answers.find(page.path, variant, generation);
-    if (!html) {
-        try {
-            auto lease = setup.database.acquire();
-            html = renderPage(*lease, page);
-        } catch (const std::exception&) { // the store could not be read: no page now
-            HttpAnswer answer{503, HtmlType, pageHtml(page, page.say(Texts::NotFoundTitle),
-                                                      std::string("<p>") + page.say(Texts::Unavailable) + "</p>")};
-            return withHeaders(std::move(answer), "no-store", true);
-        }
-        if (!html) {
-            HttpAnswer answer{404, HtmlType,
-                              pageHtml(page, page.say(Texts::NotFoundTitle),
-                                       std::string("<h1>") + page.say(Texts::NotFoundTitle) + "</h1><p>"
-                                           + page.say(Texts::NotFound) + "</p>")};
-            return withHeaders(std::move(answer), "no-cache", true);
-        }
-        setup.answers.keep(page.path, variant, generation, *html);
-    }
-    HttpAnswer answer{200, HtmlType, std::move(*html)};
-    if (trusted)
-        answer.etag = etag;
-    return withHeaders(std::move(answer), "no-cache", true);
+    if (auto html = setup.answers.find(page.path, variant, generation))
+        return {pageAnswer(std::move(*html), request.ifNoneMatch), {}};
+    // A page not kept is made on a worker: it reads the store.
+    return {{}, [&setup, page = std::move(page), variant = std::move(variant), generation,
+                 knownTag = request.ifNoneMatch] {
+                std::optional<std::string> html;
+                try {
+                    auto lease = setup.database.acquire();
+                    html = renderPage(*lease, page);
+                } catch (const std::exception&) { // the store could not be read: no page now
+                    HttpAnswer answer{503, HtmlType,
+                                      pageHtml(page, page.say(Texts::NotFoundTitle),
+                                               std::string("<p>") + page.say(Texts::Unavailable) + "</p>")};
+                    return withHeaders(std::move(answer), "no-store", true);
+                }
+                if (!html) {
+                    HttpAnswer answer{404, HtmlType,
+                                      pageHtml(page, page.say(Texts::NotFoundTitle),
+                                               std::string("<h1>") + page.say(Texts::NotFoundTitle) + "</h1><p>"
+                                                   + page.say(Texts::NotFound) + "</p>")};
+                    return withHeaders(std::move(answer), "no-cache", true);
+                }
+                setup.answers.keep(page.path, variant, generation, *html);
+                return pageAnswer(std::move(*html), knownTag);
+            }};
 }
 
 } // namespace MoxService

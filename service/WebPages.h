@@ -11,8 +11,9 @@
 // GET /web/photos/<nick>.jpg              a member's confirmed photo (HttpService.cpp)
 // GET /web/style.css, /web/replay.js, /web/pictures/<name>.png, /web/flags/<name>.png
 //
-// Pages are kept in the answer cache of their store generation and carry an ETag naming it;
-// every answer carries a strict Content-Security-Policy and sets no cookie.
+// Pages are kept in the answer cache of their store generation and carry an ETag of their
+// bytes; a page that is not kept is made on a worker. Every answer carries a strict
+// Content-Security-Policy and sets no cookie.
 #include "service/HttpServer.h"
 #include "service/WebFiles.h"
 
@@ -31,12 +32,14 @@ class WebPages {
 public:
     WebPages();
 
-    // The answer to a GET or HEAD under /web/ (the photos excepted).
-    HttpAnswer answer(const ServiceSetup& setup, const HttpRequest& request) const;
+    // The answer to a GET or HEAD under /web/ (the photos excepted): at once for a file or a
+    // kept page, else work for the worker pool.
+    HttpReply answer(const ServiceSetup& setup, const HttpRequest& request) const;
 
 private:
+    static HttpAnswer pageAnswer(std::string html, const std::string& knownTag);
+
     WebFileShelf files_;
-    std::string instance_; // in every page's ETag: another process's generations are other ones
 };
 
 } // namespace MoxService

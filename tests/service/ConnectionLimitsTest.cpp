@@ -215,8 +215,8 @@ TEST_F(ConnectionLimitsTest, MoreThanOneByteRangeIsRefused)
 
 namespace {
 
-// A member with a photo of 1 MB, the largest kept, and a service whose big answers must go
-// out at 256 KB a second after a request time of one second: 5 s for the photo.
+// A member with a photo of 250 KB, about the largest confirmed, and a service whose big answers
+// must go out at 64 KB a second after a request time of one second: 5 s for the photo.
 class BigAnswersTest : public ::testing::Test {
 protected:
     BigAnswersTest() { raiseOwnDescriptorLimit(); }
@@ -231,9 +231,9 @@ protected:
     }
 
     const Account anna{.nick = "Anna"};
-    const std::string photo = jpegFrame(200, 250, std::string(1000 * 1000, 'p'));
+    const std::string photo = jpegFrame(200, 250, std::string(250 * 1000, 'p'));
     TempFolder folder;
-    ServiceProcess service{folder.path(), {"--request-time", "1000", "--answer-rate", "262144"}};
+    ServiceProcess service{folder.path(), {"--request-time", "1000", "--answer-rate", "65536"}};
 };
 
 const std::string PhotoRequest = "GET /photos/Anna.jpg HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
@@ -242,8 +242,9 @@ const std::string PhotoRequest = "GET /photos/Anna.jpg HTTP/1.1\r\nHost: 127.0.0
 
 TEST_F(BigAnswersTest, SlowReadersShareOnePhotoAndAreCutOffAtTheMinimumRate)
 {
-    // Before: 100 connections asking for a 1 MB photo three times, pipelined, and reading
-    // slowly held 1.03 MB of the service's memory each, for as long as they liked.
+    // Before: 100 connections asking for a 1 MB photo (the largest then) three times,
+    // pipelined, and reading slowly held 1.03 MB of the service's memory each, for as long as
+    // they liked.
     const long before = residentKb(service.pid());
     std::vector<RawConnection> readers;
     for (int i = 0; i < 100; ++i) {
@@ -261,7 +262,7 @@ TEST_F(BigAnswersTest, SlowReadersShareOnePhotoAndAreCutOffAtTheMinimumRate)
     EXPECT_EQ(served->body, photo);
     EXPECT_FALSE(IsRefusal(other.postList("/club", GameRequests::login(anna))));
     ASSERT_GT(before, 0);
-    std::cout << "100 slow readers of a 1 MB photo: " << (during - before) / 1024 << " MB of the service's memory\n";
+    std::cout << "100 slow readers of a 250 KB photo: " << (during - before) / 1024 << " MB of the service's memory\n";
     EXPECT_LT(during - before, 30 * 1024) << "KB grown";
 
     // Not one reader gets even its first answer whole at that pace: 5 s after the request,

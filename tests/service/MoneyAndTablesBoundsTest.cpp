@@ -296,3 +296,77 @@ TEST_F(ServiceTest, ResultFloodFromOneAddressIsBoundedAndRefusedWritesCostNothin
     std::cout << "one address in " << seconds << " s: " << accepted.load() << " results kept, " << refused.load()
               << " refused\n";
 }
+
+namespace {
+
+// The service with ten transfers a day per member and fifteen per address.
+class TransferBoundsTest : public ::testing::Test {
+protected:
+    static constexpr int MemberTransfers = 10;
+    static constexpr int AddressTransfers = 15;
+    void SetUp() override { service.start(); }
+    TempFolder folder;
+    ServiceProcess service{folder.path(),
+                           {"--move-time", "0", "--reward-probation", "0", "--member-transfers", "10",
+                            "--address-transfers", "15"}};
+};
+
+Fields transferWithId(const Account& from, const std::string& to, int amount, const std::string& id)
+{
+    Fields fields = GameRequests::transferZors(from, to, amount);
+    fields.push_back({"transferid", id});
+    return fields;
+}
+
+} // namespace
+
+TEST_F(TransferBoundsTest, OneZorPassedBackAndForthStopsAtTheDaysTransfers)
+{
+    // Before: two members passed 1 Zor back and forth under fresh ids, 141-384 ledger rows a
+    // second from one address, for ever.
+    const ServiceClient attacker(service.port(), "127.0.0.2");
+    const ServiceClient elsewhere(service.port(), "127.0.0.3");
+    const ServiceClient home(service.port());
+    const Account ping{.nick = "Ping"}, pong{.nick = "Pong"}, vasya{.nick = "Vasya"}, anna{.nick = "Anna"};
+    for (const Account& a : {ping, pong})
+        createMember(attacker, a);
+    createMember(home, vasya);
+    createMember(home, anna);
+    ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Ping", "1"}), 0);
+    ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Vasya", "5"}), 0);
+
+    std::atomic<int> passed{0};
+    std::thread attack([&] {
+        for (int i = 0; i < 60; ++i) {
+            const bool fromPing = i % 2 == 0;
+            passed += attacker.postPrepared("/club", transferWithId(fromPing ? ping : pong, fromPing ? "Pong" : "Ping",
+                                                                    1, "loop-id-" + std::to_string(i)))
+                == "ok*";
+        }
+    });
+    // A member at home logs in, plays a rated game, is paid and transfers meanwhile.
+    RatedPlayer honest(home, vasya, 5);
+    EXPECT_FALSE(IsRefusal(home.postList("/club", GameRequests::login(vasya))));
+    ASSERT_TRUE(honest.play(1200));
+    ASSERT_EQ(honest.writeResult(), 1);
+    EXPECT_TRUE(honest.claim(25));
+    EXPECT_EQ(home.postPrepared("/club", transferWithId(vasya, "Anna", 20, "honest-1")), "ok*");
+    attack.join();
+    // The address's fifteen, then nothing: the others were refused before they were written.
+    EXPECT_EQ(passed.load(), AddressTransfers);
+    // Ping made eight of them and Pong seven, and Pong holds the Zor: from another address they
+    // make up their ten each, and no more.
+    int more = 0;
+    for (int i = 0; i < 8; ++i) {
+        const bool fromPong = i % 2 == 0;
+        more += elsewhere.postPrepared("/club", transferWithId(fromPong ? pong : ping, fromPong ? "Ping" : "Pong", 1,
+                                                                "away-id-" + std::to_string(i)))
+            == "ok*";
+    }
+    EXPECT_EQ(more, 2 * MemberTransfers - AddressTransfers);
+    // A repeated id still answers as its transfer did, bound or not.
+    EXPECT_EQ(home.postPrepared("/club", transferWithId(vasya, "Anna", 20, "honest-1")), "ok*");
+    EXPECT_EQ(balanceOf(home, vasya), 10);
+    EXPECT_EQ(balanceOf(home, anna), 20);
+    std::cout << "transfers from one address: " << passed.load() << " of 60 taken\n";
+}

@@ -12,6 +12,10 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <iostream>
+#include <thread>
+
 using namespace MoxOnline;
 
 namespace {
@@ -261,4 +265,64 @@ TEST_F(ServiceTest, RatedGameIsTakenOnlyFromItsOwnReplayedTicketAndPaidOnce)
     EXPECT_EQ(client.postPrepared("/club", GameRequests::saveZors(vasya, reward)), "ok*");
     EXPECT_EQ(client.postPrepared("/club", GameRequests::saveZors(vasya, reward)), "no*");
     EXPECT_EQ(readSingleValue(client.postList("/club", GameRequests::readZors(vasya))), reward);
+}
+
+TEST_F(ServiceTest, RefusedRatedResultsSpendTheAddressWritesWhileAMemberIsPaid)
+{
+    // Before: a refused 2,800-move rated result could be sent again and again on its good
+    // ticket, about 1,800 replays a second from one address, outside every allowance.
+    replayingService(service);
+    const ServiceClient attacker(service.port(), "127.0.0.2");
+    const ServiceClient home = serviceClient();
+    const Account cheat{.nick = "Cheat"};
+    const Account vasya;
+    createMember(attacker, cheat);
+    createMember(home, vasya);
+    const Ticket ticket = takeTicket(attacker, 8);
+    Fields registration = GameRequests::saveGame(cheat, 1, {0, 0, 0, 0, 0}, "1");
+    registration.push_back({"ticket", ticket.id});
+    ASSERT_EQ(attacker.postPrepared("/club", registration), "ok*");
+    // A figure beside the empty cell slides there and back, 2,800 moves: the board never ends won.
+    const Board dealt = dealBoard(8, ticket.seed);
+    std::vector<int> cells;
+    for (int c = 1; c <= 8 && cells.empty(); ++c)
+        for (int r = 1; r <= 8 && cells.empty(); ++r)
+            if (dealt(c, r) == EmptyCell) {
+                const int beside = r < 8 ? moveCell(8, c, r + 1) : moveCell(8, c, r - 1);
+                for (int i = 0; i < mostMovesOfWonGame(8) / 2; ++i)
+                    cells.insert(cells.end(), {beside, moveCell(8, c, r)});
+            }
+    const Fields forged = withGame(GameRequests::saveGame(cheat, 1, {0, 0, 0, 0, 0}, "1"), ticket.id,
+                                   encodeMoves(cells));
+
+    constexpr int Tries = 300;
+    std::atomic<int> refused{0};
+    const auto start = std::chrono::steady_clock::now();
+    std::thread attack([&] {
+        for (int i = 0; i < Tries; ++i)
+            refused += attacker.postPrepared("/club", forged) == "no*";
+    });
+    // A member at home plays a game on its ticket and is paid meanwhile.
+    const Ticket own = takeTicket(home, 4);
+    const std::string moves = winningMoves(own, 4);
+    ASSERT_FALSE(moves.empty());
+    const int score = scoreOf(4, moves);
+    Fields ownRegistration = GameRequests::saveGame(vasya, 1, {0, 0, 0, 0, 0}, "1");
+    ownRegistration.push_back({"ticket", own.id});
+    EXPECT_EQ(home.postPrepared("/club", ownRegistration), "ok*");
+    EXPECT_EQ(home.postPrepared("/club", withGame(GameRequests::saveGame(vasya, 1, {score, 0, 0, 0, 0},
+                                                                          std::to_string(1 + score)),
+                                                  own.id, moves)),
+              "ok*");
+    EXPECT_EQ(writeResult(home, score, own.id, moves), "$1*");
+    EXPECT_EQ(home.postPrepared("/club", GameRequests::saveZors(vasya, ZorsRewardForPlace(1))), "ok*");
+    attack.join();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(refused.load(), Tries);
+    // The refused results spent the address's writes (120 at once, then two a second): its
+    // other writes are refused too, the like of the statistics here.
+    if (seconds < (Tries - 120) / 2.0 - 5)
+        EXPECT_EQ(attacker.postPrepared("/stat", {{"gid", "72"}, {"stat3", "1"}, {"stat4", "Cheat"}}), "no*");
+    EXPECT_EQ(home.postPrepared("/stat", {{"gid", "72"}, {"stat3", "1"}, {"stat4", "Vasya"}}), "$ ok#");
+    std::cout << Tries << " refused 8x8 results from one address in " << seconds << " s\n";
 }

@@ -158,6 +158,70 @@ TEST_F(SharedStoreTest, ParallelRewardClaimsForOneGamePayOnce)
     expectLedgerMatchesBalances();
 }
 
+TEST_F(SharedStoreTest, TicketsOfOneAddressStopAtTheDaysBoundAcrossProcesses)
+{
+    // Before: an address at 2,995 tickets asking 20 times at once through two processes got 9
+    // instead of 5: each process counted before the others' tickets were committed.
+    const std::string address = "127.0.0.50";
+    storeValue("INSERT INTO deal_tickets (id, seed, board, given_ms, client_address) "
+               "SELECT 'filler' || g, '1', 4, (extract(epoch FROM now()) * 1000)::bigint, '" + address + "' "
+               "FROM generate_series(1, 2995) AS g");
+    const auto answers = inParallel(20, 20, [&](int i) {
+        return ServiceClient(services[std::size_t(i % 2)]->port(), address).postList("/wt", {{"deal", "4"}});
+    });
+    int given = 0;
+    for (const auto& answer : answers)
+        given += answer.starts_with("$");
+    EXPECT_EQ(given, 5);
+    EXPECT_EQ(storeValue("SELECT count(*) FROM deal_tickets WHERE client_address = '" + address + "'"), "3000");
+    // Another address is not held back.
+    EXPECT_TRUE(ServiceClient(services[0]->port(), "127.0.0.51").postList("/wt", {{"deal", "4"}}).starts_with("$"));
+}
+
+TEST_F(SharedStoreTest, ReadsWaitingForTheStoreLeaveTheConnectionsThreadsFree)
+{
+    // Before: the rating place, the web pages and a photo's first read ran on the threads that
+    // carry every connection: while they waited for the store (a lock here, a scan of 100,000
+    // members in the attack), nothing else was answered.
+    const ServiceClient home = process(0);
+    const Account vasya = member("Vasya");
+    createMember(home, vasya);
+    ASSERT_EQ(home.postPrepared("/club", GameRequests::saveGame(vasya, 1, {0, 0, 0, 0, 0}, "1")), "ok*");
+    std::atomic<bool> released{false};
+    std::thread holder([&] {
+        storeValue("BEGIN; LOCK TABLE game_records IN ACCESS EXCLUSIVE MODE; SELECT pg_sleep(6); COMMIT;");
+        released = true;
+    });
+    std::this_thread::sleep_for(1s); // psql has started and holds the lock
+    // Six readers the store keeps waiting, on six of the eight workers: places of ratings never
+    // asked before, the club's page and the member's card.
+    std::vector<std::thread> readers;
+    std::atomic<int> placesAfter{0};
+    for (int i = 0; i < 6; ++i)
+        readers.emplace_back([&, i] {
+            const ServiceClient reader(services[0]->port(), "127.0.0." + std::to_string(60 + i));
+            if (i < 4)
+                placesAfter += MoxOnline::readNumberAnswer(reader.postPrepared("/club", {{"anymxrating", std::to_string(i)}}))
+                    == (i == 0 ? 2 : 1);
+            else
+                reader.get(i == 4 ? "/web/club" : "/web/members/Vasya");
+        });
+    std::this_thread::sleep_for(300ms);
+    // Meanwhile the service answers what does not wait for that table.
+    const auto health = home.get("/health");
+    const std::string top = home.postList("/wt", {{"gid", "72"}});
+    const bool answeredWhileLocked = !released;
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
+    EXPECT_EQ(top, "*");
+    EXPECT_TRUE(answeredWhileLocked);
+    holder.join();
+    for (auto& reader : readers)
+        reader.join();
+    // The waiting reads are answered once the store lets them: Vasya's rating 1 stands above 0.
+    EXPECT_EQ(placesAfter.load(), 4);
+}
+
 TEST_F(SharedStoreTest, KilledProcessLosesNoAcknowledgedWriteAndTheOthersServeOn)
 {
     // Tournament results need no password: a burst of many writes costs no hashing time.

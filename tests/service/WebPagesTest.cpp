@@ -567,7 +567,7 @@ TEST_F(WebPagesTest, HostileTextsStayTextInTheBrowsersDom)
     keepScreenshots("/web/tables/6/windows", "table-hostile");
 }
 
-TEST_F(WebPagesTest, PagesCarryStrictHeadersAndAnswer304UntilTheStoreChanges)
+TEST_F(WebPagesTest, PagesCarryStrictHeadersAndATagThatFitsOnlyTheirOwnBytes)
 {
     fillTable();
     const int port = service.port();
@@ -600,6 +600,14 @@ TEST_F(WebPagesTest, PagesCarryStrictHeadersAndAnswer304UntilTheStoreChanges)
         webRequest(port, "GET", "/web/tables/6/windows", {{"If-None-Match", tag}, {"Accept-Language", "ru"}});
     EXPECT_EQ(russian.status, 200);
     EXPECT_NE(russian.header("ETag"), tag);
+
+    // The tag names this page: on a page that does not exist, or on any other page, it fits
+    // nothing. (Before: a current tag got 304 on every address under /web/.)
+    for (const char* other : {"/web/members/Nobody1", "/web/nothing", "/web/tables/5/windows", "/web/club", "/web/"}) {
+        const WebAnswer answer = webRequest(port, "GET", other, {{"If-None-Match", tag}});
+        EXPECT_NE(answer.status, 304) << other;
+        EXPECT_NE(answer.header("ETag"), tag) << other;
+    }
 
     const WebAnswer head = webRequest(port, "HEAD", "/web/tables/6/windows");
     EXPECT_EQ(head.status, 200);
