@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -21,17 +22,32 @@ namespace MoxService {
 namespace {
 
 constexpr int PollMs = 200;          // how often the thread looks at its stop request
-constexpr int ExchangeSeconds = 5;   // a request must arrive, and its answer leave, within this
+// A whole exchange, the request and its upload read and the answer sent, within this: a
+// client that sends a byte now and then holds the door no longer.
+constexpr std::chrono::seconds ExchangeTime{5};
 constexpr std::size_t LongestLine = 256;
 
-// Reads one line (without its "\n") of at most LongestLine bytes; nothing on a time-out,
-// an end or a longer line.
-std::optional<std::string> readLine(int connection)
+using Clock = std::chrono::steady_clock;
+
+// Receives up to size bytes once some arrived before the deadline; 0 on a time-out or an end.
+std::size_t receiveBefore(int connection, char* into, std::size_t size, Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    pollfd waiting{connection, POLLIN, 0};
+    if (left <= 0 || poll(&waiting, 1, int(left)) <= 0)
+        return 0;
+    const ssize_t n = recv(connection, into, size, MSG_DONTWAIT);
+    return n > 0 ? std::size_t(n) : 0;
+}
+
+// Reads one line (without its "\n") of at most LongestLine bytes; nothing past the deadline,
+// at an end or for a longer line.
+std::optional<std::string> readLine(int connection, Clock::time_point deadline)
 {
     std::string line;
     char c = 0;
     while (line.size() <= LongestLine) {
-        if (recv(connection, &c, 1, 0) != 1)
+        if (receiveBefore(connection, &c, 1, deadline) != 1)
             return std::nullopt;
         if (c == '\n')
             return line;
@@ -40,15 +56,15 @@ std::optional<std::string> readLine(int connection)
     return std::nullopt;
 }
 
-bool readExactly(int connection, std::string& bytes, std::size_t size)
+bool readExactly(int connection, std::string& bytes, std::size_t size, Clock::time_point deadline)
 {
     bytes.resize(size);
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t n = recv(connection, bytes.data() + done, size - done, 0);
-        if (n <= 0)
+        const std::size_t n = receiveBefore(connection, bytes.data() + done, size - done, deadline);
+        if (n == 0)
             return false;
-        done += std::size_t(n);
+        done += n;
     }
     return true;
 }
@@ -129,11 +145,11 @@ void PhotoUploadDoor::serve(std::stop_token stop)
         const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0)
             continue;
-        const timeval limit{ExchangeSeconds, 0};
-        setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        // An answer is a short line: the socket's buffer takes it at once.
+        const timeval limit{std::chrono::seconds(ExchangeTime).count(), 0};
         setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
         try {
-            answer(connection);
+            answer(connection, Clock::now() + ExchangeTime);
         } catch (const std::exception& error) {
             std::cerr << "moxaline-service: a photo upload failed: " << error.what() << std::endl;
             send(connection, "no\n");
@@ -142,10 +158,10 @@ void PhotoUploadDoor::serve(std::stop_token stop)
     }
 }
 
-void PhotoUploadDoor::answer(int connection) const
+void PhotoUploadDoor::answer(int connection, std::chrono::steady_clock::time_point deadline) const
 {
-    const auto secret = readLine(connection);
-    const auto request = readLine(connection);
+    const auto secret = readLine(connection, deadline);
+    const auto request = secret ? readLine(connection, deadline) : std::nullopt;
     if (!secret || !request || !sameSecret(*secret, secret_)) {
         send(connection, "no\n");
         return;
@@ -169,7 +185,7 @@ void PhotoUploadDoor::answer(int connection) const
         return;
     }
     std::string bytes;
-    if (!readExactly(connection, bytes, size))
+    if (!readExactly(connection, bytes, size, deadline))
         return;
     const auto digest = photos_.takeUpload(*nick, address, bytes);
     send(connection, digest ? "ok " + *digest + "\n" : "no\n");

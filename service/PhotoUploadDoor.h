@@ -11,7 +11,9 @@
 // <address> is the uploading client's IP address, <nick> the nick's Windows-1251 bytes in
 // hexadecimal; "may" asks before an upload starts, "take" hands in the finished upload
 // (PhotoStore::mayUpload, PhotoStore::takeUpload). A wrong secret or a malformed request is
-// answered "no" and the connection closed.
+// answered "no" and the connection closed. The whole request, upload included, must arrive
+// within 5 s of the connection's acceptance; the door then serves the next connection.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -31,7 +33,7 @@ public:
 
 private:
     void serve(std::stop_token stop);
-    void answer(int connection) const;
+    void answer(int connection, std::chrono::steady_clock::time_point deadline) const;
 
     std::filesystem::path socketPath_;
     std::string secret_;

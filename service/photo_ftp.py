@@ -95,6 +95,15 @@ class PhotoDataHandler(DTPHandler):
 
     handle_read_event = handle_read  # the base class binds its own handle_read here
 
+    def close(self):
+        # A finished upload is handed to the service before the client hears "226": a client
+        # that confirms its photo right after "226" finds the upload there.
+        if not self._closed and self.receive and self.transfer_finished and self.file_obj is not None:
+            if not self.file_obj.closed:
+                self.file_obj.flush()
+            self.cmd_channel.hand_in_upload(self.file_obj.name)
+        super().close()
+
 
 class PhotoPassiveListener(PassiveDTP):
     timeout = DATA_IDLE_SECONDS
@@ -162,21 +171,25 @@ class PhotoHandler(FTPHandler):
         # A name of the server's choosing is never a photo's name.
         self.respond("553 Only <nick>.jpg may be stored.")
 
-    def on_file_received(self, file):
+    def hand_in_upload(self, file):
+        """Hands a finished upload to the service (once; the file itself stays for
+        on_file_received to remove)."""
         target = getattr(self, "_photo_targets", {}).pop(file, None)
+        if target is None:
+            return
         try:
-            if target is None:
-                return
             with open(file, "rb") as photo:
                 data = photo.read(LARGEST_PHOTO + 1)
-            if len(data) <= LARGEST_PHOTO and data.startswith(JPEG_START):
-                address, ansi = target
-                if not self.door.hand_in(address, ansi, data):
-                    logger.info("the service refused an upload for %s from %s", ansi.hex(), address)
         except OSError:
-            pass
-        finally:
-            self._remove(file)
+            return
+        if len(data) <= LARGEST_PHOTO and data.startswith(JPEG_START):
+            address, ansi = target
+            if not self.door.hand_in(address, ansi, data):
+                logger.info("the service refused an upload for %s from %s", ansi.hex(), address)
+
+    def on_file_received(self, file):
+        self.hand_in_upload(file)  # handed in already, before "226"
+        self._remove(file)
 
     def on_incomplete_file_received(self, file):
         getattr(self, "_photo_targets", {}).pop(file, None)

@@ -13,8 +13,12 @@
 #include <poll.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+#include <cstdio>
 #include <chrono>
 #include <cstring>
 
@@ -80,6 +84,26 @@ public:
 private:
     int fd_ = -1;
 };
+
+// Connects to the passive data port a "227 Entering Passive Mode (h1,h2,h3,h4,p1,p2)" reply
+// names; -1 when it cannot.
+int passiveData(const std::string& reply)
+{
+    int h1, h2, h3, h4, p1, p2;
+    const auto open = reply.find('(');
+    if (open == reply.npos || std::sscanf(reply.c_str() + open, "(%d,%d,%d,%d,%d,%d)", &h1, &h2, &h3, &h4, &p1, &p2) != 6)
+        return -1;
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(std::uint16_t(p1 * 256 + p2));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 } // namespace
 
@@ -333,4 +357,66 @@ TEST(PhotoUploadServerLimits, IdleConnectionsAndBadNamesAreBounded)
     nul.send(std::string("STOR Vas\0ya.jpg\r\n", 18));
     EXPECT_TRUE(nul.reply().starts_with("501"));
     EXPECT_TRUE(ftpStore(ftp.port(), "Vasya.jpg", Photo, "zorfoto", "127.0.0.4")); // the server serves on
+}
+
+TEST_F(PhotoUploadTest, ConfirmationRightAfter226FindsTheUpload)
+{
+    // Before: the upload server answered 226 and only then handed the upload to the service:
+    // a client that closed at 226 and confirmed at once failed 4-13 times in 10-20.
+    PhotoUploadServer ftp(folder.path());
+    ASSERT_TRUE(ftp.ready());
+    const Account vasya;
+    createMember(serviceClient(), vasya);
+    constexpr int Uploads = 12;
+    int confirmed = 0;
+    for (int i = 0; i < Uploads; ++i) {
+        const std::string photo = jpegFrame(200, 250, "photo " + std::to_string(i) + std::string(30000, 'x'));
+        FtpControl control(ftp.port());
+        ASSERT_TRUE(control.reply().starts_with("220"));
+        control.logIn();
+        control.send("PASV\r\n");
+        const int data = passiveData(control.reply());
+        ASSERT_GE(data, 0);
+        control.send("STOR Vasya.jpg\r\n");
+        ASSERT_TRUE(control.reply().starts_with("1"));
+        ASSERT_EQ(::send(data, photo.data(), photo.size(), MSG_NOSIGNAL), ssize_t(photo.size()));
+        close(data);
+        const std::string done = control.reply();
+        EXPECT_TRUE(done.starts_with("226")) << done;
+        confirmed += confirm(vasya, MoxService::photoDigest(photo)) == "ok*";
+    }
+    EXPECT_EQ(confirmed, Uploads);
+}
+
+TEST_F(PhotoUploadTest, ATrickleHoldsTheUploadDoorForOneExchangeAtMost)
+{
+    // Before: a process of the service's user that sent a byte every 4 s held the door, 5 s
+    // a byte: a proper hand-in waited 16.5 s and FTP uploads were refused meanwhile.
+    const Account vasya;
+    createMember(serviceClient(), vasya);
+    const std::string path = (folder.path() / "photo-upload.sock").string();
+    std::atomic<bool> trickling{true};
+    std::thread trickle([&] {
+        sockaddr_un door{};
+        door.sun_family = AF_UNIX;
+        std::memcpy(door.sun_path, path.c_str(), path.size() + 1);
+        const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (connect(s, reinterpret_cast<sockaddr*>(&door), sizeof door) == 0)
+            for (int i = 0; i < 8 && trickling; ++i) { // a byte every 2 s, 16 s in all
+                ::send(s, "x", 1, MSG_NOSIGNAL);
+                for (int wait = 0; wait < 20 && trickling; ++wait)
+                    std::this_thread::sleep_for(100ms);
+            }
+        close(s);
+    });
+    std::this_thread::sleep_for(500ms);
+    const auto start = std::chrono::steady_clock::now();
+    const auto digest = handUpload(folder.path(), vasya.nick, Photo);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    trickling = false;
+    trickle.join();
+    ASSERT_TRUE(digest);
+    EXPECT_EQ(confirm(vasya, *digest), "ok*");
+    // The trickle's exchange ends 5 s after it began, whatever it still sends.
+    EXPECT_LT(waited, 6s) << std::chrono::duration<double>(waited).count() << " s";
 }
