@@ -4,6 +4,8 @@
 #include "wire/AnswerShapes.h"
 #include "wire/RealText.h"
 
+#include <sqlite3.h>
+
 using namespace MoxOnline;
 
 namespace {
@@ -210,6 +212,28 @@ TEST_F(ServiceTest, TopTenAndPlacesRankByRating)
     EXPECT_EQ(place("0"), 3);
     EXPECT_EQ(place("abc"), std::nullopt);
     EXPECT_EQ(readNumberAnswer(client.postPrepared("/club", {{"label1", "0"}})), 3);
+
+    // Low's second game takes its rating down to 252 at the start and up to 752 at the end:
+    // the places follow it from one step of rating to another.
+    playRatedGame(client, low, 2, "252", "752", 1000);
+    EXPECT_EQ(place("752"), 2);
+    EXPECT_EQ(place("751.5"), 3);
+    EXPECT_EQ(place("600"), 3);
+    // A store from before the kept steps gets them counted when the service starts.
+    service.stop();
+    const std::string drop = "DROP TABLE rating_steps";
+    if (postgres)
+        postgres->query("moxaline", drop);
+    else {
+        sqlite3* store = nullptr;
+        ASSERT_EQ(sqlite3_open((folder.path() / "moxaline-service.sqlite").c_str(), &store), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(store, drop.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(store);
+        sqlite3_close(store);
+    }
+    service.start();
+    const ServiceClient restarted = serviceClient();
+    for (const auto& [rating, expected] : {std::pair{"901", 1}, {"752", 2}, {"751.5", 3}, {"0", 3}})
+        EXPECT_EQ(readNumberAnswer(restarted.postPrepared("/club", {{"anymxrating", rating}})), expected) << rating;
 }
 
 TEST_F(ServiceTest, ProfileIsSavedWithThePasswordAndReadByAnyone)
