@@ -4,9 +4,9 @@
 The game uploads a member's photo as "<nick>.jpg" into the root of this server, the nick in
 UTF-8 (Windows-1251 bytes are read too). Before an upload starts, the server asks the service
 whether that nick is a member who may upload from the client's address now; a finished upload
-is handed to the service, which keeps it in its store as the member's pending upload: nobody's
-photo yet, until the member confirms it with the password and the upload's digest (the club
-call PhotoConfirm). Nothing stays on this machine's disk: the upload folder only holds uploads
+is handed to the service before the client hears "226"; the service keeps it in its store as
+the member's pending upload: nobody's photo yet, until the member confirms it with the
+password and the upload's digest (the club call PhotoConfirm). Nothing stays on this machine's disk: the upload folder only holds uploads
 in progress. Both calls go through the service's Unix socket (--service-socket) with a secret
 of their own (MOXALINE_UPLOAD_SECRET); no public address takes them.
 
