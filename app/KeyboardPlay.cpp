@@ -1,13 +1,14 @@
 #include "app/KeyboardPlay.h"
 
-#include "app/MainWindow.h"
+#include "app/BoardScene.h"
 
+#include <QAbstractButton>
 #include <QKeySequence>
 #include <QShortcut>
 
 namespace {
 
-void addShortcut(MainWindow& window, const QKeySequence& keys, auto action)
+void addShortcut(QWidget& window, const QKeySequence& keys, auto action)
 {
     auto* shortcut = new QShortcut(keys, &window);
     shortcut->setContext(Qt::WindowShortcut);
@@ -17,7 +18,7 @@ void addShortcut(MainWindow& window, const QKeySequence& keys, auto action)
 
 } // namespace
 
-void installKeyboardPlay(MainWindow& window)
+void installKeyboardPlay(QWidget& window, BoardScene& scene, QAbstractButton& newGameButton)
 {
     struct ArrowKey {
         Qt::Key key;
@@ -25,7 +26,14 @@ void installKeyboardPlay(MainWindow& window)
     };
     for (const ArrowKey arrow : {ArrowKey{Qt::Key_Left, MoveDirection::Left}, ArrowKey{Qt::Key_Right, MoveDirection::Right},
                                  ArrowKey{Qt::Key_Up, MoveDirection::Up}, ArrowKey{Qt::Key_Down, MoveDirection::Down}})
-        addShortcut(window, QKeySequence(arrow.key), [&window, d = arrow.direction] { window.arrowKeyPressed(d); });
-    addShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_N), [&window] { window.newGameKeyPressed(); });
-    addShortcut(window, QKeySequence(Qt::Key_F2), [&window] { window.newGameKeyPressed(); });
+        addShortcut(window, QKeySequence(arrow.key), [&scene, d = arrow.direction] {
+            if (!scene.isHidden()) // the splash is gone
+                scene.playArrowKey(d);
+        });
+    const auto newGame = [&newGameButton] {
+        if (newGameButton.isVisible() && newGameButton.isEnabled())
+            newGameButton.click();
+    };
+    addShortcut(window, QKeySequence(Qt::CTRL | Qt::Key_N), newGame);
+    addShortcut(window, QKeySequence(Qt::Key_F2), newGame);
 }

@@ -1,17 +1,14 @@
 #pragma once
-// The main window and the game it shows. The window owns the game state, the shared
-// background picture every other window paints behind itself, the windows that live as
-// long as it does, the splash, the two number panels and the six buttons; its board image
-// performs the moves.
+// MainWindow: the wiring room of the game. It builds the controls around the board (the two
+// number panels, the six buttons, the title and the top row of icons), owns the background
+// picture every other window paints behind itself and the windows that live as long as it
+// does, and connects the buttons and icons to the board scene and to the online side, whose
+// signals it shows. The game itself is the scene's; the start and its splash are the start
+// sequence's.
 #include "app/ChampionsWindow.h"
 #include "app/GameState.h"
-#include "app/OnlinePlay.h"
 #include "app/ServiceDirectory.h"
 #include "app/Settings.h"
-#include "app/Slide.h"
-#include "app/Splash.h"
-#include "app/StartNetwork.h"
-#include "club/ClubSession.h"
 #include "countries/FlagImageLists.h"
 #include "platform/ExeFolder.h"
 #include "platform/JpegPicture.h"
@@ -19,19 +16,16 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
-#include <cstdint>
-#include <deque>
-#include <functional>
-#include <memory>
-#include <vector>
+#include <optional>
 
-class AccountService;
-class HttpClient;
-class ImageBox;
-class QTimer;
 class AboutWindow;
+class BoardScene;
+class ClubSession;
+class ImageBox;
+class OnlinePlay;
 class OptionsDialog;
 class PillButton;
+class StartSequence;
 class WinnerNameDialog;
 
 class MainWindow : public QWidget {
@@ -40,7 +34,16 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The game on the board, the flags of the window and the account's game.
+    // The windows that live as long as this one: the about box, the winner's name, the options
+    // and the champions window, created in this order; each opens centred over this window.
+    void createLastingWindows();
+    // From now on the first paint runs the start: the splash, the champion tables, the news,
+    // the start report and the start-up login.
+    void runStartAtFirstPaint();
+
+    // The game on the board.
+    BoardScene& scene() { return *scene_; }
+    // The board size chosen and what the online side keeps of the game.
     GameState& game() { return game_; }
     // The settings of this run, read once at creation; saved by saveSettings().
     Settings& settings() { return settings_; }
@@ -50,58 +53,13 @@ public:
     DirectoryNewsAndLinks& newsAndLinks() { return newsAndLinks_; }
     // The online side: the service calls, the player's standing in the club, the online steps.
     OnlinePlay& online() { return *online_; }
-    ClubSession& club() { return online_->club(); }
+    ClubSession& club();
     // The background picture (resource BGB, 850 x 600) every window paints at its own (0, 0).
     const QImage& background() const { return background_.image(); }
+    // Where the champion tables lie: the program's folder.
+    QString championFolder = exeFolderPath();
 
-    // The windows that live as long as this one, created once after it by createLastingWindows(),
-    // in this order; each is a dialog of the main window, so it opens centred over it.
-    void createLastingWindows();
-    AboutWindow* aboutWindow = nullptr;
-    WinnerNameDialog* winnerNameDialog = nullptr;
-    OptionsDialog* optionsDialog = nullptr;
-    ChampionsWindow* championsWindow = nullptr;
-
-    // Controls, as laid out in placeControls().
-    ImageBox* board = nullptr;
-    ImageBox* emptyCellPicture = nullptr; // hidden: the empty-cell picture
-    ImageBox* splash = nullptr;
-    ImageBox* movesPanel = nullptr;
-    ImageBox* scorePanel = nullptr;
-    ImageBox* titlePicture = nullptr;
-    ImageBox* tournamentIcon = nullptr;
-    ImageBox* statisticsIcon = nullptr;
-    ImageBox* accountIcon = nullptr;
-    ImageBox* storeIcon = nullptr;
-    ImageBox* helpIcon = nullptr;
-    ImageBox* downloadIcon = nullptr;
-    PillButton* newGameButton = nullptr;
-    PillButton* championsButton = nullptr;
-    PillButton* rulesButton = nullptr;
-    PillButton* optionsButton = nullptr;
-    PillButton* aboutButton = nullptr;
-    PillButton* exitButton = nullptr;
-    std::vector<QImage> splashSquares;     // the nine 38 x 38 squares of the splash
-    QTimer* splashTimer = nullptr;           // 10 ms, drives the splash animation
-    FlagImageLists flagLists;          // ilEuro .. ilAfri: the country flags by continent
-    QString championFolder = exeFolderPath(); // where the champion tables lie: the program's folder
-
-    // The game on the board.
-    void dealNewGame();
-    void drawBoard();
-    void drawFigure(int column, int row, int code);
-    void drawEmptyCell(int column, int row);
-    void clearBoard();
-    void showGameControls(bool visible);
-
-    // Event handlers.
-    void onCreate();
-    void onPaint();
-    void onFirstPaint();
-    void finishStart();
-    void onCloseQuery();
-    void onClose();
-    void onSplashTimer();
+    // What the buttons, icons and keys do.
     void dismissSplash();
     void onNewGameClick();
     void onChampionsClick();
@@ -115,67 +73,66 @@ public:
     void onHelpIconClick();
     void onStoreIconClick();
     void onDownloadIconClick();
-    void boardClicked(Qt::MouseButton button, int x, int y);
-    // Keyboard play (KeyboardPlay.h): an arrow key slides the figure it points at, as a click
-    // on it would; Ctrl+N and F2 are New Game.
-    void arrowKeyPressed(MoveDirection key);
-    void newGameKeyPressed();
-    void boardHovered(int x, int y);
+    // Shows the interface language of now: the window's title and title picture, the
+    // buttons' captions, the panels' headings and the options dialog.
+    void retranslate();
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void closeEvent(QCloseEvent*) override;
 
     // The end-of-game sequence of a won game; runs once, after the winning move: the rated
-    // game's result, then enterWonGame.
-    virtual void endOfGame();
-    // The champion table, the Darad Aru Vad submission and the club currency, in this order.
-    void enterWonGame();
-    // Plays a sound resource; every sound of the window goes through here.
+    // game's result, the champion table, the Darad Aru Vad submission and the club currency.
+    virtual void endOfGame(int score);
+    // Plays a sound resource; every sound of the window and the board goes through here.
     virtual void playSound(const QString& name);
 
 private:
     void placeControls();
     void connectHandlers();
+    void connectScene();
     void styleButtons();
-    void loadStillPictures();
     void paintTopRowIcons();
-    // The road of a click on a cell: move, slide, locks, sounds, panels, end of game.
-    void moveFigureAt(CellIndex cell);
-    void startSlide(int fromColumn, int fromRow, MoveDirection direction);
-    void showSlideFrame();
-    // The rest of a move once its figure has arrived: locks, sounds, panels, end of game, and
-    // then the input held during the slide.
-    void finishMove();
-    void repaintLockedColour(int colour);
-    void repaintCell(int column, int row, int code);
-    void nudgePointer();
-    void showChampionsWindow(ChampionsWindow::Mode mode);
-    void onLanguageChanged();
+    void finishStart(const std::optional<QString>& directory);
+    void showGameControls(bool visible);
     void showOnlineIcons();
     void showAccountLamp();
+    void showCounts(int moves, int score);
+    void dealNewGame();
+    void enterWonGame(int score);
+    void showChampionsWindow(ChampionsWindow::Mode mode);
 
     GameState game_;
     Settings settings_;
     DirectoryNewsAndLinks newsAndLinks_; // from the start's directory
-    // The move whose figure is sliding.
-    struct MoveUnderWay {
-        int blocksBefore = 0;
-        int column = 0, row = 0;  // the cell the figure slides into
-        SlidePlan plan;
-        QImage figure, behind;    // the sliding figure; the two cells without it
-        std::size_t frame = 0;    // the next of plan.offsets
-    };
-    MoveUnderWay move_;
-    QTimer* slideTimer_ = nullptr;          // 1 ms, one frame of the slide each
-    std::deque<std::function<void()>> heldInput_; // clicks and keys during a slide
-    // The start's network work (the directory now), running while the splash animates.
-    StartNetwork startNetwork_;
-    bool firstPaintDone_ = false;  // the splash is up and the champion tables passed
-    bool startFinished_ = false;   // finishStart has run
-    bool settingsFileComplete_ = false; // the settings file was read to its end
-    bool makersOwnCopy_ = false;        // the champion tables carry the maker's label
-    OnlinePlay* online_ = nullptr;
-    SplashAnimation splashAnimation_;
     JpegPicture background_;
+    FlagImageLists flagLists_;           // the country flags by continent
+    OnlinePlay* online_ = nullptr;
+    StartSequence* start_ = nullptr;
+    BoardScene* scene_ = nullptr;
+    bool mainViewShown_ = false;         // the splash was dismissed and the game view is shown
+    bool closing_ = false;               // the window is closing: nothing paints any more
+    bool settingsFileComplete_ = false;  // the settings file was read to its end
+    bool makersOwnCopy_ = false;         // the champion tables carry the maker's label
+
+    AboutWindow* aboutWindow_ = nullptr;
+    WinnerNameDialog* winnerNameDialog_ = nullptr;
+    OptionsDialog* optionsDialog_ = nullptr;
+    ChampionsWindow* championsWindow_ = nullptr;
+
+    ImageBox* movesPanel_ = nullptr;
+    ImageBox* scorePanel_ = nullptr;
+    ImageBox* titlePicture_ = nullptr;
+    ImageBox* tournamentIcon_ = nullptr;
+    ImageBox* statisticsIcon_ = nullptr;
+    ImageBox* accountIcon_ = nullptr;
+    ImageBox* storeIcon_ = nullptr;
+    ImageBox* helpIcon_ = nullptr;
+    ImageBox* downloadIcon_ = nullptr;
+    PillButton* newGameButton_ = nullptr;
+    PillButton* championsButton_ = nullptr;
+    PillButton* rulesButton_ = nullptr;
+    PillButton* optionsButton_ = nullptr;
+    PillButton* aboutButton_ = nullptr;
+    PillButton* exitButton_ = nullptr;
 };

@@ -1,9 +1,12 @@
 #include "app/Panels.h"
 
 #include "app/GamePictures.h"
-#include "app/MainWindow.h"
 #include "app/PanelLayout.h"
+#include "platform/Canvas.h"
 #include "platform/ImageBox.h"
+
+#include <QImage>
+#include <QString>
 
 void paintNumberPanel(ImageBox& panel, const QImage& background, const QString& headingPicture, int number)
 {

@@ -47,6 +47,7 @@ int main(int /*argc*/, char** argv)
 
     MainWindow window;
     window.createLastingWindows();
+    window.runStartAtFirstPaint();
     centreOnDesktop(window);
     window.show();
     return app.exec();

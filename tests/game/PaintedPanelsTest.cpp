@@ -1,13 +1,13 @@
 // The painted pieces of the main window, checked by their pixels: the number panels, the
 // splash's letters and squares, and the title picture in both languages.
 #include "app/GamePictures.h"
-#include "app/Language.h"
 #include "app/Panels.h"
 #include "app/Splash.h"
 #include "common/Texts.h"
 #include "app/MainWindow.h"
 #include "common/MediaHelpers.h"
 #include "platform/ImageBox.h"
+#include "tests/support/WindowControls.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +48,12 @@ TEST_F(PaintedPanelsTest, DigitsSitCentredOnX90InTheLanguagesHeading)
     for (const Case& k : {Case{0, 0, 1963, {{0, 80}}, {{1, 50}, {9, 70}, {6, 90}, {3, 110}}},
                           Case{1, 37, 0, {{3, 70}, {7, 90}}, {{0, 80}}}}) {
         Texts::languageIndex = std::uint8_t(k.language);
-        DrawMovesPanel(*form->movesPanel, form->background(), k.moves);
-        DrawScorePanel(*form->scorePanel, form->background(), k.score);
+        // Two panels where the window has its own.
+        ImageBox movesPanel(form.get()), scorePanel(form.get());
+        sizeImageBox(&movesPanel, 10, 80, 180, 130);
+        sizeImageBox(&scorePanel, 660, 80, 180, 130);
+        DrawMovesPanel(movesPanel, form->background(), k.moves);
+        DrawScorePanel(scorePanel, form->background(), k.score);
         const bool en = k.language == 0;
         std::vector<std::pair<QPoint, QString>> moves = {{{0, 0}, "Svitok2"}, {{40, 30}, en ? "MOVESE" : "MOVESR"}};
         std::vector<std::pair<QPoint, QString>> score = {{{0, 0}, "Svitok2"}, {{40, 30}, en ? "SCOREE" : "SCORER"}};
@@ -57,8 +61,8 @@ TEST_F(PaintedPanelsTest, DigitsSitCentredOnX90InTheLanguagesHeading)
             moves.push_back({{x, 70}, QStringLiteral("N%1").arg(digit)});
         for (auto [digit, x] : k.scoreDigits)
             score.push_back({{x, 70}, QStringLiteral("N%1").arg(digit)});
-        EXPECT_EQ(form->movesPanel->picture(), composed(form->background(), {10, 80}, {180, 130}, moves)) << k.moves;
-        EXPECT_EQ(form->scorePanel->picture(), composed(form->background(), {660, 80}, {180, 130}, score)) << k.score;
+        EXPECT_EQ(movesPanel.picture(), composed(form->background(), {10, 80}, {180, 130}, moves)) << k.moves;
+        EXPECT_EQ(scorePanel.picture(), composed(form->background(), {660, 80}, {180, 130}, score)) << k.score;
     }
 }
 
@@ -66,8 +70,8 @@ TEST_F(PaintedPanelsTest, TitlePictureFollowsTheLanguage)
 {
     for (int language : {1, 0}) {
         Texts::languageIndex = std::uint8_t(language);
-        ApplyLanguage(*form);
-        EXPECT_EQ(form->titlePicture->picture(),
+        form->retranslate();
+        EXPECT_EQ(control<ImageBox>(*form, "titlePicture")->picture(),
                   composed(form->background(), {225, 5}, {400, 70}, {{{0, 0}, language == 0 ? "CAPTIONE" : "CAPTIONR"}}))
             << language;
     }

@@ -2,13 +2,11 @@
 //   test_game --gtest_also_run_disabled_tests --gtest_filter=*NearlyWon*
 // The window stays until it is closed (or two minutes pass). The champion step of the win reads
 // the champion tables beside the test program.
-#include "app/WinnerNameDialog.h"
-#include "app/OptionsDialog.h"
+#include "app/BoardScene.h"
 #include "app/MainWindow.h"
+#include "platform/ImageBox.h"
 #include "tests/support/BoardRows.h"
-#include "app/ChampionsWindow.h"
-#include "common/AboutWindow.h"
-#include "app/ProgramConfig.h"
+#include "tests/support/WindowControls.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -19,16 +17,15 @@ TEST(PlayerView, DISABLED_NearlyWonBoard)
 {
     MainWindow form;
     form.createLastingWindows();
+    form.runStartAtFirstPaint();
     form.show();
-    // The first paint draws the splash; then it is clicked away.
-    while (!form.splashTimer->isActive())
+    // The first paint draws the splash over the window; then it is clicked away.
+    while (control<ImageBox>(form, "splash")->width() != form.width())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     form.dismissSplash();
     form.game().boardSize = 4;
-    form.game().board = boardFromRows({"aabb", "acb5", "cc5.", "ddd5"});
-    form.game().moves = 40;
     form.game().gameUnderWay = true;
-    form.drawBoard();
+    form.scene().showGame(4, boardFromRows({"aabb", "acb5", "cc5.", "ddd5"}), 40);
     QEventLoop loop;
     QObject::connect(&form, &QObject::destroyed, &loop, &QEventLoop::quit);
     QTimer::singleShot(120000, &loop, &QEventLoop::quit);
