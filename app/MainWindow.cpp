@@ -1,8 +1,8 @@
 #include "app/MainWindow.h"
 
 #include "app/BoardScene.h"
-#include "app/ChampionFiles.h"
-#include "app/ChampionRules.h"
+#include "app/ChampionStep.h"
+#include "app/DealSeed.h"
 #include "app/GamePictures.h"
 #include "app/KeyboardPlay.h"
 #include "app/Language.h"
@@ -11,25 +11,19 @@
 #include "app/Panels.h"
 #include "app/ProgramConfig.h"
 #include "app/StartSequence.h"
+#include "app/TopRowIcons.h"
 #include "app/TopRowLinks.h"
 #include "app/WinnerNameDialog.h"
-#include "club/AccountLamp.h"
 #include "common/AboutWindow.h"
 #include "common/MediaHelpers.h"
 #include "common/NoticeWindow.h"
 #include "common/PillButton.h"
 #include "common/Texts.h"
-#include "online/OnlinePictures.h"
-#include "online/OnlineTexts.h"
 #include "platform/Fonts.h"
 #include "platform/ImageBox.h"
-#include "platform/Shell.h"
 
 #include <QCloseEvent>
 #include <QPainter>
-
-#include <chrono>
-#include <random>
 
 namespace {
 
@@ -39,42 +33,7 @@ constexpr int MainButtonFontHeight = 22;
 // A button clicked while the board is busy acts once when it is idle, however often it was clicked.
 constexpr auto OnceWhenIdle = Qt::ConnectionType(Qt::SingleShotConnection | Qt::UniqueConnection);
 
-// The seed of a game dealt without a ticket: the clock's nanoseconds mixed with the system's
-// random device, so two copies started at once deal apart.
-std::uint64_t offlineSeed()
-{
-    std::random_device device;
-    const std::uint64_t drawn = (std::uint64_t(device()) << 32) | device();
-    return drawn ^ std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
-}
-
-// The seed of the next game: the service's ticket when it holds one of the board size (the
-// game is then played online and its ticket kept), else one drawn here.
-std::uint64_t takeDealSeed(GameState& game)
-{
-    game.gameTicket.clear();
-    game.moveCells.clear();
-    if (game.nextTicket.id.empty() || game.nextTicket.boardSize != game.boardSize)
-        return offlineSeed();
-    game.gameTicket = game.nextTicket.id;
-    return game.nextTicket.seed;
-}
-
-// Paints the icon over the background behind it and sets its hint.
-void placeIcon(ImageBox* icon, const QImage& background, const QString& pictureName, const QString& hint)
-{
-    paintBackgroundBehind(*icon, background);
-    icon->canvas().draw(0, 0, MoxOnline::onlinePicture(pictureName));
-    icon->update();
-    icon->setToolTip(hint);
-}
-
-QString quoted(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-// The windows created once at start, shown modally; each is there from program start on.
+// A lasting window, shown modally (none before createLastingWindows).
 void showModal(QDialog* window)
 {
     if (window)
@@ -96,9 +55,9 @@ MainWindow::MainWindow(QWidget* parent)
     Media::LoadJpegResource(QStringLiteral("BGB"), background_);
 
     start_ = new StartSequence(this, championFolder, programConfig().directoryAddress);
+    topRow_ = std::make_unique<TopRowIcons>(this, background());
     placeControls();
     styleButtons();
-    paintTopRowIcons();
     showGameControls(false);
     setWindowTitle(Tx(tp::Moxaline));
     settingsFileComplete_ = LoadSettings(settings_);
@@ -134,22 +93,12 @@ void MainWindow::placeControls()
     movesPanel_ = image("movesPanel", 10, 80, 180, 130);
     scorePanel_ = image("scorePanel", 660, 80, 180, 130);
     titlePicture_ = image("titlePicture", 225, 5, 400, 70);
-    tournamentIcon_ = image("tournamentIcon", 5, 5, 48, 48);
-    statisticsIcon_ = image("statisticsIcon", 58, 5, 48, 48);
-    accountIcon_ = image("accountIcon", 111, 5, 48, 48);
-    storeIcon_ = image("storeIcon", ClientWidth - 159, 5, 48, 48);
-    helpIcon_ = image("helpIcon", ClientWidth - 106, 5, 48, 48);
-    downloadIcon_ = image("downloadIcon", ClientWidth - 53, 5, 48, 48);
     newGameButton_ = button("newGameButton", 10, 260, 180, 45);
     championsButton_ = button("championsButton", 10, 380, 180, 45);
     rulesButton_ = button("rulesButton", 10, 500, 180, 45);
     optionsButton_ = button("optionsButton", 660, 260, 180, 45);
     aboutButton_ = button("aboutButton", 660, 380, 180, 45);
     exitButton_ = button("exitButton", 335, 545, 180, 45);
-    for (ImageBox* icon : {tournamentIcon_, statisticsIcon_, accountIcon_, storeIcon_, helpIcon_, downloadIcon_}) {
-        icon->hide();
-        icon->setCursor(Qt::PointingHandCursor);
-    }
     titlePicture_->hide();
 }
 
@@ -161,16 +110,6 @@ void MainWindow::styleButtons()
     }
 }
 
-// The top row over the background behind it, so it looks transparent, with the pictures of
-// the statistics and help icons.
-void MainWindow::paintTopRowIcons()
-{
-    for (ImageBox* icon : {tournamentIcon_, statisticsIcon_, accountIcon_, storeIcon_, helpIcon_, downloadIcon_})
-        paintBackgroundBehind(*icon, background());
-    statisticsIcon_->canvas().draw(0, 0, resourcePicture(QStringLiteral("Stat48")));
-    helpIcon_->canvas().draw(0, 0, resourcePicture(QStringLiteral("Help48")));
-}
-
 void MainWindow::connectHandlers()
 {
     connect(start_->splash(), &ImageBox::clicked, this, &MainWindow::dismissSplash);
@@ -179,18 +118,23 @@ void MainWindow::connectHandlers()
         retranslate();
     });
     connect(start_, &StartSequence::finished, this, &MainWindow::finishStart);
+    // Every button and icon sounds as it is clicked, before it acts.
+    for (PillButton* b : {newGameButton_, championsButton_, rulesButton_, optionsButton_, aboutButton_, exitButton_})
+        connect(b, &QPushButton::clicked, this, [this] { playSound(QStringLiteral("WClick")); });
+    for (ImageBox* icon : {topRow_->tournament, topRow_->statistics, topRow_->account, topRow_->store, topRow_->help, topRow_->download})
+        connect(icon, &ImageBox::clicked, this, [this] { playSound(QStringLiteral("WClick")); });
     connect(newGameButton_, &QPushButton::clicked, this, &MainWindow::onNewGameClick);
-    connect(championsButton_, &QPushButton::clicked, this, &MainWindow::onChampionsClick);
-    connect(rulesButton_, &QPushButton::clicked, this, &MainWindow::onRulesClick);
+    connect(championsButton_, &QPushButton::clicked, this, [this] { showChampionsWindow(ChampionsWindow::Mode::Champions); });
+    connect(rulesButton_, &QPushButton::clicked, this, [this] { showChampionsWindow(ChampionsWindow::Mode::Rules); });
     connect(optionsButton_, &QPushButton::clicked, this, &MainWindow::onOptionsClick);
-    connect(aboutButton_, &QPushButton::clicked, this, &MainWindow::onAboutClick);
-    connect(exitButton_, &QPushButton::clicked, this, &MainWindow::onExitClick);
-    connect(tournamentIcon_, &ImageBox::clicked, this, &MainWindow::onTournamentIconClick);
-    connect(statisticsIcon_, &ImageBox::clicked, this, &MainWindow::onStatisticsIconClick);
-    connect(accountIcon_, &ImageBox::clicked, this, &MainWindow::onAccountIconClick);
-    connect(helpIcon_, &ImageBox::clicked, this, &MainWindow::onHelpIconClick);
-    connect(storeIcon_, &ImageBox::clicked, this, &MainWindow::onStoreIconClick);
-    connect(downloadIcon_, &ImageBox::clicked, this, &MainWindow::onDownloadIconClick);
+    connect(aboutButton_, &QPushButton::clicked, this, [this] { showModal(aboutWindow_); });
+    connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(topRow_->tournament, &ImageBox::clicked, online_, &OnlinePlay::openTournamentTables);
+    connect(topRow_->statistics, &ImageBox::clicked, online_, &OnlinePlay::openStatistics);
+    connect(topRow_->account, &ImageBox::clicked, online_, &OnlinePlay::openClubFromAccountIcon);
+    connect(topRow_->help, &ImageBox::clicked, this, &openHelpPage);
+    connect(topRow_->store, &ImageBox::clicked, this, [this] { openStorePage(newsAndLinks_.storeLink); });
+    connect(topRow_->download, &ImageBox::clicked, this, [this] { offerPackageDownload(newsAndLinks_.downloadLink, this); });
     connect(online_, &OnlinePlay::accountStateChanged, this, &MainWindow::showAccountLamp);
     connect(online_, &OnlinePlay::settingsChanged, this, &MainWindow::saveSettings);
 }
@@ -279,23 +223,7 @@ void MainWindow::finishStart(const std::optional<QString>& directory)
 
 void MainWindow::showAccountLamp()
 {
-    ShowAccountLamp(*accountIcon_, background(), online_->club().AccState);
-}
-
-// The top row of picture buttons with their hints, the account lamp last.
-void MainWindow::showOnlineIcons()
-{
-    placeIcon(tournamentIcon_, background(), QStringLiteral("Earth48"), QString::fromLatin1(tl::DaradAruVad));
-    tournamentIcon_->show();
-    placeIcon(statisticsIcon_, background(), QStringLiteral("Stat48"), Tx(tp::Statistics));
-    placeIcon(storeIcon_, background(), QStringLiteral("GPlay48"),
-              quoted(Tx(tp::Moxaline)) + Tx(tp::On) + QString::fromLatin1(tl::GooglePlay));
-    storeIcon_->setVisible(!newsAndLinks_.storeLink.isEmpty());
-    placeIcon(helpIcon_, background(), QStringLiteral("Help48"), Tx(tp::Help));
-    placeIcon(downloadIcon_, background(), QStringLiteral("Android"),
-              Tx(tp::Download) + QLatin1Char(' ') + quoted(TxIn(tp::Moxaline, 0) + QStringLiteral(".apk")));
-    downloadIcon_->show();
-    showAccountLamp();
+    topRow_->showAccountLamp(online_->club().AccState);
 }
 
 void MainWindow::paintEvent(QPaintEvent*)
@@ -311,7 +239,8 @@ void MainWindow::dismissSplash()
 {
     start_->endSplash();
     showGameControls(true);
-    showOnlineIcons();
+    topRow_->show(!newsAndLinks_.storeLink.isEmpty());
+    showAccountLamp();
     scene_->showEmptyBoard(game_.boardSize);
     mainViewShown_ = true;
     update();
@@ -320,7 +249,7 @@ void MainWindow::dismissSplash()
 void MainWindow::showGameControls(bool visible)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{scene_, newGameButton_, championsButton_, rulesButton_, optionsButton_, aboutButton_,
-                                                      exitButton_, storeIcon_, helpIcon_, statisticsIcon_, movesPanel_, scorePanel_})
+                                                      exitButton_, movesPanel_, scorePanel_})
         w->setVisible(visible);
     if (visible) {
         showCounts(scene_->moves(), scene_->score());
@@ -369,19 +298,8 @@ void MainWindow::endOfGame(int score)
 // The champion table, the Darad Aru Vad submission and the club currency, in this order.
 void MainWindow::enterWonGame(int score)
 {
-    const QString fileName = Champions::championFileName(game_.boardSize);
-    if (!CheckChampionFile(fileName, true, this, championFolder))
+    if (!enterChampionTable(score, game_.boardSize, winnerNameDialog_, settings_.playerName, this, championFolder))
         return; // reported; the program ends
-    if (score >= TenthChampionScore(fileName, championFolder) && winnerNameDialog_) {
-        winnerNameDialog_->ask(settings_.playerName);
-        showModal(winnerNameDialog_);
-        if (winnerNameDialog_->nameEntered())
-            settings_.playerName = winnerNameDialog_->winnerName();
-        if (!CheckChampionFile(fileName, true, this, championFolder))
-            return;
-        if (winnerNameDialog_->nameEntered())
-            AddChampion(winnerNameDialog_->winnerName(), score, fileName, this, championFolder);
-    }
     online_->offerResultSubmission(score);
     online_->rewardAndCloseRatedGame();
     game_.gameUnderWay = false;
@@ -400,7 +318,6 @@ void MainWindow::onNewGameClick()
         connect(scene_, &BoardScene::idle, this, &MainWindow::onNewGameClick, OnceWhenIdle);
         return;
     }
-    playSound(QStringLiteral("WClick"));
     if (online_->registering())
         return;
     online_->ratedNewGameStep([this](bool deal) {
@@ -416,76 +333,16 @@ void MainWindow::onOptionsClick()
         connect(scene_, &BoardScene::idle, this, &MainWindow::onOptionsClick, OnceWhenIdle);
         return;
     }
-    playSound(QStringLiteral("WClick"));
     const int sizeBefore = game_.boardSize;
     showModal(optionsDialog_);
     if (game_.boardSize != sizeBefore)
         dealNewGame();
 }
 
-void MainWindow::onChampionsClick()
-{
-    showChampionsWindow(ChampionsWindow::Mode::Champions);
-}
-
-void MainWindow::onRulesClick()
-{
-    showChampionsWindow(ChampionsWindow::Mode::Rules);
-}
-
 // The champions and rules window in one of its two modes.
 void MainWindow::showChampionsWindow(ChampionsWindow::Mode mode)
 {
-    playSound(QStringLiteral("WClick"));
     if (championsWindow_)
         championsWindow_->mode = mode;
     showModal(championsWindow_);
-}
-
-void MainWindow::onAboutClick()
-{
-    playSound(QStringLiteral("WClick"));
-    showModal(aboutWindow_);
-}
-
-void MainWindow::onExitClick()
-{
-    playSound(QStringLiteral("WClick"));
-    close();
-}
-
-void MainWindow::onTournamentIconClick()
-{
-    playSound(QStringLiteral("WClick"));
-    online_->openTournamentTables();
-}
-
-void MainWindow::onStatisticsIconClick()
-{
-    playSound(QStringLiteral("WClick"));
-    online_->openStatistics();
-}
-
-void MainWindow::onAccountIconClick()
-{
-    playSound(QStringLiteral("WClick"));
-    online_->openClubFromAccountIcon();
-}
-
-void MainWindow::onHelpIconClick()
-{
-    playSound(QStringLiteral("WClick"));
-    openHelpPage();
-}
-
-void MainWindow::onStoreIconClick()
-{
-    playSound(QStringLiteral("WClick"));
-    openStorePage(newsAndLinks_.storeLink);
-}
-
-void MainWindow::onDownloadIconClick()
-{
-    playSound(QStringLiteral("WClick"));
-    offerPackageDownload(newsAndLinks_.downloadLink, this);
 }

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class AboutWindow;
@@ -26,6 +27,7 @@ class OnlinePlay;
 class OptionsDialog;
 class PillButton;
 class StartSequence;
+struct TopRowIcons;
 class WinnerNameDialog;
 
 class MainWindow : public QWidget {
@@ -59,20 +61,12 @@ public:
     // Where the champion tables lie: the program's folder.
     QString championFolder = exeFolderPath();
 
-    // What the buttons, icons and keys do.
+    // A click on the splash: the game view with an empty board of the chosen size.
     void dismissSplash();
+    // New Game: the online side's rated-game step, then the deal.
     void onNewGameClick();
-    void onChampionsClick();
-    void onRulesClick();
+    // Options: the options dialog; a new board size deals at once.
     void onOptionsClick();
-    void onAboutClick();
-    void onExitClick();
-    void onTournamentIconClick();
-    void onStatisticsIconClick();
-    void onAccountIconClick();
-    void onHelpIconClick();
-    void onStoreIconClick();
-    void onDownloadIconClick();
     // Shows the interface language of now: the window's title and title picture, the
     // buttons' captions, the panels' headings and the options dialog.
     void retranslate();
@@ -92,10 +86,8 @@ private:
     void connectHandlers();
     void connectScene();
     void styleButtons();
-    void paintTopRowIcons();
     void finishStart(const std::optional<QString>& directory);
     void showGameControls(bool visible);
-    void showOnlineIcons();
     void showAccountLamp();
     void showCounts(int moves, int score);
     void dealNewGame();
@@ -123,12 +115,7 @@ private:
     ImageBox* movesPanel_ = nullptr;
     ImageBox* scorePanel_ = nullptr;
     ImageBox* titlePicture_ = nullptr;
-    ImageBox* tournamentIcon_ = nullptr;
-    ImageBox* statisticsIcon_ = nullptr;
-    ImageBox* accountIcon_ = nullptr;
-    ImageBox* storeIcon_ = nullptr;
-    ImageBox* helpIcon_ = nullptr;
-    ImageBox* downloadIcon_ = nullptr;
+    std::unique_ptr<TopRowIcons> topRow_;
     PillButton* newGameButton_ = nullptr;
     PillButton* championsButton_ = nullptr;
     PillButton* rulesButton_ = nullptr;

@@ -29,8 +29,8 @@ public:
     void onLanguageChange(int index);
     void onOkClick();
 
-    // The language's share of the dialog, re-applied by ApplyLanguage: the flag over the
-    // background, and the caption, labels and language list in the current language.
+    // The language's share of the dialog, re-applied by the main window when the language
+    // changes: the flag over the background, and the caption, labels and language list.
     void paintFlag(bool english);
     void applyLanguageTexts();
 

@@ -2,7 +2,8 @@
 // The network work of the program's start, run on a thread of its own while the splash
 // animates, so the window shows at once however slow or silent the servers are. It fetches
 // the service directory; the start's later network steps go into StartNetwork::run, after
-// it. The main window takes the results on its own thread (join) before anything needs them.
+// it. The start sequence (StartSequence.h) takes the results on the window's thread (join)
+// before anything needs them.
 #include <QObject>
 #include <QString>
 

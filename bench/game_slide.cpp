@@ -1,7 +1,8 @@
-// The main window's own timings: a whole New Game on screen (deal, board picture, every figure,
-// panels) by board size, and one move (the model, the 43-frame slide with its 1 ms sleep per
-// frame, the lock pass and the panels), with the memory the game holds once a board of 8 x 8
-// is dealt (VmRSS). Run with QT_QPA_PLATFORM=offscreen, or under a display.
+// The board's own timings in the main window: a deal on screen (the deal, the board picture,
+// every figure) by board size, and one move (the model, the slide over its 43 frames, the lock
+// pass and the panels), with the memory the game holds once a board of 8 x 8 is dealt (VmRSS).
+// Run with QT_QPA_PLATFORM=offscreen, or under a display.
+#include "app/BoardScene.h"
 #include "app/MainWindow.h"
 #include "platform/ImageBox.h"
 
@@ -15,7 +16,7 @@ namespace {
 class SilentForm : public MainWindow {
 protected:
     void playSound(const QString&) override {}
-    void endOfGame() override {}
+    void endOfGame(int) override {}
 };
 
 long residentKilobytes()
@@ -29,13 +30,12 @@ long residentKilobytes()
     return -1;
 }
 
-// Clicks the middle of a cell.
-void clicked(MainWindow& form, int column, int row)
+// Plays a cell and waits until its figure has arrived.
+void played(BoardScene& scene, int column, int row)
 {
-    const int origin = BoardOrigin(form.game().boardSize);
-    form.boardClicked(Qt::LeftButton, origin + (column - 1) * CellSize + 21, origin + (row - 1) * CellSize + 21);
-    while (form.game().moveInProgress)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    scene.playCell({std::uint8_t(column), std::uint8_t(row)});
+    while (scene.busy())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
 }
 
 } // namespace
@@ -43,7 +43,6 @@ void clicked(MainWindow& form, int column, int row)
 // The main view on screen, without the start sequence (no champion tables beside the benchmark).
 void showMainView(SilentForm& form)
 {
-    form.game().firstPaintPending = false;
     form.show();
     form.dismissSplash();
 }
@@ -52,9 +51,9 @@ static void BM_NewGameOnScreen(benchmark::State& state)
 {
     SilentForm form;
     showMainView(form);
-    form.game().boardSize = int(state.range(0));
+    std::uint64_t seed = 0;
     for (auto _ : state)
-        form.dealNewGame();
+        form.scene().startNewGame(int(state.range(0)), ++seed);
 }
 BENCHMARK(BM_NewGameOnScreen)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -62,23 +61,24 @@ static void BM_MoveWithSlide(benchmark::State& state)
 {
     SilentForm form;
     showMainView(form);
-    form.game().boardSize = 8;
-    form.dealNewGame();
+    BoardScene& scene = form.scene();
+    std::uint64_t seed = 0;
+    scene.startNewGame(8, ++seed);
     state.counters["VmRSS_kB"] = double(residentKilobytes());
     for (auto _ : state) {
         // The figure beside the empty cell slides into it: one move, 43 frames.
         int c = 0, r = 0;
         for (int x = 1; x <= 8 && !c; ++x)
             for (int y = 1; y <= 8 && !c; ++y)
-                if (isFreeFigure(form.game().board(x, y)) && emptyNeighbour(form.game().board, 8, x, y) != MoveDirection::None)
+                if (isFreeFigure(scene.board()(x, y)) && emptyNeighbour(scene.board(), 8, x, y) != MoveDirection::None)
                     c = x, r = y;
         if (!c) {
             state.PauseTiming();
-            form.dealNewGame();
+            scene.startNewGame(8, ++seed);
             state.ResumeTiming();
             continue;
         }
-        clicked(form, c, r);
+        played(scene, c, r);
     }
 }
 BENCHMARK(BM_MoveWithSlide)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40)->Repetitions(5)->ReportAggregatesOnly(true);

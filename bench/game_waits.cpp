@@ -144,6 +144,7 @@ struct GameRun {
         useProgramConfig(config);
         window = std::make_unique<MainWindow>();
         window->createLastingWindows();
+        window->runStartAtFirstPaint();
         window->championFolder = tables.path();
     }
     // After the start: every service call of the game goes to this service.
@@ -231,7 +232,7 @@ void runSteps(Mode mode, const ChampionTables& tables)
     // The start: the splash on screen, then the click on it (which waits for the directory
     // at most its deadline).
     Figures start = measure(windowOf<MainWindow>(), [&] { window.show(); }, 10000,
-                            [&] { return window.splashTimer->isActive(); });
+                            [&] { return window.findChild<QWidget*>(QStringLiteral("splash"))->width() == window.width(); });
     QElapsedTimer click;
     click.start();
     LoopWatch clickWatch;
@@ -272,7 +273,7 @@ void runSteps(Mode mode, const ChampionTables& tables)
             }
         });
         print("tables + Android", mode,
-              measure(windowOf<TournamentTablesWindow>(), [&] { open.start(); window.onTournamentIconClick(); }, 6000,
+              measure(windowOf<TournamentTablesWindow>(), [&] { open.start(); window.online().openTournamentTables(); }, 6000,
                       [&] { return open.elapsed() > 4000 && !QApplication::activeModalWidget(); }));
     }
     {
@@ -282,7 +283,7 @@ void runSteps(Mode mode, const ChampionTables& tables)
                 modal->close();
         });
         print("statistics", mode,
-              measure(windowOf<StatisticsWindow>(), [&] { open.start(); window.onStatisticsIconClick(); }, 6000,
+              measure(windowOf<StatisticsWindow>(), [&] { open.start(); window.online().openStatistics(); }, 6000,
                       [&] { return open.elapsed() > 4000 && !QApplication::activeModalWidget(); }));
     }
     {
@@ -326,7 +327,7 @@ void runSteps(Mode mode, const ChampionTables& tables)
             }
         });
         print("transfer", mode,
-              measure(windowOf<ClubWindow>(), [&] { open.start(); window.onAccountIconClick(); }, 15000,
+              measure(windowOf<ClubWindow>(), [&] { open.start(); window.online().openClubFromAccountIcon(); }, 15000,
                       [&] { return open.elapsed() > 300 && !QApplication::activeModalWidget(); }));
     }
     run.window.reset();
@@ -344,7 +345,7 @@ int runClosingGame(const std::string& base)
     window.show();
     window.dismissSplash();
     run.pointAt(base);
-    QTimer::singleShot(0, &window, [&window] { window.onAccountIconClick(); });
+    QTimer::singleShot(0, &window, [&window] { window.online().openClubFromAccountIcon(); });
     QTimer::singleShot(300, &window, [&window] {
         std::printf("closed %lld\n", (long long)monotonicMs());
         std::fflush(stdout);

@@ -100,13 +100,15 @@ void BM_SplashPainted(benchmark::State& state)
     for (auto _ : state) {
         SplashPaintWatch watch;
         auto form = std::make_unique<MainWindow>();
-        form->splash->installEventFilter(&watch);
+        auto* splash = form->findChild<ImageBox*>(QStringLiteral("splash"));
+        splash->installEventFilter(&watch);
+        form->runStartAtFirstPaint();
         form->show();
         while (!watch.painted)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         state.PauseTiming();
         // The window closes with the directory still on its way: its start gives up at once.
-        form->splash->removeEventFilter(&watch);
+        splash->removeEventFilter(&watch);
         form.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();

@@ -3,6 +3,7 @@
 #include "ClubServiceFixture.h"
 
 #include "app/Board.h"
+#include "app/BoardScene.h"
 #include "app/ChampionRules.h"
 #include "app/MainWindow.h"
 #include "tests/support/BoardRows.h"
@@ -18,6 +19,7 @@
 #include "online/TournamentCalls.h"
 #include "platform/ImageBox.h"
 #include "tests/support/BoardSolver.h"
+#include "tests/support/WindowControls.h"
 #include "wire/MoveList.h"
 
 #include <QDeadlineTimer>
@@ -29,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -107,7 +110,7 @@ protected:
     // Waits until every call of the game has answered and its answer has been applied.
     void settle() { EXPECT_TRUE(window->online().work().waitForIdle(20000)); }
 
-    QColor lampPixel() { return window->accountIcon->picture().pixelColor(36, 12); }
+    QColor lampPixel() { return control<ImageBox>(*window, "accountIcon")->picture().pixelColor(36, 12); }
 
     std::unique_ptr<QuietMainWindow> window;
 };
@@ -124,7 +127,7 @@ TEST_F(MainWindowClubTest, NewGameOpensTheClubAndRegistersTheChosenRatedGame)
     EXPECT_TRUE(window->club().RatingGameOn);
     EXPECT_EQ(window->club().AccState, PlayingRated);
     EXPECT_TRUE(window->game().gameUnderWay);
-    EXPECT_EQ(window->accountIcon->toolTip(), "There is a game on the rating!");
+    EXPECT_EQ(control<ImageBox>(*window, "accountIcon")->toolTip(), "There is a game on the rating!");
     EXPECT_GT(lampPixel().green(), 150); // the green lamp
     EXPECT_LT(lampPixel().red(), 150);
     EXPECT_EQ(accounts->ReadGame("Vasya", "secret1").record.kon, 1);
@@ -166,15 +169,14 @@ TEST_F(MainWindowClubTest, ARatedGameWonByClicksEntersTheRatingTheTableAndTheRew
     ASSERT_EQ(window->club().AccState, PlayingRated);
     ASSERT_FALSE(window->game().gameTicket.empty());
 
-    const std::string moves = BoardSolver::solveBoard(window->game().board, 4).value();
+    BoardScene& scene = window->scene();
+    const std::string moves = BoardSolver::solveBoard(scene.board(), 4).value();
     StepAnswerer answers(false, false);
-    const int origin = BoardOrigin(4);
     for (char move : moves) {
         const int cell = moveCellIndex(move);
-        const int column = cell / 4 + 1, row = cell % 4 + 1;
-        window->boardClicked(Qt::LeftButton, cellStart(column, origin) + 21, cellStart(row, origin) + 21);
+        QTest::mouseClick(&scene, Qt::LeftButton, Qt::NoModifier, cellMiddle(4, cell / 4 + 1, cell % 4 + 1));
         QDeadlineTimer deadline(10000);
-        while (window->game().moveInProgress && !deadline.hasExpired())
+        while (scene.busy() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     QDeadlineTimer deadline(30000);
@@ -182,7 +184,7 @@ TEST_F(MainWindowClubTest, ARatedGameWonByClicksEntersTheRatingTheTableAndTheRew
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     settle();
 
-    const int score = window->game().score;
+    const int score = scene.score();
     EXPECT_EQ(score, ScoreFor(4, int(moves.size()), 5));
     EXPECT_TRUE(answers.resultSent);
     EXPECT_EQ(window->game().tournamentPlace, 1);
@@ -223,15 +225,15 @@ TEST_F(MainWindowClubTest, RefusedRegistrationLeavesAnOrdinaryGameAndLogsOut)
     EXPECT_EQ(answers.notices, QStringList({"Could not connect to server!"}));
     EXPECT_FALSE(window->club().RatingGameOn);
     EXPECT_EQ(window->club().AccState, NotLoggedIn);
-    EXPECT_EQ(window->accountIcon->toolTip(), "You are not logged in to your account!");
+    EXPECT_EQ(control<ImageBox>(*window, "accountIcon")->toolTip(), "You are not logged in to your account!");
     EXPECT_TRUE(window->game().gameUnderWay);
 }
 
 TEST_F(MainWindowClubTest, AccountIconOpensTheClubWithoutTheRatingChoice)
 {
     StepAnswerer answers(true, true);
-    window->onAccountIconClick();
+    window->online().openClubFromAccountIcon();
     EXPECT_EQ(answers.clubWindows, 1);
     EXPECT_EQ(window->club().AccState, LoggedIn); // the box could not be ticked
-    EXPECT_EQ(window->accountIcon->toolTip(), "The game is not on the rating!");
+    EXPECT_EQ(control<ImageBox>(*window, "accountIcon")->toolTip(), "The game is not on the rating!");
 }

@@ -10,6 +10,7 @@
 #include "app/Panels.h"
 #include "app/ServiceDirectory.h"
 #include "app/Settings.h"
+#include "app/TopRowLinks.h"
 #include "app/WinnerNameDialog.h"
 #include "common/NoticeWindow.h"
 #include "common/PillButton.h"
@@ -464,14 +465,14 @@ TEST_F(MainWindowTest, NewGameDuringASlideDealsOnceTheBoardIsIdle)
         button("newGameButton")->click(); // the move under way enabled it
         clickCellNow(1, 1);
         button("newGameButton")->click();
-        EXPECT_EQ(form->sounds, std::vector<QString>{"WMove"}) << "nothing of New Game while the figure slides";
+        EXPECT_EQ(form->sounds, (std::vector<QString>{"WMove", "WClick", "WClick"})) << "no deal while the figure slides";
     });
     clickCellNow(2, 1);
     waitForMove();
     QDeadlineTimer deadline(10000);
-    while (form->sounds.size() < 4 && !deadline.hasExpired())
+    while (form->sounds.size() < 5 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    EXPECT_EQ(form->sounds, (std::vector<QString>{"WMove", "WMove", "WClick", "WBegin"}));
+    EXPECT_EQ(form->sounds, (std::vector<QString>{"WMove", "WClick", "WClick", "WMove", "WBegin"}));
     EXPECT_EQ(closer.closed, 1) << "one club window, one deal";
     EXPECT_EQ(scene().moves(), 0);
     EXPECT_TRUE(panelsShow(0, 0));
@@ -656,17 +657,17 @@ TEST_F(MainWindowTest, OptionsDealAtOnceOnlyWhenTheSizeChanged)
 
 TEST_F(MainWindowTest, StoreAndDownloadWithoutLinksSayWhatIsMissing)
 {
-    showMainView();
-    form->newsAndLinks() = {};
-    struct Case { std::uint8_t language; void (MainWindow::*click)(); const char* notice; };
-    for (const Case k : {Case{0, &MainWindow::onStoreIconClick, "\"Moxaline\" on Google Play are temporarily unavailable!"},
-                         Case{1, &MainWindow::onStoreIconClick, "\"Моксалин\" на Google Play временно недоступны!"},
-                         Case{0, &MainWindow::onDownloadIconClick, "\"Moxaline\" in Apk are temporarily unavailable!"},
-                         Case{1, &MainWindow::onDownloadIconClick, "\"Моксалин\" в формате Apk временно недоступны!"}}) {
+    const auto store = [] { openStorePage(QString()); };
+    const auto download = [this] { offerPackageDownload(QString(), form.get()); };
+    struct Case { std::uint8_t language; std::function<void()> click; const char* notice; };
+    for (const Case& k : {Case{0, store, "\"Moxaline\" on Google Play are temporarily unavailable!"},
+                          Case{1, store, "\"Моксалин\" на Google Play временно недоступны!"},
+                          Case{0, download, "\"Moxaline\" in Apk are temporarily unavailable!"},
+                          Case{1, download, "\"Моксалин\" в формате Apk временно недоступны!"}}) {
         Texts::languageIndex = k.language;
         QString shown;
         onNextModal([&](QWidget* notice) { shown = static_cast<NoticeWindow*>(notice)->headlineLabel->text(); });
-        (form.get()->*k.click)();
+        k.click();
         EXPECT_EQ(shown, QString::fromUtf8(k.notice));
     }
     Texts::languageIndex = 0;

@@ -7,6 +7,7 @@
 
 #include "app/MainWindow.h"
 #include "app/OnlinePlay.h"
+#include "app/OptionsDialog.h"
 #include "app/ProgramConfig.h"
 #include "app/ServiceDirectory.h"
 #include "app/Settings.h"
@@ -20,6 +21,7 @@
 #include "platform/ImageBox.h"
 #include "platform/TextCodec.h"
 #include "platform/TextFile.h"
+#include "tests/support/WindowControls.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -74,22 +76,22 @@ bool paintedOver(ImageBox& icon, const QImage& background)
 TEST_F(OnlinePlayTest, TheTopRowShowsItsIconsWithTheirHints)
 {
     window.dismissSplash();
-    for (ImageBox* icon : {window.tournamentIcon, window.statisticsIcon, window.helpIcon, window.downloadIcon}) {
+    for (ImageBox* icon : {control<ImageBox>(window, "tournamentIcon"), control<ImageBox>(window, "statisticsIcon"), control<ImageBox>(window, "helpIcon"), control<ImageBox>(window, "downloadIcon")}) {
         EXPECT_TRUE(icon->isVisibleTo(&window)) << icon->toolTip().toStdString();
         EXPECT_TRUE(paintedOver(*icon, window.background())) << icon->toolTip().toStdString();
     }
-    EXPECT_FALSE(window.storeIcon->isVisibleTo(&window)); // no store link: no store icon, no click spot
-    EXPECT_EQ(window.tournamentIcon->toolTip(), "Darad Aru Vad");
-    EXPECT_EQ(window.statisticsIcon->toolTip(), "Statistics");
-    EXPECT_EQ(window.helpIcon->toolTip(), "Help");
-    EXPECT_EQ(window.downloadIcon->toolTip(), "Download \"Moxaline.apk\"");
-    EXPECT_EQ(window.downloadIcon->geometry(), QRect(850 - 53, 5, 48, 48));
+    EXPECT_FALSE(control<ImageBox>(window, "storeIcon")->isVisibleTo(&window)); // no store link: no store icon, no click spot
+    EXPECT_EQ(control<ImageBox>(window, "tournamentIcon")->toolTip(), "Darad Aru Vad");
+    EXPECT_EQ(control<ImageBox>(window, "statisticsIcon")->toolTip(), "Statistics");
+    EXPECT_EQ(control<ImageBox>(window, "helpIcon")->toolTip(), "Help");
+    EXPECT_EQ(control<ImageBox>(window, "downloadIcon")->toolTip(), "Download \"Moxaline.apk\"");
+    EXPECT_EQ(control<ImageBox>(window, "downloadIcon")->geometry(), QRect(850 - 53, 5, 48, 48));
 
     window.newsAndLinks().storeLink = QStringLiteral("https://play.example/moxaline");
     window.dismissSplash(); // the top row again, with the store
-    EXPECT_TRUE(window.storeIcon->isVisibleTo(&window));
-    EXPECT_TRUE(paintedOver(*window.storeIcon, window.background()));
-    EXPECT_EQ(window.storeIcon->toolTip(), "\"Moxaline\" on Google Play");
+    EXPECT_TRUE(control<ImageBox>(window, "storeIcon")->isVisibleTo(&window));
+    EXPECT_TRUE(paintedOver(*control<ImageBox>(window, "storeIcon"), window.background()));
+    EXPECT_EQ(control<ImageBox>(window, "storeIcon")->toolTip(), "\"Moxaline\" on Google Play");
 }
 
 TEST_F(OnlinePlayTest, StartsAndDealtGamesAreReported)
@@ -99,7 +101,14 @@ TEST_F(OnlinePlayTest, StartsAndDealtGamesAreReported)
     settle();
     EXPECT_TRUE(window.settings().uniqueStartSent);
     window.online().reportStart();
-    window.dealNewGame();
+    // A new board size in the options deals at once.
+    window.createLastingWindows();
+    QTimer::singleShot(0, [&] {
+        auto* options = window.findChild<OptionsDialog*>();
+        options->onBoardSizeChange(1);
+        options->close();
+    });
+    window.onOptionsClick();
     const StatisticsTotals read = totals();
     EXPECT_EQ(read.starts, 2);
     EXPECT_EQ(read.uniqueStarts, 1);

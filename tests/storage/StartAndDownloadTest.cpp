@@ -8,6 +8,7 @@
 #include "app/ServiceDirectory.h"
 #include "common/PillButton.h"
 #include "platform/ImageBox.h"
+#include "tests/support/WindowControls.h"
 
 #include <QElapsedTimer>
 #include <QProgressDialog>
@@ -42,15 +43,19 @@ TEST(Start, TheSplashAnimatesWhileTheDirectoryIsStillOnItsWay)
     MainWindow form;
     form.championFolder = tables.path();
     EXPECT_TRUE(form.newsAndLinks().storeLink.isEmpty()) << "creating the window does not wait for the directory";
+    form.runStartAtFirstPaint();
     form.show();
-    ASSERT_TRUE(runEventsUntil([&] { return form.splash->width() == 850 && form.splashTimer->isActive(); }));
+    ImageBox* splash = control<ImageBox>(form, "splash");
+    ASSERT_TRUE(runEventsUntil([&] { return splash->width() == 850; }));
+    const QImage drawn = splash->picture();
+    EXPECT_TRUE(runEventsUntil([&] { return splash->picture() != drawn; }, 1000)) << "the splash animates";
     EXPECT_TRUE(form.newsAndLinks().storeLink.isEmpty()) << "the splash is up before the directory answered";
     EXPECT_TRUE(form.isVisible());
 
     // A click on the splash waits for the start to finish: the main view knows the links.
     form.dismissSplash();
     EXPECT_EQ(form.newsAndLinks().storeLink, QStringLiteral("https://play.example/moxaline"));
-    EXPECT_TRUE(form.newGameButton->isVisible());
+    EXPECT_TRUE(control<PillButton>(form, "newGameButton")->isVisible());
     EXPECT_EQ(server.requests, 1) << "one fetch serves the whole start";
 }
 
@@ -64,9 +69,10 @@ TEST(Start, ADirectoryThatAnswersLateIsTakenWithoutAClick)
     server.delayMs = 300;
     MainWindow form;
     form.championFolder = tables.path();
+    form.runStartAtFirstPaint();
     form.show();
     EXPECT_TRUE(runEventsUntil([&] { return !form.newsAndLinks().downloadLink.isEmpty(); }));
-    EXPECT_TRUE(form.splash->isVisible()) << "the splash stays up until clicked";
+    EXPECT_TRUE(control<ImageBox>(form, "splash")->isVisible()) << "the splash stays up until clicked";
 }
 
 TEST(Start, ClosingTheWindowEndsTheStartsWorkWithoutWaitingForTheServer)
