@@ -6,6 +6,8 @@
 
 #include <QTimeLine>
 
+#include <algorithm>
+
 BoardScene::BoardScene(const QImage& background, QWidget* window)
     : ImageBox(window), background_(background),
       emptyCell_(resourcePicture(QStringLiteral("ImageCell")).convertToFormat(QImage::Format_RGB32)),
@@ -193,15 +195,15 @@ void BoardScene::finishMove()
         repaintLockedColour(move_.colour);
     update();
     pointAgain();
-    const bool won = blocks == size_ + 1;
-    if (won)
+    const bool gameWon = blocks == size_ + 1;
+    if (gameWon)
         emit sound(QStringLiteral("WWin"));
     else if (locked)
         emit sound(QStringLiteral("WBlock"));
     score_ = ScoreFor(size_, moves_, blocks);
     emit moved(moves_, score_);
-    if (won)
-        emit this->won(score_);
+    if (gameWon)
+        emit won(score_);
     playHeldMoves();
 }
 

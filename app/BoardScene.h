@@ -24,6 +24,7 @@ public:
     // parts; it belongs to the window and outlives the scene.
     BoardScene(const QImage& background, QWidget* window);
 
+    // The three calls that put a board on screen are for an idle scene (see idle()).
     // An empty board of size n, centred in the window: what shows before the first deal.
     void showEmptyBoard(int n);
     // Deals a game of size n from seed and shows it, with no moves and a score of 0.

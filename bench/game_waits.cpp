@@ -14,6 +14,7 @@
 
 #include "app/ChampionRules.h"
 #include "app/MainWindow.h"
+#include "app/OnlinePlay.h"
 #include "app/ProgramConfig.h"
 #include "club/AccountService.h"
 #include "club/ClubAccountPage.h"

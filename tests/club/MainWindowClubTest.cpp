@@ -6,6 +6,7 @@
 #include "app/BoardScene.h"
 #include "app/ChampionRules.h"
 #include "app/MainWindow.h"
+#include "app/OnlinePlay.h"
 #include "tests/support/BoardRows.h"
 #include "app/Settings.h"
 #include "club/AccountService.h"
