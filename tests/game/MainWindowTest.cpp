@@ -36,7 +36,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 
 namespace {
@@ -314,6 +316,44 @@ TEST_F(MainWindowTest, AMoveSlidesCountsAndEnablesNewGame)
     EXPECT_TRUE(button("newGameButton")->isEnabled());
     EXPECT_TRUE(paintedBoardAgrees());
     EXPECT_TRUE(panelsShow(1, 999));
+}
+
+// While a figure slides, the two cells it crosses show it at one of its 43 places, one pixel
+// apart, on both cells empty; each sample of the board during the slide is one of those frames.
+TEST_F(MainWindowTest, TheSlideShowsTheFigureOnItsWayAcrossTheTwoCells)
+{
+    showMainView();
+    putBoard(4, boardFromRows({"1123", "4.52", "3452", "4315"}));
+    const int o = BoardOrigin(4);
+    const QRect twoCells(cellStart(2, o), cellStart(1, o), CellSize, 2 * CellSize); // (2,1) down to (2,2)
+    std::vector<QImage> frames; // the figure at (3, d), d = 3..45
+    for (int d = 3; d <= 45; ++d) {
+        QImage frame(CellSize, 2 * CellSize, QImage::Format_RGB32);
+        Canvas canvas(&frame);
+        canvas.draw(0, 0, expectedCell(0));
+        canvas.draw(0, CellSize, expectedCell(0));
+        canvas.draw(3, d, resourcePicture(freeFigureName(1)));
+        frames.push_back(frame);
+    }
+    std::set<int> seen;
+    int strangers = 0;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (!scene().busy())
+            return;
+        const auto at = std::find(frames.begin(), frames.end(), block(scene().picture(), twoCells.x(), twoCells.y(), CellSize, 2 * CellSize));
+        if (at == frames.end())
+            ++strangers;
+        else
+            seen.insert(int(at - frames.begin()));
+    });
+    sampler.start(1);
+    clickCellNow(2, 1);
+    ASSERT_TRUE(scene().busy());
+    waitForMove();
+    EXPECT_EQ(strangers, 0) << "a sample that is no frame of the slide";
+    EXPECT_FALSE(seen.empty());
+    EXPECT_TRUE(paintedBoardAgrees());
 }
 
 TEST_F(MainWindowTest, AfterAClickThePointerMovesOnePixelRightForTheHover)
