@@ -6,6 +6,8 @@
 namespace tp {
 // Darad Aru Vad tables
 inline constexpr TextPair AllGames = {"All games:", "Всего игр:"};
+// The tables and statistics windows while their read is under way.
+inline constexpr TextPair WaitingForService = {"Waiting for the service...", "Жду ответа сервиса..."};
 // Result window
 inline constexpr TextPair Country = {"Country:", "Страна:"};
 inline constexpr TextPair Town = {"Town:", "Город:"};

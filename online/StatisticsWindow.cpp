@@ -137,6 +137,9 @@ void StatisticsWindow::placeControls()
 void StatisticsWindow::setCell(int row, int column, const QString& text)
 {
     totalsGrid->item(row, column)->setText(text);
+    // A cell's gradient covers the outline the row below drew along its top: a cell repainted
+    // alone would lose that line, so the rows around it are painted again with it.
+    totalsGrid->viewport()->update();
 }
 
 void StatisticsWindow::paintEvent(QPaintEvent*)
@@ -181,6 +184,7 @@ void StatisticsWindow::onShow()
         setCell(row, 0, Tx(*labels[row]) + QLatin1Char(':'));
     for (int row = 0; row < GridRows; ++row)
         setCell(row, 1, QString());
+    setCell(0, 1, Tx(tp::WaitingForService));
 
     // The like waits for the totals, so that its count adds to what was read.
     likeButton->setEnabled(false);

@@ -111,6 +111,7 @@ void TournamentTablesWindow::DrawTopTen()
     canvas.font.setSize(12);
     canvas.font.bold = false;
     if (!reading_) {
+        Media::TextOutCentered(Tx(tp::WaitingForService), 0, tablePicture->width(), 300, canvas);
         tablePicture->update();
         return;
     }

@@ -34,7 +34,7 @@ public:
     // Reads the chosen table and its number of games; the picture shows them when they arrive.
     void refresh();
     // Paints the table picture: scroll, icons with the chosen one framed, title, the rows read
-    // (nothing while the read is under way, "No Connect" when it failed), the number of games.
+    // (the waiting sign while the read is under way, "No Connect" when it failed), the number of games.
     void DrawTopTen();
     void onTablePictureMouseDown(Qt::MouseButton button, int x, int y);
     void onTablePictureMouseMove(int x, int y);

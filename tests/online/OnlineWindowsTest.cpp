@@ -2,6 +2,7 @@
 // 8 x 8, "No Connect"), the result window (lamps, typing, sending once), the statistics window
 // (totals, the like flow) and the grid's colours; against a raw listener or the real service.
 #include "RecordingListener.h"
+#include "bench/SilentListener.h"
 #include "ServiceProcess.h"
 
 #include "common/PillButton.h"
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -184,6 +186,24 @@ TEST(TournamentTables, AStoppedServiceShowsNoConnect)
     const QImage picture = gone.tablePicture->picture().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(bandsDiffer(picture, reachable.picture(), 300, 24)); // "No Connect"
     EXPECT_FALSE(bandsDiffer(picture, reachable.picture(), 145, 150));
+}
+
+// While the service is silent the table says that it waits, where the rows or "No Connect"
+// will stand; the rows of an answer replace the sign.
+TEST(TournamentTables, ASilentServiceShowsTheWaitingSign)
+{
+    RecordingListener empty("*");
+    OpenedTables answered(empty, 5, TablePlatform::Windows);
+    SilentListener silent;
+    QImage backdrop = background();
+    Workers workers;
+    TournamentTablesWindow waiting(workers.line, QStringLiteral("http://127.0.0.1:%1/wt").arg(silent.port()), 5,
+                                   TablePlatform::Windows, flags(), &backdrop);
+    waiting.onShow();
+    const QImage picture = waiting.tablePicture->picture().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(bandsDiffer(picture, answered.picture(), 300, 24));
+    EXPECT_FALSE(bandsDiffer(picture, answered.picture(), 145, 150));
+    workers.work.abortAll();
 }
 
 // ----- The result window -----
@@ -413,6 +433,39 @@ TEST_F(StatisticsWindowTest, AStoppedServiceShowsNoConnectAndKeepsTheLike)
     workers.settle();
     EXPECT_FALSE(sent);
     EXPECT_TRUE(window->likeButton->isEnabled());
+}
+
+TEST_F(StatisticsWindowTest, ASilentServiceShowsTheWaitingSignUntilTheTotalsCome)
+{
+    SilentListener silent;
+    Workers waitingWorkers;
+    StatisticsWindow waiting(waitingWorkers.line, QStringLiteral("http://127.0.0.1:%1/stat").arg(silent.port()),
+                             false, QStringLiteral("Anna"), &backdrop);
+    waiting.onShow();
+    EXPECT_EQ(cell(waiting, 0), "Waiting for the service...");
+    EXPECT_FALSE(waiting.likeButton->isEnabled());
+    waitingWorkers.work.abortAll();
+
+    auto answered = open(false, QStringLiteral("Anna"));
+    EXPECT_EQ(cell(*answered, 0), "0");
+}
+
+// Totals that arrive while the window is up keep the grey line under the last row they fill:
+// the grid is painted as a whole, as at opening.
+TEST_F(StatisticsWindowTest, TotalsFilledInLaterKeepTheLineUnderTheirCells)
+{
+    StatisticsWindow window(workers.line, address(service.baseUrl() + "/stat"), false, QStringLiteral("Anna"),
+                            &backdrop);
+    window.show();
+    QApplication::processEvents();
+    workers.settle();
+    QApplication::processEvents();
+    ASSERT_EQ(cell(window, 4), "0");
+    // What is on screen: the window as its paints left it (grab() would paint it anew).
+    const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
+    const QRect lastFilled = window.totalsGrid->visualRect(window.totalsGrid->model()->index(4, 1));
+    const QPoint under = window.totalsGrid->viewport()->mapTo(&window, QPoint(lastFilled.center().x(), lastFilled.bottom()));
+    EXPECT_EQ(shot.pixelColor(under), QColor(0x80, 0x80, 0x80));
 }
 
 TEST(StatisticsGrid, RowColoursRunToWhite)
