@@ -92,7 +92,8 @@ void ChampionsWindow::onShow()
     Canvas& canvas = page->canvas();
     if (background())
         canvas.draw(0, 0, *background());
-    canvas.draw(0, 0, resourcePicture(QStringLiteral("Svitok1")));
+    // The rules' white lettering stands on a page stained dark under it.
+    canvas.draw(0, 0, resourcePicture(champions ? QStringLiteral("Svitok1") : QStringLiteral("RulesPage")));
     canvas.brush.style = BrushStyle::Clear;
     if (champions) {
         QStringList lines;

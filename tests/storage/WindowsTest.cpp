@@ -10,6 +10,7 @@
 #include "common/Texts.h"
 #include "app/MainWindow.h"
 #include "app/ChampionsWindow.h"
+#include "app/GamePictures.h"
 #include "common/NoticeWindow.h"
 #include "common/FittedLabel.h"
 #include "common/MediaHelpers.h"
@@ -17,13 +18,20 @@
 #include "common/AboutWindow.h"
 #include "platform/Fonts.h"
 #include "platform/ImageBox.h"
+#include "platform/PngPicture.h"
+#include "platform/Resources.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -244,7 +252,80 @@ TEST_F(ChampionsWindowTest, RulesFollowTheLanguage)
     EXPECT_FALSE(columnsOf(page, clr::White, 120, 135).empty()) << "the body in white";
 }
 
+namespace {
+
+// WCAG's relative luminance of a pixel.
+double luminance(QRgb pixel)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+}
+
+} // namespace
+
+// The rules' white body text reads on the page: against the lightest paper under each line
+// (the page as painted before the text) the contrast is at least 4.5:1, in both languages.
+TEST_F(ChampionsWindowTest, TheRulesWhiteTextReadsOnItsPaper)
+{
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Texts::languageIndex = language;
+        ChampionsWindow form(game, background());
+        form.mode = ChampionsWindow::Mode::Rules;
+        form.show();
+        const QImage page = form.page->picture().convertToFormat(QImage::Format_RGB32);
+        form.close();
+        QImage paper = background()->copy(0, 0, page.width(), page.height()).convertToFormat(QImage::Format_RGB32);
+        const QImage rulesPage = resourcePicture(QStringLiteral("RulesPage"));
+        ASSERT_FALSE(rulesPage.isNull());
+        QPainter(&paper).drawImage(0, 0, rulesPage);
+        int whiteLines = 0;
+        for (int top = 110; top < 440; top += 20) {
+            // A line's box: the columns and rows where the text changed the page.
+            QRect box;
+            for (int y = top; y < top + 20; ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    if (page.pixel(x, y) != paper.pixel(x, y) && luminance(page.pixel(x, y)) > 0.8)
+                        box |= QRect(x, y, 1, 1);
+            if (box.isEmpty())
+                continue;
+            ++whiteLines;
+            double lightest = 0;
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    lightest = std::max(lightest, luminance(paper.pixel(x, y)));
+            EXPECT_GE(1.05 / (lightest + 0.05), 4.5) << "the line at y " << top;
+        }
+        EXPECT_GE(whiteLines, 12);
+    }
+}
+
 using AboutWindowTest = WindowTest;
+
+// The town line hangs over the portrait's top rows: the portrait (the still picture and every
+// frame of its animation) leaves those rows clear, so the town reads whole in both languages.
+TEST_F(AboutWindowTest, ThePortraitLeavesTheTownLineClear)
+{
+    AboutWindow form(aboutSettingsOf(defaultProgramConfig()), background());
+    const int clearRows = form.townLabel->geometry().bottom() - form.portraitPicture->y() + 1;
+    ASSERT_GT(clearRows, 0);
+    PngPicture still;
+    ASSERT_TRUE(still.loadFromResource(QStringLiteral("Author")));
+    std::vector<QImage> pictures{still.toImage()};
+    QByteArray gif = loadResource(QStringLiteral("Author"), ResourceType::Gif);
+    QBuffer gifBytes(&gif);
+    QImageReader animation(&gifBytes, "gif");
+    for (QImage frame = animation.read(); !frame.isNull(); frame = animation.read())
+        pictures.push_back(frame);
+    ASSERT_GT(pictures.size(), 2u);
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        for (int y = 0; y < clearRows; ++y)
+            for (int x = 0; x < pictures[i].width(); ++x)
+                ASSERT_EQ(qAlpha(pictures[i].pixel(x, y)), 0) << "picture " << i << " at " << x << "," << y;
+}
 
 TEST_F(AboutWindowTest, MailLinkIsJoinedAsItStands)
 {

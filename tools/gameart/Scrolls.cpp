@@ -20,6 +20,15 @@ const Rgba PaperLight = fromHex(0xC29459);
 const Rgba PaperDark = fromHex(0xA87942);
 const Rgba PaperBurnt = fromHex(0x6E4419);
 
+// The rules page's field under its white body text: the paper is stained dark there, so that
+// white lettering reads on it (its lightest paper stays under a fifth of white's luminance).
+struct DarkField
+{
+    double left, top, right, bottom, radius, feather, depth;
+};
+const DarkField RulesField{110, 108, 630, 438, 28, 10, 0.58};
+const Rgba FieldStain = fromHex(0x3A220C);
+
 struct Geometry
 {
     double width, height, thickness;
@@ -98,6 +107,15 @@ Rgba roll(const Geometry &g, double axis, double x, double y)
     return mix(c, fromHex(0x6A4420), 0.4 * wear);
 }
 
+// How far (0 .. 1) a point lies inside the dark field, with a soft edge.
+double insideField(const DarkField &f, double x, double y)
+{
+    const double dx = std::max({f.left + f.radius - x, 0.0, x - (f.right - f.radius)});
+    const double dy = std::max({f.top + f.radius - y, 0.0, y - (f.bottom - f.radius)});
+    const double outside = std::hypot(dx, dy) - f.radius; // negative inside
+    return 1 - smoothstep(-f.feather, 0.0, outside);
+}
+
 Rgba sheet(const Geometry &g, double x, double y)
 {
     if (y < g.topAxis || y > g.bottomAxis)
@@ -123,22 +141,31 @@ Rgba sheet(const Geometry &g, double x, double y)
 
 } // namespace
 
-QImage scroll(QSize size, double rollThickness)
+QImage scroll(QSize size, double rollThickness, const DarkField *field)
 {
     const Geometry g = geometryOf(size, rollThickness);
-    return Raster::render(size, [g](double x, double y) {
+    return Raster::render(size, [g, field](double x, double y) {
         for (double axis : {g.topAxis, g.bottomAxis}) {
             const Rgba r = roll(g, axis, x, y);
             if (r.a > 0)
                 return r;
         }
-        return sheet(g, x, y);
+        Rgba c = sheet(g, x, y);
+        if (field && c.a > 0)
+            c = mix(c, FieldStain, field->depth * insideField(*field, x, y));
+        return c;
     }, 3);
+}
+
+QImage scroll(QSize size, double rollThickness)
+{
+    return scroll(size, rollThickness, nullptr);
 }
 
 void paint(ArtSink &sink)
 {
     sink.png(QStringLiteral("Svitok1"), scroll(QSize(740, 540), 44), {740, 540});
+    sink.png(QStringLiteral("RulesPage"), scroll(QSize(740, 540), 44, &RulesField), {740, 540});
     sink.png(QStringLiteral("Svitok2"), scroll(QSize(180, 130), 17), {180, 130});
 }
 

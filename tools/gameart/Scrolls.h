@@ -1,5 +1,6 @@
-// The parchment scrolls the game writes on: Svitok1 (740 x 540), the page of the champions,
-// rules and tournament windows, and Svitok2 (180 x 130), the card behind the moves and score
+// The parchment scrolls the game writes on: Svitok1 (740 x 540), the page of the champions and
+// tournament windows; RulesPage, the same page stained dark under the rules' white text; and
+// Svitok2 (180 x 130), the card behind the moves and score
 // panels. A sheet of aged paper between two rolls, transparent around.
 #pragma once
 
@@ -12,7 +13,7 @@ namespace Scrolls {
 // A scroll of the given size whose rolls are `rollThickness` pixels thick.
 QImage scroll(QSize size, double rollThickness);
 
-// Writes Svitok1 and Svitok2.
+// Writes Svitok1, RulesPage and Svitok2.
 void paint(ArtSink &sink);
 
 } // namespace Scrolls

@@ -95,14 +95,14 @@ QImage mainWindow(bool russian)
     return window;
 }
 
-// The scroll page of the champions and rules window, with `write` lettering it.
+// The scroll page `paper` of the champions and rules window, with `write` lettering it.
 template <typename Writer>
-QImage page(const Writer &write)
+QImage page(const QString &paper, const Writer &write)
 {
     const QImage background = Background::windowBackground();
     QImage window = background.copy(0, 0, 750, 550);
     QPainter painter(&window);
-    painter.drawImage(5, 5, picture(QStringLiteral("Svitok1")));
+    painter.drawImage(5, 5, picture(paper));
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate(5, 5);
     write(painter);
@@ -175,7 +175,7 @@ void paint(ArtSink &sink)
     sink.preview(QStringLiteral("small-windows"), smallWindows());
     sink.preview(QStringLiteral("main-window"), mainWindow(false));
     sink.preview(QStringLiteral("main-window-ru"), mainWindow(true));
-    sink.preview(QStringLiteral("rules"), page([](QPainter &p) {
+    sink.preview(QStringLiteral("rules"), page(QStringLiteral("RulesPage"), [](QPainter &p) {
         p.setFont(comic(16));
         p.setPen(QColor(128, 0, 0));
         centred(p, 80, QStringLiteral("Moxaline. Rules of the game."));
@@ -199,7 +199,7 @@ void paint(ArtSink &sink)
         centred(p, 300, QStringLiteral("1000-MOVES+200*BLOCKS,"));
         centred(p, 320, QStringLiteral("where MOVES - number of moves, BLOCKS - number of units collected."));
     }));
-    sink.preview(QStringLiteral("champions"), page([](QPainter &p) {
+    sink.preview(QStringLiteral("champions"), page(QStringLiteral("Svitok1"), [](QPainter &p) {
         p.setFont(comic(36));
         p.setPen(QColor(128, 0, 0));
         centred(p, 80, QStringLiteral("Champions"));
