@@ -1,6 +1,7 @@
 // The about window's portrait of the game's maker (170 x 210): a cheerful cartoon fellow
 // with glasses and an orange hoodie who waves from a sky-blue card with floating game
-// figures. The still picture is the animation's first frame.
+// figures. The still picture is the animation's first frame. The card leaves the picture's top
+// rows clear: the window's town line hangs over them.
 #include "ArtKit.h"
 #include "Artworks.h"
 
@@ -10,6 +11,7 @@ namespace Art {
 namespace {
 
 constexpr int kW = 170, kH = 210, kFrames = 16;
+constexpr int kCardTop = 10; // the clear rows above the card
 const QColor kInk(70, 35, 20);
 const QColor kSkin(255, 212, 170);
 const QColor kHoodie(255, 120, 40);
@@ -22,7 +24,7 @@ QPen inkPen(qreal width = 1.6)
 QPainterPath card()
 {
     QPainterPath card;
-    card.addRoundedRect(QRectF(1, 1, kW - 2, kH - 2), 16, 16);
+    card.addRoundedRect(QRectF(1, kCardTop, kW - 2, kH - 1 - kCardTop), 16, 16);
     return card;
 }
 

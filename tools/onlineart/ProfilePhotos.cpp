@@ -79,11 +79,11 @@ void noCameraSign(QPainter& p, QPointF c, QColor ink)
     p.drawLine(c + QPointF(-13, 13), c + QPointF(13, -13));
 }
 
-QImage noPhoto(bool woman)
+QImage noPhoto(bool isWoman)
 {
-    const QColor light = woman ? QColor(255, 225, 240) : QColor(220, 235, 255);
-    const QColor deep = woman ? QColor(235, 130, 180) : QColor(110, 150, 230);
-    const QColor figure = woman ? QColor(200, 80, 140) : QColor(60, 100, 190);
+    const QColor light = isWoman ? QColor(255, 225, 240) : QColor(220, 235, 255);
+    const QColor deep = isWoman ? QColor(235, 130, 180) : QColor(110, 150, 230);
+    const QColor figure = isWoman ? QColor(200, 80, 140) : QColor(60, 100, 190);
     return render(kPhotoW, kPhotoH, [&](QPainter& p) {
         QRadialGradient bg(QPointF(100, 95), 190);
         bg.setColorAt(0, light);
@@ -92,7 +92,7 @@ QImage noPhoto(bool woman)
         QLinearGradient fig(QPointF(0, 40), QPointF(0, 250));
         fig.setColorAt(0, figure.lighter(125));
         fig.setColorAt(1, figure.darker(130));
-        const Silhouette who = woman ? woman() : man();
+        const Silhouette who = isWoman ? woman() : man();
         p.setPen(QPen(figure.darker(160), 1.5));
         p.setBrush(fig);
         p.drawPath(who.figure);
