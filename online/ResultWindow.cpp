@@ -153,8 +153,7 @@ void ResultWindow::onShow()
     countryLabel->setText(Tx(tp::Country));
     townLabel->setText(Tx(tp::Town));
     sexLabel->setText(Tx(tp::Sex));
-    for (QLabel* l : {nickLabel, countryLabel, townLabel, sexLabel})
-        l->adjustSize();
+    standLabelsOnTheirFields();
     sendButton->setText(Tx(tp::Send));
     cannotSendLabel->setText(Tx(tp::ResultCannotBeSent));
     closeButton->setText(Tx(tp::Close));
@@ -173,6 +172,16 @@ void ResultWindow::onShow()
     sexList->setCurrentIndex(identity_.sex == QLatin1String("M") ? 0 : 1);
     FillCountries(toAnsi(identity_.country), *continentList, *countryList, flagLists_, flagBitmaps_);
     sendButton->setEnabled(nickCheck >= 2 && townCheck >= 2 && !resultSent_ && !sending_);
+}
+
+void ResultWindow::standLabelsOnTheirFields()
+{
+    const std::pair<QLabel*, QWidget*> labelled[] = {
+        {nickLabel, nickEdit}, {countryLabel, continentList}, {townLabel, townEdit}, {sexLabel, sexList}};
+    for (auto [label, field] : labelled) {
+        label->adjustSize();
+        label->move(label->x(), field->y() - label->height());
+    }
 }
 
 void ResultWindow::DrawResultScroll()

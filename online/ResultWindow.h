@@ -70,6 +70,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Sets each label's height to its line and stands it on the field it names, so that its
+    // whole line (the Cyrillic face sits lower than the Latin one) lies above the field.
+    void standLabelsOnTheirFields();
     void placeControls();
     void styleControls();
     // Checks nick and town, redraws the lamp of the one edited and enables Send.

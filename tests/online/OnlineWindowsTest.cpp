@@ -9,6 +9,7 @@
 #include "countries/CountryComboBox.h"
 #include "countries/FlagImageLists.h"
 #include "wire/Cp1251.h"
+#include "common/Texts.h"
 #include "online/ResultWindow.h"
 #include "online/StatisticsCalls.h"
 #include "online/StatisticsWindow.h"
@@ -252,6 +253,28 @@ bool isRed(QColor c)
 }
 
 } // namespace
+
+// Each label's whole line, the Cyrillic face's lower baseline and descenders included, stands
+// above the field it names: no field covers part of it, in either language.
+TEST_F(ResultWindowTest, EachLabelStandsWholeAboveItsField)
+{
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Texts::languageIndex = language;
+        auto window = open();
+        const std::pair<QLabel*, QWidget*> labelled[] = {{window->nickLabel, window->nickEdit},
+                                                         {window->countryLabel, window->continentList},
+                                                         {window->townLabel, window->townEdit},
+                                                         {window->sexLabel, window->sexList}};
+        for (auto [label, field] : labelled) {
+            SCOPED_TRACE(label->text().toStdString());
+            const QRect line = label->fontMetrics().boundingRect(label->text());
+            EXPECT_GE(label->height(), line.height());
+            EXPECT_LT(label->geometry().bottom(), field->y());
+        }
+    }
+    Texts::languageIndex = 0;
+}
 
 TEST_F(ResultWindowTest, LampsFollowTheNickAndTownChecks)
 {
