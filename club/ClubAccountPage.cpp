@@ -36,6 +36,20 @@ using namespace MoxOnline;
 
 namespace {
 
+// The rows of the two check boxes, each CheckBoxRowHeight high.
+constexpr int CheckBoxRowHeight = 17;
+constexpr int HidePasswordRow = 198;
+constexpr int RatingBoxRow = 378;
+
+// A check box's row is lower than its 20-pixel text: the box grows to its text's line, centred
+// on the row, so that no letter loses its descender.
+void fitToItsText(QCheckBox* box, int row)
+{
+    const int line = box->fontMetrics().boundingRect(QStringLiteral("HgyБЦру")).height(); // both alphabets
+    const int height = std::max(CheckBoxRowHeight, line);
+    box->setGeometry(box->x(), row + (CheckBoxRowHeight - height) / 2, box->width(), height);
+}
+
 // The style of the password edit: a hidden password shows "#" for each character. Qt asks the
 // mask character of the widget's style (a style sheet's setting does not reach it there).
 class PasswordMaskStyle : public QProxyStyle {
@@ -106,7 +120,7 @@ void ClubAccountPage::placeControls()
     passwordEdit->setValidator(new AccountCharacterValidator(false, passwordEdit));
     eMailEdit->setValidator(new AccountCharacterValidator(false, eMailEdit));
     hidePasswordBox_ = new QCheckBox(this);
-    hidePasswordBox_->setGeometry(10, 198, 170, 17);
+    hidePasswordBox_->setGeometry(10, HidePasswordRow, 170, CheckBoxRowHeight);
     continentList_ = new QComboBox(this);
     continentList_->setGeometry(10, 250, 170, 26);
     countryList_ = new CountryComboBox(this);
@@ -114,7 +128,7 @@ void ClubAccountPage::placeControls()
     sexList_ = new QComboBox(this);
     sexList_->setGeometry(240, 250, 170, 26);
     ratingBox = new QCheckBox(this);
-    ratingBox->setGeometry(255, 378, 271, 17);
+    ratingBox->setGeometry(255, RatingBoxRow, 271, CheckBoxRowHeight);
     createButton = button(455, 80);
     loginButton = button(455, 155);
     saveLoginButton = button(455, 240);
@@ -157,6 +171,8 @@ void ClubAccountPage::styleControls()
         w->setFont(font);
         w->setStyleSheet(look);
     }
+    fitToItsText(hidePasswordBox_, HidePasswordRow);
+    fitToItsText(ratingBox, RatingBoxRow);
     // A hidden password shows "#" for each character. The style outlives the edit: the page
     // owns it, and was made before it, so the edit goes first.
     if (!passwordMask_) {

@@ -9,6 +9,7 @@
 #include "club/ClubTabPainting.h"
 #include "club/ClubAccountPage.h"
 #include "club/ClubWindow.h"
+#include "common/Texts.h"
 #include "club/ClubZorsPage.h"
 #include "club/ProfileEditor.h"
 #include "club/RatedGames.h"
@@ -155,6 +156,27 @@ TEST_F(ClubWindowTest, RendersEveryTab)
         EXPECT_EQ(window.tabPictures[std::size_t(tab)]->visibleRegion().boundingRect(), QRect(0, 0, 702, 452))
             << "tab " << tab;
     }
+}
+
+// The account tab's check boxes are as high as their text's line in either language, so the
+// letters that hang below it ("Play global rating", "Скрыть пароль") are drawn whole.
+TEST_F(ClubWindowTest, CheckBoxesHoldTheirWholeText)
+{
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        Texts::languageIndex = language;
+        ClubSession session;
+        ClubWindow window(session, addresses(), context());
+        window.show();
+        QApplication::processEvents();
+        for (QCheckBox* box : window.findChildren<QCheckBox*>()) {
+            SCOPED_TRACE(box->text().toStdString());
+            ASSERT_FALSE(box->text().isEmpty());
+            EXPECT_GE(box->height(), box->fontMetrics().boundingRect(box->text()).height());
+        }
+        window.close();
+    }
+    Texts::languageIndex = 0;
 }
 
 TEST(AccountTabRulesTest, EnablingByStateChecksAndGame)
