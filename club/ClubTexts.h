@@ -77,6 +77,9 @@ inline constexpr TextPair RefreshPhoto = {"Refresh photo", "Обновить ф�
 inline constexpr TextPair PhotoRefused = {"The photo must be in jpg format 200x250 pixels in size!",
                                           "Фотография должна быть в формате jpg размером 200x250 пикселей!"};
 inline constexpr TextPair UploadFailed = {"Failed to upload photo to server!", "Не удалось загрузить фото на сервер!"};
+// The profile editor's save was not taken (the texts stay, Update info may be pressed again)
+inline constexpr TextPair InfoNotSaved = {"Failed to save the information: try again.",
+                                          "Не удалось сохранить информацию: попробуйте ещё раз."};
 // Waiting for the club
 inline constexpr TextPair Waiting = {"Waiting for the club... Esc cancels", "Жду ответа клуба... Esc - отмена"};
 inline constexpr TextPair Cancelled = {"Cancelled: the club may still have done it", "Отменено: клуб мог уже это сделать"};

@@ -225,6 +225,8 @@ void ProfileEditor::onUpdateInfoClick()
                 session_.CurUser.info = *saved;
             }
             endWaiting();
+            if (!saved)
+                noticeLabel->setText(Tx(tp::club::InfoNotSaved));
         });
 }
 

@@ -8,6 +8,7 @@
 #include "club/AccountTabRules.h"
 #include "club/ClubTabPainting.h"
 #include "club/ClubAccountPage.h"
+#include "club/ClubTexts.h"
 #include "club/ClubWindow.h"
 #include "common/Texts.h"
 #include "club/ClubZorsPage.h"
@@ -722,6 +723,23 @@ TEST_F(ClubWindowTest, OneUnansweredPhotoSkipsTheOthersOfTheOpening)
     EXPECT_TRUE(session.gameLoaded); // the club's own reads went on
     EXPECT_EQ(session.ChairInfo.name1, "");
     EXPECT_EQ(session.chairmanNick(), "Vasya");
+}
+
+// A save the club did not take says so, and Update info stays available with the texts kept.
+TEST_F(ClubWindowTest, AFailedProfileSaveSaysSoAndMayBeRepeated)
+{
+    ClubSession session;
+    joinAs(session, "Vasya");
+    ProfileEditor editor(session, addresses());
+    editor.show();
+    editor.fieldEdits[0]->setText("Vasily");
+    service.stop();
+    editor.updateInfoButton->click();
+    ASSERT_TRUE(editor.waitForClub(30000));
+    EXPECT_TRUE(editor.updateInfoButton->isEnabled());
+    EXPECT_EQ(editor.noticeLabel->text(), Tx(tp::club::InfoNotSaved));
+    EXPECT_EQ(editor.fieldEdits[0]->text(), "Vasily");
+    EXPECT_NE(session.CurUser.info.name1, "Vasily");
 }
 
 TEST_F(ClubWindowTest, ClosingTheProfileEditorEndsAnUploadToASilentHost)
