@@ -190,6 +190,10 @@ void MainWindow::retranslate()
     aboutButton_->setText(Tx(tp::About));
     exitButton_->setText(Tx(tp::Exit));
     showCounts(scene_->moves(), scene_->score());
+    if (mainViewShown_) { // the top row's hints, the account lamp's included
+        topRow_->show(!newsAndLinks_.storeLink.isEmpty());
+        showAccountLamp();
+    }
     if (optionsDialog_) {
         optionsDialog_->paintFlag(english);
         optionsDialog_->applyLanguageTexts();

@@ -649,6 +649,9 @@ TEST_F(MainWindowTest, LanguageSwitchesCaptionsAndButtons)
     EXPECT_EQ(button("rulesButton")->text(), QString::fromUtf8("Правила"));
     EXPECT_EQ(button("optionsButton")->text(), QString::fromUtf8("Настройки"));
     EXPECT_EQ(button("aboutButton")->text(), QString::fromUtf8("О программе"));
+    // The top row's hints follow too, the account lamp's among them.
+    EXPECT_EQ(image("accountIcon")->toolTip(), QString::fromUtf8("Вы не вошли в свой аккаунт!"));
+    EXPECT_EQ(image("statisticsIcon")->toolTip(), QString::fromUtf8("Статистика"));
     Texts::languageIndex = 0;
 }
 
