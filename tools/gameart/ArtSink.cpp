@@ -9,10 +9,11 @@
 ArtSink::ArtSink(const QString &resourceRoot, const QString &previewDir)
     : m_rcdata(resourceRoot + QStringLiteral("/rcdata"))
     , m_jpeg(resourceRoot + QStringLiteral("/jpeg"))
+    , m_web(resourceRoot + QStringLiteral("/web"))
     , m_icons(resourceRoot + QStringLiteral("/icons"))
     , m_preview(previewDir)
 {
-    for (QDir *dir : {&m_rcdata, &m_jpeg, &m_icons, &m_preview}) {
+    for (QDir *dir : {&m_rcdata, &m_jpeg, &m_web, &m_icons, &m_preview}) {
         if (!dir->mkpath(QStringLiteral(".")))
             fail(QStringLiteral("cannot create ") + dir->path());
     }
@@ -57,6 +58,18 @@ void ArtSink::jpeg(const QString &name, const QImage &image, QSize size, int qua
     writer.setQuality(quality);
     writer.setOptimizedWrite(true);
     if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
+        fail(path + QStringLiteral(": ") + writer.errorString());
+    m_written << path;
+}
+
+void ArtSink::webp(const QString &name, const QImage &image, QSize size, int quality)
+{
+    if (image.size() != size)
+        fail(name + QStringLiteral(" has the wrong size"));
+    const QString path = m_web.filePath(name + QStringLiteral(".webp"));
+    QImageWriter writer(path, "webp");
+    writer.setQuality(quality);
+    if (!writer.write(image))
         fail(path + QStringLiteral(": ") + writer.errorString());
     m_written << path;
 }

@@ -1,5 +1,6 @@
 // Where the generator's pictures and sounds go: the resource folders of the source tree
-// (rcdata/ for PNG and WAVE, jpeg/ for the JPEG backgrounds, icons/ for the installed icons) and the preview folder for
+// (rcdata/ for PNG and WAVE, jpeg/ for the JPEG backgrounds, icons/ for the installed icons, web/ for
+// the web pages' lighter pictures) and the preview folder for
 // pictures that only serve to check the artwork by eye.
 #pragma once
 
@@ -21,6 +22,9 @@ public:
     void png(const QString &name, const QImage &image, QSize size);
     // Saves a JPEG as jpeg/<name>.jpg.
     void jpeg(const QString &name, const QImage &image, QSize size, int quality);
+    // Saves a lossy WebP as web/<name>.webp: a lighter copy of a picture for the service's web
+    // pages, never embedded in the game.
+    void webp(const QString &name, const QImage &image, QSize size, int quality);
     // Saves 16-bit mono PCM samples as rcdata/<name>.wav.
     void wave(const QString &name, const std::vector<int16_t> &samples, int sampleRate);
     // Saves an RGBA PNG as icons/<name>.png: a picture the package installs beside the program
@@ -38,6 +42,7 @@ private:
 
     QDir m_rcdata;
     QDir m_jpeg;
+    QDir m_web;
     QDir m_icons;
     QDir m_preview;
     QStringList m_written;

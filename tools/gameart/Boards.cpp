@@ -180,7 +180,9 @@ void paint(ArtSink &sink)
     sink.png(QStringLiteral("ImageCell"), emptyCell(), {CellSize, CellSize});
     for (int n = 4; n <= 8; ++n) {
         const int side = boardSide(n);
-        sink.png(QStringLiteral("POLE%1").arg(n), board(n), {side, side});
+        const QImage picture = board(n);
+        sink.png(QStringLiteral("POLE%1").arg(n), picture, {side, side});
+        sink.webp(QStringLiteral("POLE%1").arg(n), picture, {side, side}, 80);
     }
 }
 
