@@ -70,7 +70,7 @@ http {
         listen 127.0.0.1:$nginx_port;
         root $work/nginx/root;
         default_type "text/html; charset=utf-8";
-        add_header Content-Security-Policy "default-src 'none'; style-src 'self'; img-src 'self'; script-src 'self'; base-uri 'none'; form-action 'none'; frame-ancestors 'none'";
+        add_header Content-Security-Policy "default-src 'none'; style-src 'self'; img-src 'self'; script-src 'self'; base-uri 'none'; form-action 'self'; frame-ancestors 'none'";
         add_header X-Content-Type-Options nosniff;
         add_header Cache-Control no-cache;
     }

@@ -192,8 +192,12 @@ MHD_Result answerRequest(State& state, MHD_Connection* connection, const char* m
     const char* knownTag = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_IF_NONE_MATCH);
     const char* languages = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_LANGUAGE);
     const char* language = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "lang");
+    const char* page = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "page");
+    const char* nick = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "nick");
+    const char* encodings = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, MHD_HTTP_HEADER_ACCEPT_ENCODING);
     const HttpRequest http{method, url, std::move(request.body), clientAddress(connection), forwarded ? forwarded : "",
-                           knownTag ? knownTag : "", languages ? languages : "", language ? language : ""};
+                           knownTag ? knownTag : "", languages ? languages : "", language ? language : "",
+                           page ? page : "", nick ? nick : "", encodings ? encodings : ""};
     HttpReply reply = state.router(http);
     if (!reply.later)
         return queue(state, connection, request, reply.answer);

@@ -42,6 +42,9 @@ struct HttpRequest {
     std::string ifNoneMatch;   // the If-None-Match header, if any
     std::string acceptLanguage;   // the Accept-Language header, if any
     std::string languageArgument; // the "lang" argument of the address's query, if any
+    std::string pageArgument;     // the "page" argument, if any
+    std::string nickArgument;     // the "nick" argument, if any
+    std::string acceptEncoding;   // the Accept-Encoding header, if any
 };
 
 struct HttpAnswer {

@@ -7,8 +7,10 @@
 #include "service/Photos.h"
 #include "service/Statistics.h"
 #include "service/Tournament.h"
+#include "service/WebCompression.h"
 
 #include <exception>
+#include <functional>
 
 namespace MoxService {
 namespace {
@@ -94,22 +96,28 @@ HttpReply answerPhoto(const ServiceSetup& setup, std::string_view name, const st
             }};
 }
 
-// Adds the headers of the web pages to an answer given now or later.
-HttpReply withWebPhotoHeaders(HttpReply reply)
+// A reply whose answer, given now or later, is changed before it goes out.
+HttpReply changedReply(HttpReply reply, std::function<HttpAnswer(HttpAnswer)> change)
 {
-    const auto addHeaders = [](HttpAnswer answer) {
-        answer.headers = webHeaders();
-        answer.headers.emplace_back("Cache-Control", "no-cache");
-        return answer;
-    };
     if (reply.later)
-        reply.later = [later = std::move(reply.later), addHeaders] { return addHeaders(later()); };
+        reply.later = [later = std::move(reply.later), change = std::move(change)] { return change(later()); };
     else
-        reply.answer = addHeaders(std::move(reply.answer));
+        reply.answer = change(std::move(reply.answer));
     return reply;
 }
 
-// Under /web/: the pages, their files and the photos, to GET and HEAD only.
+// Adds the headers of the web pages to an answer given now or later.
+HttpReply withWebPhotoHeaders(HttpReply reply)
+{
+    return changedReply(std::move(reply), [](HttpAnswer answer) {
+        answer.headers = webHeaders();
+        answer.headers.emplace_back("Cache-Control", "no-cache");
+        return answer;
+    });
+}
+
+// Under /web/: the pages, their files and the photos, and the site's robots.txt and
+// sitemap.xml, to GET and HEAD only.
 HttpReply answerWeb(const ServiceSetup& setup, const HttpRequest& request)
 {
     const std::string_view path = request.path;
@@ -121,7 +129,11 @@ HttpReply answerWeb(const ServiceSetup& setup, const HttpRequest& request)
     }
     if (path.starts_with(WebPhotoPath) && path.find('/', WebPhotoPath.size()) == path.npos)
         return withWebPhotoHeaders(answerPhoto(setup, path.substr(WebPhotoPath.size()), request.ifNoneMatch));
-    return setup.web.answer(setup, request);
+    HttpRequest page = request;
+    page.ifNoneMatch = strongTag(request.ifNoneMatch);
+    return changedReply(setup.web.answer(setup, page), [encodings = request.acceptEncoding](HttpAnswer answer) {
+        return compressedFor(encodings, std::move(answer));
+    });
 }
 
 } // namespace
@@ -138,7 +150,7 @@ HttpRouter serviceRouter(const ServiceSetup& setup)
             return {{200, "text/plain; charset=utf-8", directoryText(setup.directory)}, {}};
         if (request.method == "GET" && path.starts_with(PhotoPath) && path.find('/', PhotoPath.size()) == path.npos)
             return answerPhoto(setup, path.substr(PhotoPath.size()), request.ifNoneMatch);
-        if (path == "/web" || path.starts_with("/web/"))
+        if (path == "/web" || path.starts_with("/web/") || path == "/robots.txt" || path == "/sitemap.xml")
             return answerWeb(setup, request);
         if (request.method == "POST" && path == "/wt")
             return answerCall(setup, tournamentOperations(), request);

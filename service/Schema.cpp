@@ -27,8 +27,9 @@ CREATE INDEX IF NOT EXISTS results_by_rank ON results (gid, score DESC, id);
 
 // Written after the columns a store made before gets (place): the results per table and score,
 // counted as they are written, so that a place is a sum over at most the scores a board can give
-// instead of a count over every row; and the results that may still back a reward, which a
-// claim finds in one indexed lookup. A store made before fills the counts once when it opens.
+// instead of a count over every row; the results of a nick, for its member's card; and the
+// results that may still back a reward, which a claim finds in one indexed lookup. A store made
+// before fills the counts once when it opens.
 constexpr const char* ResultIndexes = R"(
 CREATE TABLE IF NOT EXISTS result_counts (
   gid INTEGER NOT NULL,
@@ -37,6 +38,7 @@ CREATE TABLE IF NOT EXISTS result_counts (
   PRIMARY KEY (gid, score));
 INSERT INTO result_counts (gid, score, results)
   SELECT gid, score, count(*) FROM results WHERE NOT EXISTS (SELECT 1 FROM result_counts) GROUP BY gid, score;
+CREATE INDEX IF NOT EXISTS results_by_nick ON results (nick, id);
 CREATE INDEX IF NOT EXISTS results_by_claim ON results (score, place, id)
   WHERE rewarded_member IS NULL AND place <= 10;
 CREATE INDEX IF NOT EXISTS zor_moves_by_address ON zor_moves (client_address, kind, made_at);
@@ -223,6 +225,7 @@ CREATE TABLE IF NOT EXISTS result_counts (
   PRIMARY KEY (gid, score));
 INSERT INTO result_counts (gid, score, results)
   SELECT gid, score, count(*) FROM results WHERE NOT EXISTS (SELECT 1 FROM result_counts) GROUP BY gid, score;
+CREATE INDEX IF NOT EXISTS results_by_nick ON results (nick, id);
 CREATE INDEX IF NOT EXISTS results_by_claim ON results (score, place, id)
   WHERE rewarded_member IS NULL AND place <= 10;
 CREATE TABLE IF NOT EXISTS statistics (

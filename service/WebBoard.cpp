@@ -65,8 +65,10 @@ std::optional<ReplayedGame> replayForPage(int n, std::uint64_t seed, std::string
             return std::nullopt;
         const int column = cell / n + 1;
         const int row = cell % n + 1;
-        if (!isFreeFigure(board(column, row)) || moveFigure(board, n, column, row) == MoveDirection::None)
+        const int colour = board(column, row);
+        if (!isFreeFigure(colour) || moveFigure(board, n, column, row) == MoveDirection::None)
             return std::nullopt;
+        game.moves.push_back({colour, column, row});
         board = LockBlocks(board, n);
         ++played;
         for (int c = 1; c <= n; ++c)
@@ -80,13 +82,53 @@ std::optional<ReplayedGame> replayForPage(int n, std::uint64_t seed, std::string
     return game;
 }
 
-std::string boardHtml(const Board& board, int n, std::string_view attributes)
+std::string boardPictureAddress(int n)
+{
+    return "/web/pictures/POLE" + std::to_string(n) + ".webp";
+}
+
+std::string cellName(int column, int row)
+{
+    return char('a' + column - 1) + std::to_string(row);
+}
+
+std::string positionTableHtml(const Board& board, int n, std::string_view attributes, Language language)
+{
+    std::string html = "<table class=\"position\"";
+    if (!attributes.empty())
+        html += ' ' + std::string(attributes);
+    html += "><caption>" + std::string(say(Texts::Position, language)) + "</caption><thead><tr><td></td>";
+    for (int c = 1; c <= n; ++c)
+        html += "<th scope=\"col\">" + std::string(1, char('a' + c - 1)) + "</th>";
+    html += "</tr></thead><tbody>";
+    for (int r = 1; r <= n; ++r) {
+        html += "<tr><th scope=\"row\">" + std::to_string(r) + "</th>";
+        for (int c = 1; c <= n; ++c) {
+            const int code = board(c, r);
+            html += "<td>";
+            if (code == EmptyCell) {
+                html += say(Texts::Empty, language);
+            } else {
+                const bool locked = isLockedFigure(code);
+                html += say(Texts::ColourNames[locked ? code - LockedOffset - 1 : code - 1], language);
+                if (locked)
+                    html += std::string(", ") + say(Texts::Locked, language);
+            }
+            html += "</td>";
+        }
+        html += "</tr>";
+    }
+    html += "</tbody></table>";
+    return html;
+}
+
+std::string boardHtml(const Board& board, int n, std::string_view attributes, Language language)
 {
     const std::string size = std::to_string(n);
     std::string html = "<div class=\"board n" + size + "\"";
     if (!attributes.empty())
         html += ' ' + std::string(attributes);
-    html += "><img class=\"pole\" src=\"/web/pictures/POLE" + size + ".png\" alt=\"\">";
+    html += "><img class=\"pole\" src=\"" + boardPictureAddress(n) + "\" alt=\"\">";
     for (int c = 1; c <= n; ++c) {
         for (int r = 1; r <= n; ++r) {
             const int code = board(c, r);
@@ -96,9 +138,13 @@ std::string boardHtml(const Board& board, int n, std::string_view attributes)
             const int colour = locked ? code - LockedOffset : code;
             html += "<span class=\"cell c" + std::to_string(c) + " r" + std::to_string(r)
                   + (locked ? " locked\"" : " free\"");
+            const std::string colourName = say(Texts::ColourNames[colour - 1], language);
+            const std::string lockedName = colourName + ", " + say(Texts::Locked, language);
             if (!locked)
-                html += " data-colour=\"" + std::to_string(colour) + "\" data-locked=\"" + pictureOf(colour, true) + '"';
-            html += "><img src=\"" + pictureOf(colour, locked) + "\" alt=\"\"></span>";
+                html += " data-colour=\"" + std::to_string(colour) + "\" data-locked=\"" + pictureOf(colour, true)
+                      + "\" data-locked-alt=\"" + lockedName + '"';
+            const std::string& name = locked ? lockedName : colourName;
+            html += "><img src=\"" + pictureOf(colour, locked) + "\" alt=\"" + name + "\"></span>";
         }
     }
     html += "</div>";

@@ -9,6 +9,8 @@ std::string contentTypeOf(std::string_view name)
 {
     if (name.ends_with(".png"))
         return "image/png";
+    if (name.ends_with(".webp"))
+        return "image/webp";
     if (name.ends_with(".css"))
         return "text/css; charset=utf-8";
     if (name.ends_with(".js"))

@@ -74,6 +74,57 @@ inline constexpr WebText NotFoundTitle{"Not found", "Не найдено"};
 inline constexpr WebText Unavailable{"The service cannot read its store now. Try again later.",
                                      "Сервис сейчас не может прочитать свои данные. Попробуйте позже."};
 inline constexpr WebText Photo{"Photo", "Фото"};
+inline constexpr WebText WorldStats{"WORLD STATS", "МИРОВАЯ СТАТИСТИКА"};
+inline constexpr WebText Members{"Members", "Члены клуба"};
+inline constexpr WebText ClubMembersTitle{"Club members", "Члены клуба"};
+inline constexpr WebText AllMembers{"All club members", "Все члены клуба"};
+inline constexpr WebText NoMemberFound{"No member's nick begins so.", "Ни один ник так не начинается."};
+inline constexpr WebText NickBegins{"Nick begins with", "Ник начинается с"};
+inline constexpr WebText Find{"Find", "Найти"};
+inline constexpr WebText Previous{"Previous page", "Предыдущая страница"};
+inline constexpr WebText Next{"Next page", "Следующая страница"};
+inline constexpr WebText PageWord{"Page", "Страница"};
+inline constexpr WebText Pages{"Pages", "Страницы"};
+inline constexpr WebText Board{"Board", "Поле"};
+inline constexpr WebText Table{"Table", "Таблица"};
+inline constexpr WebText VerifiedResults{"Results in the Darad Aru Vad", "Результаты в Darad Aru Vad"};
+inline constexpr WebText RatedGames{"Rated games", "Игры на рейтинг"};
+inline constexpr WebText RatedGame{"Rated game", "Игра на рейтинг"};
+inline constexpr WebText AllOfThem{"All of them", "Все"};
+inline constexpr WebText NoGamesYet{"None yet.", "Пока нет."};
+inline constexpr WebText HomeLink{"Moxaline: the statistics", "Моксалин: статистика"};
+inline constexpr WebText Back{"Back", "Назад"};
+inline constexpr WebText Forward{"Forward", "Вперёд"};
+inline constexpr WebText Speed{"Speed", "Скорость"};
+inline constexpr WebText Slow{"Slow", "Медленно"};
+inline constexpr WebText Normal{"Normal", "Обычно"};
+inline constexpr WebText Fast{"Fast", "Быстро"};
+inline constexpr WebText MoveList{"The moves", "Ходы игры"};
+inline constexpr WebText Position{"The position", "Позиция"};
+inline constexpr WebText Empty{"empty", "пусто"};
+inline constexpr WebText Locked{"locked", "собран"};
+inline constexpr WebText From{"from", "с"};
+inline constexpr WebText NextMove{"Next move", "Следующий ход"};
+inline constexpr WebText LockedColours{"Locked", "Собраны"};
+inline constexpr WebText NoneWord{"none", "нет"};
+inline constexpr WebText Column{"Column", "Столбец"};
+inline constexpr WebText Row{"Row", "Ряд"};
+inline constexpr WebText KeysHint{"Keys: space plays or pauses, the arrows step back and forward, Home goes to the start.",
+                                  "Клавиши: пробел — играть или пауза, стрелки — шаг назад и вперёд, Home — в начало."};
+inline constexpr WebText ScrollHint{"The table scrolls sideways.", "Таблицу можно прокрутить вбок."};
+inline constexpr WebText OnBoard{"on", "на"};
+inline constexpr WebText ReplayTitle{"Moxaline replay", "повтор игры Моксалин"};
+inline constexpr WebText MemberTitle{"Moxaline club member", "член клуба Моксалин"};
+inline constexpr WebText StatisticsDescription{"Moxaline's world statistics: starts, likes and games started.",
+                                               "Мировая статистика Моксалина: запуски, лайки и начатые игры."};
+inline constexpr WebText TableDescription{"The best results of the Darad Aru Vad, Moxaline's tournament, on the board",
+                                          "Лучшие результаты Darad Aru Vad, турнира Моксалина, на поле"};
+inline constexpr WebText ClubDescription{"The ten best rated players of the Moxaline club ORVANE.",
+                                         "Десять лучших по рейтингу игроков клуба Моксалина ОРВАН."};
+inline constexpr WebText MembersDescription{"Every member of the Moxaline club ORVANE, by rating.",
+                                            "Все члены клуба Моксалина ОРВАН по рейтингу."};
+inline constexpr WebText ReplayDescription{"Watch the game move by move, from the dealt board to the solved one.",
+                                           "Игра ход за ходом, от начальной расстановки до собранного поля."};
 // The labels of the profile texts on a member's card (the game shows their icons).
 inline constexpr WebText About{"About", "О себе"};
 inline constexpr WebText Telephone{"Telephone", "Телефон"};
@@ -87,6 +138,11 @@ inline constexpr WebText Facebook{"Facebook", "Facebook"};
 inline constexpr WebText Twitter{"Twitter", "Twitter"};
 inline constexpr WebText Instagram{"Instagram", "Instagram"};
 inline constexpr WebText YouTube{"YouTube", "YouTube"};
+// The figures' colours 1..9, as a screen reader says them.
+inline constexpr WebText ColourNames[9] = {
+    {"aqua", "голубой"}, {"green", "зелёный"},   {"red", "красный"},     {"blue", "синий"}, {"yellow", "жёлтый"},
+    {"violet", "фиолетовый"}, {"orange", "оранжевый"}, {"lime", "салатовый"}, {"grey", "серый"},
+};
 } // namespace Texts
 
 } // namespace MoxService

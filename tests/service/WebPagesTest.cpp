@@ -4,10 +4,12 @@
 #include "NginxProxy.h"
 #include "ServiceFixture.h"
 
+#include "service/WebCompression.h"
 #include "service/WebTexts.h"
 #include "tests/support/BoardSolver.h"
 #include "wire/AnswerShapes.h"
 #include "wire/Deal.h"
+#include "wire/GameIds.h"
 #include "wire/MoveList.h"
 
 #include <httplib.h>
@@ -16,10 +18,14 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
+#include <map>
+#include <sstream>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <thread>
 
 using namespace MoxOnline;
@@ -125,6 +131,22 @@ std::vector<std::vector<std::string>> tableRows(const std::string& dom)
         rows.push_back(texts);
     }
     return rows;
+}
+
+// A stored nick's card address segment: its UTF-8, percent-encoded.
+std::string addressSegment(const std::string& ansiNick)
+{
+    std::string segment;
+    char hex[4];
+    for (const char c : MoxOnline::Cp1251ToUtf8(ansiNick)) {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            segment += c;
+        } else {
+            std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+            segment += hex;
+        }
+    }
+    return segment;
 }
 
 int count(const std::string& text, const std::string& part)
@@ -271,25 +293,55 @@ protected:
         EXPECT_EQ(client->postPrepared("/club", GameRequests::confirmPhoto(vasya, *digest)), "ok*");
     }
 
-    // The replay page of a result played on a ticket of the 4x4 board; its path.
-    std::string verifiedResult()
+    // From here on the service takes only results it replayed.
+    void takeOnlyReplayedResults()
     {
         service.stop();
         service.replayResults = true;
         service.start();
         client.emplace(service.port());
-        const PlayedResult played = playOnTicket(*client, 4);
+    }
+
+    // A result of the nick played on a ticket of the board and sent to its Windows table; its moves.
+    std::string writeReplayedResult(const std::string& nick, int board)
+    {
+        PlayedResult played = playOnTicket(*client, board);
+        for (int another = 0; another < 5 && played.moves.empty(); ++another) // a deal the solver gave up on
+            played = playOnTicket(*client, board);
         EXPECT_FALSE(played.moves.empty());
-        Fields fields = GameRequests::writeResult(72, "Vasya", "Moscow", "1-001",
-                                                  ScoreFor(4, int(played.moves.size()), 5), "M", 4);
+        Fields fields = GameRequests::writeResult(*GameId(board), nick, "Moscow", "1-001",
+                                                  ScoreFor(board, int(played.moves.size()), board + 1), "M", board);
         fields.back().value += "*";
         fields.push_back({"ticket", played.ticket});
         fields.push_back({"moves", played.moves});
-        EXPECT_EQ(client->postPrepared("/wt", fields), "$1*");
+        const std::string answer = client->postPrepared("/wt", fields);
+        EXPECT_TRUE(answer.starts_with("$")) << answer;
+        return played.moves;
+    }
+
+    // The member's first rated game, played on a ticket of the 4x4 board and replayed.
+    void playReplayedRatedGame(const Account& a)
+    {
+        const PlayedResult played = playOnTicket(*client, 4);
+        ASSERT_FALSE(played.moves.empty());
+        const int score = ScoreFor(4, int(played.moves.size()), 5);
+        Fields registration = GameRequests::saveGame(a, 1, {0, 0, 0, 0, 0}, "1");
+        registration.push_back({"ticket", played.ticket});
+        ASSERT_EQ(client->postPrepared("/club", registration), "ok*");
+        Fields result = GameRequests::saveGame(a, 1, {score, 0, 0, 0, 0}, std::to_string(1 + score));
+        result.push_back({"ticket", played.ticket});
+        result.push_back({"moves", played.moves});
+        ASSERT_EQ(client->postPrepared("/club", result), "ok*");
+    }
+
+    // The replay page of a result played on a ticket of the 4x4 board; its path.
+    std::string verifiedResult()
+    {
+        takeOnlyReplayedResults();
+        replayedMoves = writeReplayedResult("Vasya", 4);
         const WebAnswer table = webRequest(service.port(), "GET", "/web/tables/4/windows");
         std::smatch link;
         EXPECT_TRUE(std::regex_search(table.body, link, std::regex("href=\"(/web/results/[0-9]+)\"")));
-        replayedMoves = played.moves;
         return link.empty() ? std::string() : std::string(link[1]);
     }
 
@@ -370,17 +422,18 @@ TEST_F(WebPagesTest, MemberCardShowsWhatAnyPlayerSeesAndNothingPrivate)
     const auto rows = tableRows(club);
     ASSERT_EQ(rows.size(), 3u) << club;
     EXPECT_EQ(rows[0][1], "Анна");
-    EXPECT_EQ(rows[0][5], "1650,000");
+    EXPECT_EQ(rows[0][5], "1,650.000"); // English numbers
     EXPECT_EQ(rows[1][1], "Vasya");
     EXPECT_EQ(rows[2][1], "Kate");
-    EXPECT_EQ(rows[2][5], "902,000");
+    EXPECT_EQ(rows[2][5], "902.000");
     EXPECT_NE(club.find("Club members: 3"), club.npos);
     EXPECT_NE(club.find("href=\"/web/members/%D0%90%D0%BD%D0%BD%D0%B0\""), club.npos); // Анна in UTF-8
 
     const std::string card = dom("/web/members/Vasya");
     EXPECT_NE(card.find("<h1>Vasya</h1>"), card.npos);
     EXPECT_NE(card.find("src=\"/web/photos/Vasya.jpg\""), card.npos);
-    EXPECT_NE(card.find("1151,000"), card.npos);
+    EXPECT_NE(card.find("1,151.000"), card.npos);
+    EXPECT_NE(dom("/web/members/Vasya?lang=ru").find("1151,000"), card.npos); // Russian ones, as the game writes them
     EXPECT_NE(card.find("Moscow"), card.npos);
     EXPECT_NE(card.find("Russia"), card.npos);
     EXPECT_NE(card.find(">1150<"), card.npos);        // the best of 4x4
@@ -450,10 +503,14 @@ TEST_F(WebPagesTest, ReplayPlaysTheStoredMovesToTheSolvedBoard)
     const auto second = plain.body.find("<div class=\"board n4\">");
     ASSERT_NE(second, plain.body.npos);
     const std::string dealt = plain.body.substr(0, second), solved = plain.body.substr(second);
-    EXPECT_EQ(count(dealt, " free\""), 15);
-    EXPECT_EQ(count(dealt, " locked\""), 0);
-    EXPECT_EQ(count(solved, " locked\""), 15);
-    EXPECT_EQ(count(solved, " free\""), 0);
+    const auto figures = [](const std::string& html, const char* state) {
+        const std::regex figure(std::string("class=\"cell c[0-9] r[0-9] ") + state + "\"");
+        return std::distance(std::sregex_iterator(html.begin(), html.end(), figure), std::sregex_iterator());
+    };
+    EXPECT_EQ(figures(dealt, "free"), 15);
+    EXPECT_EQ(figures(dealt, "locked"), 0);
+    EXPECT_EQ(figures(solved, "locked"), 15);
+    EXPECT_EQ(figures(solved, "free"), 0);
     EXPECT_NE(dealt.find("data-state=\"dealt\""), dealt.npos);
 
     // With script, played to the end (a move a millisecond, on Chromium's virtual clock).
@@ -538,6 +595,212 @@ TEST_F(WebPagesTest, ReplayPlaysTheStoredMovesToTheSolvedBoard)
     EXPECT_GT(bestMatch, leftLabelled * 9 / 10) << "the played board's tiles lie where the solved board's do";
 }
 
+TEST_F(WebPagesTest, ReplayWaitsUnderReducedMotionAndOpensAtALinkedMove)
+{
+    SKIP_WITHOUT_CHROMIUM();
+    const std::string path = verifiedResult();
+    ASSERT_FALSE(path.empty());
+    const std::string moves = std::to_string(replayedMoves.size());
+
+    // Under reduced motion nothing plays until asked: the dealt board, a Play button not pressed.
+    const std::string still = dom(path + "?delay=1", {"--force-prefers-reduced-motion", "--virtual-time-budget=20000"});
+    EXPECT_NE(still.find("<output>0 / " + moves + "</output>"), still.npos) << still;
+    EXPECT_NE(still.find("data-state=\"dealt\""), still.npos);
+    EXPECT_NE(still.find("aria-pressed=\"false\">Play</button>"), still.npos);
+    EXPECT_NE(still.find("<p class=\"keys\">"), still.npos) << "the keys are told once the script runs";
+
+    // A move of the list is a link to the position after it: the board, the counter, the
+    // position table and the status line stand there, and nothing plays on.
+    const std::string linked = dom(path + "?delay=1#move-3", {"--virtual-time-budget=20000"});
+    EXPECT_NE(linked.find("<output>3 / " + moves + "</output>"), linked.npos) << linked;
+    EXPECT_NE(linked.find("aria-current=\"step\""), linked.npos);
+    const std::regex status("<p class=\"status\"[^>]*>3 / " + moves + "\\. Next move: [a-z]+ from [a-d][1-4]\\. Locked: [a-z, ]+\\.</p>");
+    EXPECT_TRUE(std::regex_search(linked, status)) << linked.substr(linked.find("class=\"status\""), 400);
+
+    // The position table holds the played board: as many empty cells as the board, one.
+    const auto table = linked.find("<table class=\"position\" data-live=\"position\">");
+    ASSERT_NE(table, linked.npos);
+    const auto rows = linked.find("<tbody>", table);
+    const std::string position = linked.substr(rows, linked.find("</table>", table) - rows);
+    EXPECT_EQ(count(position, "<td>empty</td>"), 1);
+    EXPECT_EQ(count(position, "<td>"), 16);
+
+    // The move list names each move's colour and cell, in both languages.
+    const WebAnswer russian = webRequest(service.port(), "GET", path + "?lang=ru");
+    EXPECT_TRUE(std::regex_search(russian.body, std::regex("<li id=\"move-1\"><a href=\"#move-1\">[^ <]+ с [a-d][1-4]</a></li>")));
+    EXPECT_EQ(count(russian.body, "<li id=\"move-"), int(replayedMoves.size()));
+}
+
+// The text colour and the background of one of the stylesheet's rules, as written there
+// ("#d32f2f"); the background's first colour when it is a gradient.
+struct RuleColours {
+    std::string colour;
+    std::string background;
+};
+
+std::map<std::string, RuleColours> stylesheetColours(const std::string& css)
+{
+    std::map<std::string, RuleColours> rules;
+    static const std::regex Rule("([^{}]+)\\{([^{}]*)\\}"),
+        Colour("(?:^|[;\\s])color:(#[0-9a-fA-F]{6}|#[0-9a-fA-F]{3})\\b"),
+        Background("background(?:-color)?:(#[0-9a-fA-F]{6}|#[0-9a-fA-F]{3})\\b");
+    const auto full = [](std::string hex) { // "#fff" -> "#ffffff"
+        return hex.size() == 4 ? std::string{'#', hex[1], hex[1], hex[2], hex[2], hex[3], hex[3]} : hex;
+    };
+    for (auto at = std::sregex_iterator(css.begin(), css.end(), Rule); at != std::sregex_iterator(); ++at) {
+        const std::string body = (*at)[2];
+        std::smatch colour, background;
+        const bool hasColour = std::regex_search(body, colour, Colour);
+        const bool hasBackground = std::regex_search(body, background, Background);
+        std::string selectors = (*at)[1];
+        std::stringstream list(selectors);
+        for (std::string selector; std::getline(list, selector, ',');) {
+            selector = std::regex_replace(selector, std::regex("^\\s+|\\s+$"), "");
+            RuleColours& rule = rules[selector];
+            if (hasColour)
+                rule.colour = full(colour[1]);
+            if (hasBackground)
+                rule.background = full(background[1]);
+        }
+    }
+    return rules;
+}
+
+// WCAG's contrast ratio of two colours "#rrggbb".
+double contrast(const std::string& a, const std::string& b)
+{
+    const auto luminance = [](const std::string& hex) {
+        double channel[3];
+        for (int i = 0; i < 3; ++i) {
+            const double c = std::stoi(hex.substr(std::size_t(1 + 2 * i), 2), nullptr, 16) / 255.0;
+            channel[i] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return 0.2126 * channel[0] + 0.7152 * channel[1] + 0.0722 * channel[2];
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(WebPagesTest, TextContrastsEnoughAndEveryPictureAndControlHasAName)
+{
+    SKIP_WITHOUT_CHROMIUM();
+    // Contrast: every text colour of the stylesheet against the backgrounds it is shown on.
+    const auto rules = stylesheetColours(webRequest(service.port(), "GET", "/web/style.css").body);
+    const auto colour = [&](const std::string& selector, bool background) {
+        const auto found = rules.find(selector);
+        const std::string value = found == rules.end() ? std::string() : background ? found->second.background
+                                                                                    : found->second.colour;
+        EXPECT_EQ(value.size(), 7u) << selector << (background ? " has no background" : " has no colour");
+        return value.size() == 7 ? value : std::string(background ? "#ffffff" : "#000000");
+    };
+    const struct {
+        const char* text;
+        const char* background;
+    } pairs[] = {
+        {"body", "body"},           {"a", "body"},         {"h1", "body"},           {"h2", "body"},
+        {"th", "th"},               {"a", "tbody tr:nth-child(odd)"}, {"a", "tbody tr:nth-child(even)"},
+        {"body", "tbody tr:nth-child(odd)"}, {"body", "tbody tr:nth-child(even)"}, {"a", "table"},
+        {"header", "header"},       {".choices strong", ".choices strong"}, {"a", ".choices a"},
+        {".note", "body"},          {".keys,.scroll-hint", "body"}, {".controls button", ".controls button"},
+        {".controls button[aria-pressed=\"true\"]", ".controls button[aria-pressed=\"true\"]"},
+        {".search button", ".search button"}, {".search input", ".search input"},
+        {".movelist summary", "body"},
+    };
+    for (const auto& pair : pairs) {
+        const std::string text = std::string(pair.text).find(',') != std::string::npos
+                                     ? colour(std::string(pair.text).substr(0, std::string(pair.text).find(',')), false)
+                                     : colour(pair.text, false);
+        const std::string back = colour(pair.background, true);
+        EXPECT_GE(contrast(text, back), 4.5) << pair.text << " " << text << " on " << pair.background << " " << back;
+    }
+    // The header's gradient: white text on both of its ends.
+    const std::string style = webRequest(service.port(), "GET", "/web/style.css").body;
+    std::smatch gradient;
+    ASSERT_TRUE(std::regex_search(style, gradient, std::regex("header\\{background:#[0-9a-f]{6} linear-gradient\\((#[0-9a-f]{6}),(#[0-9a-f]{6})\\)")));
+    EXPECT_GE(contrast("#ffffff", gradient[1]), 4.5);
+    EXPECT_GE(contrast("#ffffff", gradient[2]), 4.5);
+
+    // Names: every picture has an alt text (empty only beside its own words), every link and
+    // button words or a label, every field a label; on each kind of page.
+    fillTable();
+    fillClub();
+    const std::string replay = verifiedResult();
+    for (const std::string& path : {std::string("/web/"), std::string("/web/tables/6/windows"), std::string("/web/club"),
+                                    std::string("/web/members"), std::string("/web/members/Vasya"), replay}) {
+        const std::string page = dom(path, {"--virtual-time-budget=3000"});
+        static const std::regex Picture("<img[^>]*>"), Link("<(a|button)\\b[^>]*>(.*?)</\\1>"), Tag("<[^>]*>"),
+            Alt("alt=\"([^\"]*)\""), Field("<(input|select)\\b[^>]*>");
+        for (auto at = std::sregex_iterator(page.begin(), page.end(), Picture); at != std::sregex_iterator(); ++at)
+            EXPECT_TRUE(std::regex_search(at->str(), Alt)) << path << ": " << at->str();
+        for (auto at = std::sregex_iterator(page.begin(), page.end(), Link); at != std::sregex_iterator(); ++at) {
+            std::string words = std::regex_replace(std::string((*at)[2]), Tag, "");
+            std::smatch alt;
+            const std::string inside = (*at)[2];
+            for (auto pic = std::sregex_iterator(inside.begin(), inside.end(), Alt); pic != std::sregex_iterator(); ++pic)
+                words += (*pic)[1];
+            EXPECT_NE(words.find_first_not_of(" \t\n"), std::string::npos) << path << ": a nameless " << at->str();
+        }
+        for (auto at = std::sregex_iterator(page.begin(), page.end(), Field); at != std::sregex_iterator(); ++at) {
+            const std::string field = at->str();
+            if (field.find("type=\"hidden\"") != field.npos)
+                continue;
+            std::smatch id;
+            const bool labelled = field.find("<select") == 0 // inside its <label>
+                                  || (std::regex_search(field, id, std::regex("id=\"([^\"]+)\""))
+                                      && page.find("<label for=\"" + std::string(id[1]) + "\">") != page.npos);
+            EXPECT_TRUE(labelled) << path << ": " << field;
+        }
+        // The home link's name is the game's, on a phone too (its words are hidden only from the eye).
+        EXPECT_NE(page.find("<a class=\"home\" href=\"/web/\"><img src=\"/web/pictures/Icon48.png\" alt=\"\" width=\"32\" "
+                            "height=\"32\"><span>Moxaline</span></a>"),
+                  page.npos)
+            << path;
+    }
+    const std::string board = dom(replay, {"--virtual-time-budget=1"});
+    EXPECT_TRUE(std::regex_search(board, std::regex("<span class=\"cell c1 r1 (free|locked)\"[^>]*><img src=\"/web/pictures/(CI|SQ)[A-Z]\\.png\" alt=\"(aqua|green|red|blue|yellow)")))
+        << "each figure says its colour";
+}
+
+TEST_F(WebPagesTest, EveryPageNamesItselfForSearchEnginesAndLinkPreviews)
+{
+    fillClub();
+    const std::string replay = verifiedResult();
+    ASSERT_FALSE(replay.empty());
+    const int port = service.port();
+    const WebAnswer page = webRequest(port, "GET", replay);
+    const std::string score = std::to_string(ScoreFor(4, int(replayedMoves.size()), 5));
+    EXPECT_NE(page.body.find("<title>Vasya \xE2\x80\x94 " + score + " on 4 x 4 \xE2\x80\x94 Moxaline replay</title>"), page.body.npos)
+        << page.body.substr(0, 600);
+    EXPECT_NE(page.body.find("<meta property=\"og:title\" content=\"Vasya \xE2\x80\x94 " + score), page.body.npos);
+    EXPECT_NE(page.body.find("<meta name=\"description\" content=\""), page.body.npos);
+    EXPECT_NE(page.body.find("<meta property=\"og:image\" content=\"" + service.baseUrl() + "/web/pictures/POLE4.webp\">"),
+              page.body.npos);
+    EXPECT_NE(page.body.find("<link rel=\"alternate\" hreflang=\"ru\" href=\"" + service.baseUrl() + replay + "?lang=ru\">"),
+              page.body.npos);
+    EXPECT_NE(page.body.find("<link rel=\"alternate\" hreflang=\"en\" href=\"" + service.baseUrl() + replay + "?lang=en\">"),
+              page.body.npos);
+    const WebAnswer russianTable = webRequest(port, "GET", "/web/tables/4/windows?lang=ru");
+    EXPECT_NE(russianTable.body.find("<title>Darad Aru Vad 4 x 4 Windows \xE2\x80\x94 \xD0\x9C\xD0\xBE\xD0\xBA\xD1\x81\xD0\xB0\xD0\xBB\xD0\xB8\xD0\xBD</title>"),
+              russianTable.body.npos);
+    const WebAnswer card = webRequest(port, "GET", "/web/members/Vasya");
+    EXPECT_NE(card.body.find("<title>Vasya \xE2\x80\x94 Moxaline club member \xE2\x80\x94 Moxaline</title>"), card.body.npos);
+    EXPECT_NE(card.body.find("content=\"Vasya, Moscow, Russia. Rating: 1,151.000. Played games: 1.\""), card.body.npos);
+
+    const WebAnswer robots = webRequest(port, "GET", "/robots.txt");
+    EXPECT_EQ(robots.status, 200);
+    EXPECT_NE(robots.body.find("Allow: /web/\n"), robots.body.npos);
+    EXPECT_NE(robots.body.find("Sitemap: " + service.baseUrl() + "/sitemap.xml\n"), robots.body.npos);
+    const WebAnswer sitemap = webRequest(port, "GET", "/sitemap.xml");
+    EXPECT_EQ(sitemap.status, 200);
+    EXPECT_EQ(sitemap.header("Content-Type"), "application/xml; charset=utf-8");
+    for (const std::string& address : {std::string("/web/"), std::string("/web/tables/4/windows"),
+                                       std::string("/web/tables/7/android"), std::string("/web/club"),
+                                       std::string("/web/members"), std::string("/web/members/Vasya"),
+                                       std::string("/web/members/%D0%90%D0%BD%D0%BD%D0%B0")})
+        EXPECT_NE(sitemap.body.find("<loc>" + service.baseUrl() + address + "</loc>"), sitemap.body.npos) << address;
+    EXPECT_EQ(sitemap.body.find("/web/tables/8/android"), sitemap.body.npos);
+}
+
 TEST_F(WebPagesTest, HostileTextsStayTextInTheBrowsersDom)
 {
     SKIP_WITHOUT_CHROMIUM();
@@ -585,9 +848,9 @@ TEST_F(WebPagesTest, PagesCarryStrictHeadersAndATagThatFitsOnlyTheirOwnBytes)
     EXPECT_EQ(first.header("Content-Type"), "text/html; charset=utf-8");
     EXPECT_EQ(first.header("Content-Security-Policy"),
               "default-src 'none'; style-src 'self'; img-src 'self'; script-src 'self'; base-uri 'none'; "
-              "form-action 'none'; frame-ancestors 'none'");
+              "form-action 'self'; frame-ancestors 'none'");
     EXPECT_EQ(first.header("X-Content-Type-Options"), "nosniff");
-    EXPECT_EQ(first.header("Vary"), "Accept-Language");
+    EXPECT_EQ(first.header("Vary"), "Accept-Language, Accept-Encoding");
     EXPECT_EQ(first.headers.count("Set-Cookie"), 0u);
     const std::string tag = first.header("ETag");
     ASSERT_FALSE(tag.empty());
@@ -656,17 +919,179 @@ TEST_F(WebPagesTest, OnlyGetAndHeadAndOnlyThePagesThatExist)
     EXPECT_EQ(webRequest(port, "GET", "/web/results/1").status, 404);
 }
 
-TEST_F(WebPagesTest, FullTablePageWeighsAtMost60KBWithItsStylesheet)
+// What a page costs a browser that takes gzip: the page and every file it loads (the
+// stylesheet, the script, the pictures), each once, as sent.
+std::size_t transferredWeight(int port, const std::string& path)
 {
-    for (int i = 0; i < 12; ++i)
-        writeResult(90, ansi("ЩЩЩЩЩЩЩЩЩЩЩ") + char('a' + i), ansi("Санкт-Петербург"), "3-031", 1900 - i, "W", 6);
+    httplib::Client client("127.0.0.1", port);
+    client.set_url_encode(false);
+    client.set_decompress(false);
+    const httplib::Headers gzip = {{"Accept-Encoding", "gzip, deflate, br"}};
+    const auto page = client.Get(path.c_str(), gzip);
+    if (!page || page->status != 200)
+        return SIZE_MAX;
+    std::size_t weight = page->body.size();
+    EXPECT_EQ(page->get_header_value("Content-Encoding"), "gzip") << path;
+    // The files come plain to httplib: the page's own bytes, decompressed, name them.
+    httplib::Client plain("127.0.0.1", port);
+    plain.set_url_encode(false);
+    const auto html = plain.Get(path.c_str());
+    std::set<std::string> files;
+    static const std::regex File("(?:src|href)=\"(/web/(?:style\\.css|replay\\.js|pictures/|flags/|photos/)[^\"]*)\"");
+    for (auto at = std::sregex_iterator(html->body.begin(), html->body.end(), File); at != std::sregex_iterator(); ++at)
+        files.insert((*at)[1]);
+    for (const std::string& file : files) {
+        const auto answer = client.Get(file.c_str(), gzip);
+        EXPECT_TRUE(answer && answer->status == 200) << file;
+        if (answer)
+            weight += answer->body.size();
+    }
+    return weight;
+}
+
+TEST_F(WebPagesTest, EveryKindOfPageIsLightWithEverythingItLoads)
+{
+    for (int i = 0; i < 30; ++i)
+        writeResult(90, ansi("ЩЩЩЩЩЩЩЩЩЩЩ") + char('a' + i % 26), ansi("Санкт-Петербург"), "3-031", 1900 - i, "W", 6);
+    fillClub();
+    fillStatistics();
+    const std::string replay = verifiedResult();
+    ASSERT_FALSE(replay.empty());
     const int port = service.port();
-    const WebAnswer page = webRequest(port, "GET", "/web/tables/6/windows");
-    ASSERT_EQ(page.status, 200);
-    EXPECT_EQ(tableRows(page.body).size(), 10u);
-    const WebAnswer style = webRequest(port, "GET", "/web/style.css");
-    ASSERT_EQ(style.status, 200);
-    EXPECT_LE(page.body.size() + style.body.size(), 60u * 1024);
+    EXPECT_EQ(tableRows(webRequest(port, "GET", "/web/tables/6/windows").body).size(), 25u);
+    const struct {
+        std::string path;
+        std::size_t bound;
+    } pages[] = {
+        {"/web/", 60 * 1024},
+        {"/web/tables/6/windows", 60 * 1024},
+        {"/web/tables/6/windows?page=2&lang=ru", 60 * 1024},
+        {"/web/club", 60 * 1024},
+        {"/web/members", 60 * 1024},
+        {"/web/members/Vasya", 60 * 1024},
+        {"/web/members/Vasya/results", 60 * 1024},
+        {replay, 120 * 1024},
+        {replay + "?lang=ru", 120 * 1024},
+    };
+    for (const auto& page : pages) {
+        const std::size_t weight = transferredWeight(port, page.path);
+        EXPECT_LE(weight, page.bound) << page.path;
+        std::printf("%s: %zu bytes with what it loads, compressed\n", page.path.c_str(), weight);
+    }
+    // The board pictures are the lighter WebP copies.
+    const WebAnswer board = webRequest(port, "GET", "/web/pictures/POLE8.webp");
+    EXPECT_EQ(board.header("Content-Type"), "image/webp");
+    EXPECT_LE(board.body.size(), 40u * 1024);
+    // A client that takes no gzip gets the plain page, with the same words.
+    const WebAnswer plain = webRequest(port, "GET", "/web/club", {{"Accept-Encoding", "gzip;q=0, identity"}});
+    EXPECT_EQ(plain.header("Content-Encoding"), "");
+    EXPECT_NE(plain.body.find("Club members: 3"), plain.body.npos);
+}
+
+TEST(WebCompressionTest, GzipIsUsedOnlyWhereTheClientTakesIt)
+{
+    using MoxService::acceptsGzip;
+    const struct {
+        const char* header;
+        bool gzip;
+    } cases[] = {
+        {"", false},           {"gzip", true},           {"deflate, gzip;q=0.5", true}, {"GZIP", true},
+        {"gzip;q=0", false},   {"gzip; q=0.000", false}, {"*", true},                   {"*;q=0", false},
+        {"br, deflate", false}, {"identity", false},     {"*, gzip;q=0", false},        {"x-gzip", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(acceptsGzip(c.header), c.gzip) << c.header;
+
+    const std::string page(5000, 'a');
+    MoxService::HttpAnswer answer{200, "text/html; charset=utf-8", page};
+    answer.etag = "\"tag\"";
+    const auto compressed = MoxService::compressedFor("gzip", answer);
+    EXPECT_LT(compressed.body.size(), 200u);
+    EXPECT_EQ(compressed.etag, "W/\"tag\"");
+    const auto same = MoxService::compressedFor("identity", answer);
+    EXPECT_EQ(same.body, page);
+    EXPECT_EQ(same.etag, "\"tag\"");
+    MoxService::HttpAnswer picture{200, "image/png", page};
+    EXPECT_EQ(MoxService::compressedFor("gzip", picture).body, page);
+}
+
+// Every address a page links to under /web/, as written in its HTML (the entities undone).
+std::vector<std::string> pageLinks(const std::string& html)
+{
+    static const std::regex Link("href=\"(/web/[^\"#]*)");
+    std::vector<std::string> links;
+    for (auto at = std::sregex_iterator(html.begin(), html.end(), Link); at != std::sregex_iterator(); ++at)
+        links.push_back(std::regex_replace(std::string((*at)[1]), std::regex("&amp;"), "&"));
+    return links;
+}
+
+TEST_F(WebPagesTest, EveryCardAndEveryReplayIsReachableByLinksFromTheFirstPage)
+{
+    // Ten members (as many as one address may make), three of them with a replayed rated game;
+    // 57 replayed results on the 4x4 table, most by members, some by players outside the club.
+    takeOnlyReplayedResults();
+    std::vector<Account> members;
+    for (int i = 0; i < 10; ++i) {
+        Account a;
+        a.nick = i == 0 ? ansi("Анна") : "Player" + std::to_string(i);
+        a.email = "player" + std::to_string(i) + "@example.org";
+        createMember(*client, a);
+        members.push_back(a);
+    }
+    for (int i = 0; i < 3; ++i)
+        playReplayedRatedGame(members[std::size_t(i)]);
+    const int results = 57;
+    for (int i = 0; i < results; ++i)
+        writeReplayedResult(i % 5 == 4 ? "Guest" + std::to_string(i) : members[std::size_t(i % 3 ? i % 10 : 0)].nick, 4);
+
+    // Every page once, in both of the languages' link forms; the pictures and files aside.
+    std::set<std::string> visited;
+    std::vector<std::string> waiting = {"/web/"};
+    while (!waiting.empty()) {
+        const std::string path = waiting.back();
+        waiting.pop_back();
+        if (!visited.insert(path).second)
+            continue;
+        const WebAnswer page = webRequest(service.port(), "GET", path);
+        ASSERT_EQ(page.status, 200) << path << " (a link leads nowhere)";
+        ASSERT_LT(visited.size(), 2000u) << "the site has no end";
+        for (const std::string& link : pageLinks(page.body))
+            if (link.find('.') == link.npos && link.find("lang=") == link.npos && !visited.contains(link))
+                waiting.push_back(link);
+    }
+    for (const Account& a : members) {
+        const std::string card = "/web/members/" + addressSegment(a.nick);
+        EXPECT_TRUE(visited.contains(card)) << card;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const std::string game = "/web/members/" + addressSegment(members[std::size_t(i)].nick) + "/games/1";
+        EXPECT_TRUE(visited.contains(game)) << game;
+    }
+    for (int id = 1; id <= results; ++id)
+        EXPECT_TRUE(visited.contains("/web/results/" + std::to_string(id))) << id;
+    EXPECT_TRUE(visited.contains("/web/tables/4/windows?page=2"));
+    EXPECT_TRUE(visited.contains("/web/members/%D0%90%D0%BD%D0%BD%D0%B0/results")) << "all of Anna's many results";
+
+    // A nick of the club is a link to its card wherever a table shows it; a guest's is not.
+    std::string table;
+    for (const char* page : {"", "?page=2", "?page=3"})
+        table += webRequest(service.port(), "GET", std::string("/web/tables/4/windows") + page).body;
+    EXPECT_EQ(count(table, "<tr><td class=\"num\">"), results);
+    EXPECT_NE(table.find("href=\"/web/members/Player1\""), table.npos);
+    EXPECT_NE(table.find(">Guest4<"), table.npos);
+    EXPECT_EQ(table.find("href=\"/web/members/Guest"), table.npos);
+    // The members' list finds a nick by its beginning, Cyrillic too, and a page past the end is none.
+    const WebAnswer found = webRequest(service.port(), "GET", "/web/members?nick=Player1");
+    EXPECT_EQ(tableRows(found.body).size(), 1u);
+    EXPECT_EQ(tableRows(webRequest(service.port(), "GET", "/web/members?nick=Pla").body).size(), 9u);
+    const WebAnswer anna = webRequest(service.port(), "GET", "/web/members?nick=%D0%90%D0%BD");
+    ASSERT_EQ(tableRows(anna.body).size(), 1u);
+    EXPECT_NE(anna.body.find("value=\"Ан\""), anna.body.npos);
+    EXPECT_EQ(tableRows(webRequest(service.port(), "GET", "/web/members?nick=%22%3E%3Cb%3E").body).size(), 0u);
+    for (const char* beyond : {"/web/members?page=2", "/web/tables/4/windows?page=99", "/web/club?page=2",
+                               "/web/tables/4/windows?page=0", "/web/tables/4/windows?page=x",
+                               "/web/members/Player1/games/2", "/web/members/Player5/games/1"})
+        EXPECT_EQ(webRequest(service.port(), "GET", beyond).status, 404) << beyond;
 }
 
 TEST_F(WebPagesTest, TheShippedProxyPassesThePagesAndTheirHeaders)
