@@ -276,11 +276,13 @@ std::string pagerHtml(const PageContext& page, bool more)
     return html + "</nav>";
 }
 
-// A table that may be wider than a phone: it scrolls sideways, and says so.
-std::string scrollingTable(const PageContext& page, const std::string& table)
+// A table that may be wider than a phone: it scrolls sideways, by the keys too, and a wide one
+// (a tournament table, whose last column a phone cuts) says so.
+std::string scrollingTable(const PageContext& page, const std::string& table, bool wide)
 {
     return "<div class=\"scroll\" tabindex=\"0\" role=\"region\" aria-label=\"" + std::string(page.say(Texts::Table))
-         + "\">" + table + "</div><p class=\"scroll-hint\">" + page.say(Texts::ScrollHint) + "</p>";
+         + "\">" + table + "</div>"
+         + (wide ? std::string("<p class=\"scroll-hint\">") + page.say(Texts::ScrollHint) + "</p>" : std::string());
 }
 
 // ---- The pages: each gives its HTML, or nothing when the address names nothing.
@@ -389,7 +391,8 @@ std::optional<std::string> tablePage(Connection& connection, const PageContext& 
                                          + page.say(Texts::Nick) + "</th><th>" + page.say(Texts::Country) + "</th><th>"
                                          + page.say(Texts::City) + "</th><th class=\"num\">" + page.say(Texts::Score)
                                          + "</th><th>" + page.say(Texts::Date) + "</th></tr></thead><tbody>" + body
-                                         + "</tbody></table>")
+                                         + "</tbody></table>",
+                                true)
               + pagerHtml(page, more);
     }
     Query count(connection, "SELECT coalesce(sum(results), 0) FROM result_counts WHERE gid = ?");
@@ -410,7 +413,8 @@ std::string membersTable(const PageContext& page, const std::string& body)
                                     + page.say(Texts::Nick) + "</th><th>" + page.say(Texts::Country) + "</th><th>"
                                     + page.say(Texts::Sex) + "</th><th>" + page.say(Texts::City)
                                     + "</th><th class=\"num\">" + page.say(Texts::Rating) + "</th></tr></thead><tbody>"
-                                    + body + "</tbody></table>");
+                                    + body + "</tbody></table>",
+                          false);
 }
 
 // One row of a table of members from a query's columns nick, city, country, sex, rating and
@@ -762,10 +766,10 @@ std::optional<std::string> replayPage(const PageContext& page, const ReplaySubje
                                             + shown(subject.nick) + "</a>"
                                       : shown(subject.nick))
                     + "</span>";
-    const std::string country = subject.countryIsText ? shown(subject.country)
-                                                      : countryOf(page, subject.country, false);
-    if (!subject.country.empty() && (subject.countryIsText || countryOfCode(subject.country)))
-        who += ", " + country;
+    if (subject.countryIsText && !subject.country.empty())
+        who += ", " + shown(subject.country);
+    else if (countryOfCode(subject.country))
+        who += ", " + countryOf(page, subject.country, true) + countryName(page, subject.country);
     if (!subject.city.empty())
         who += ", " + shown(subject.city);
     std::string main = std::string("<h1>") + page.say(Texts::ReplayOf) + "</h1><p>" + who + "</p>";

@@ -756,6 +756,9 @@ TEST_F(WebPagesTest, TextContrastsEnoughAndEveryPictureAndControlHasAName)
                   page.npos)
             << path;
     }
+    keepScreenshots(replay + "#move-5", "replay-at-move");
+    keepScreenshots("/web/club?lang=ru", "club-ru");
+    keepScreenshots("/web/members/Vasya?lang=ru", "member-ru");
     const std::string board = dom(replay, {"--virtual-time-budget=1"});
     EXPECT_TRUE(std::regex_search(board, std::regex("<span class=\"cell c1 r1 (free|locked)\"[^>]*><img src=\"/web/pictures/(CI|SQ)[A-Z]\\.png\" alt=\"(aqua|green|red|blue|yellow)")))
         << "each figure says its colour";
@@ -1088,6 +1091,9 @@ TEST_F(WebPagesTest, EveryCardAndEveryReplayIsReachableByLinksFromTheFirstPage)
     ASSERT_EQ(tableRows(anna.body).size(), 1u);
     EXPECT_NE(anna.body.find("value=\"Ан\""), anna.body.npos);
     EXPECT_EQ(tableRows(webRequest(service.port(), "GET", "/web/members?nick=%22%3E%3Cb%3E").body).size(), 0u);
+    keepScreenshots("/web/members", "members");
+    keepScreenshots("/web/members?lang=ru", "members-ru");
+    keepScreenshots("/web/members/%D0%90%D0%BD%D0%BD%D0%B0?lang=ru", "member-games-ru");
     for (const char* beyond : {"/web/members?page=2", "/web/tables/4/windows?page=99", "/web/club?page=2",
                                "/web/tables/4/windows?page=0", "/web/tables/4/windows?page=x",
                                "/web/members/Player1/games/2", "/web/members/Player5/games/1"})
