@@ -14,6 +14,8 @@
 
 #include <httplib.h>
 #include <png.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -156,6 +158,122 @@ int count(const std::string& text, const std::string& part)
         ++found;
     return found;
 }
+
+// Headless Chromium driven over its DevTools pipe (fds 3 and 4, messages ending in a NUL):
+// a page opened, keys pressed and expressions read back, as a visitor's keyboard would.
+class DrivenChromium {
+public:
+    DrivenChromium(const std::filesystem::path& profile, const std::string& url)
+    {
+        int commands[2], events[2];
+        if (pipe(commands) != 0 || pipe(events) != 0)
+            return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(commands[0], 3);
+            dup2(events[1], 4);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            const std::string profileArgument = "--user-data-dir=" + profile.string();
+            execl(ChromiumProgram, ChromiumProgram, "--headless", "--no-sandbox", "--disable-gpu",
+                  "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
+                  "--disable-extensions", "--remote-debugging-pipe", profileArgument.c_str(), url.c_str(), nullptr);
+            _exit(127);
+        }
+        close(commands[0]);
+        close(events[1]);
+        out_ = commands[1];
+        in_ = events[0];
+        const std::string targets = call("Target.getTargets", "{}");
+        std::smatch page;
+        if (!std::regex_search(targets, page, std::regex("\"targetId\":\"([^\"]+)\",\"type\":\"page\"")))
+            return;
+        const std::string attached =
+            call("Target.attachToTarget", "{\"targetId\":\"" + std::string(page[1]) + "\",\"flatten\":true}");
+        std::smatch session;
+        if (std::regex_search(attached, session, std::regex("\"sessionId\":\"([^\"]+)\"")))
+            session_ = session[1];
+    }
+    ~DrivenChromium()
+    {
+        if (pid_ > 0) {
+            close(out_);
+            close(in_);
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    bool attached() const { return !session_.empty(); }
+
+    // The value of a JavaScript expression in the page, as JSON text ("" when it failed).
+    std::string evaluate(const std::string& expression)
+    {
+        std::string quoted;
+        for (const char c : expression)
+            quoted += c == '"' ? std::string("\\\"") : c == '\\' ? std::string("\\\\") : std::string(1, c);
+        const std::string answer =
+            call("Runtime.evaluate", "{\"expression\":\"" + quoted + "\",\"returnByValue\":true}", session_);
+        std::smatch value;
+        return std::regex_search(answer, value, std::regex("\"value\":(\"(?:[^\"\\\\]|\\\\.)*\"|[^,}]+)")) ? std::string(value[1])
+                                                                                                     : std::string();
+    }
+    // A key pressed and let go ("ArrowRight", " ", "Home"), with its code for the browser.
+    void press(const std::string& key, const std::string& code, int keyCode)
+    {
+        for (const char* type : {"keyDown", "keyUp"})
+            call("Input.dispatchKeyEvent",
+                 std::string("{\"type\":\"") + type + "\",\"key\":\"" + key + "\",\"code\":\"" + code
+                     + "\",\"windowsVirtualKeyCode\":" + std::to_string(keyCode) + (key == " " ? ",\"text\":\" \"" : "") + "}",
+                 session_);
+    }
+    // Waits (up to 20 s) until the expression gives the value.
+    bool waitFor(const std::string& expression, const std::string& value)
+    {
+        for (int i = 0; i < 200; ++i) {
+            if (evaluate(expression) == value)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+
+private:
+    std::string call(const std::string& method, const std::string& params, const std::string& session = {})
+    {
+        const int id = ++lastId_;
+        std::string message = "{\"id\":" + std::to_string(id) + ",\"method\":\"" + method + "\",\"params\":" + params;
+        if (!session.empty())
+            message += ",\"sessionId\":\"" + session + "\"";
+        message += '}';
+        message.push_back('\0');
+        if (write(out_, message.data(), message.size()) != ssize_t(message.size()))
+            return {};
+        const std::string mark = "{\"id\":" + std::to_string(id) + ",";
+        for (;;) {
+            const auto end = buffer_.find('\0');
+            if (end != buffer_.npos) {
+                std::string reply = buffer_.substr(0, end);
+                buffer_.erase(0, end + 1);
+                if (reply.starts_with(mark))
+                    return reply;
+                continue;
+            }
+            char chunk[65536];
+            const ssize_t got = read(in_, chunk, sizeof chunk);
+            if (got <= 0)
+                return {};
+            buffer_.append(chunk, std::size_t(got));
+        }
+    }
+
+    pid_t pid_ = -1;
+    int out_ = -1;
+    int in_ = -1;
+    int lastId_ = 0;
+    std::string session_;
+    std::string buffer_;
+};
 
 // A winning game played on a ticket of the service, as the game plays it.
 struct PlayedResult {
@@ -629,6 +747,41 @@ TEST_F(WebPagesTest, ReplayWaitsUnderReducedMotionAndOpensAtALinkedMove)
     const WebAnswer russian = webRequest(service.port(), "GET", path + "?lang=ru");
     EXPECT_TRUE(std::regex_search(russian.body, std::regex("<li id=\"move-1\"><a href=\"#move-1\">[^ <]+ с [a-d][1-4]</a></li>")));
     EXPECT_EQ(count(russian.body, "<li id=\"move-"), int(replayedMoves.size()));
+}
+
+TEST_F(WebPagesTest, ReplayAnswersTheKeysAndItsPlayButtonKeepsTheFocus)
+{
+    SKIP_WITHOUT_CHROMIUM();
+    const std::string path = verifiedResult();
+    ASSERT_FALSE(path.empty());
+    const std::string moves = std::to_string(replayedMoves.size());
+    DrivenChromium browser(folder.path() / "driven", url(path));
+    ASSERT_TRUE(browser.attached());
+    const std::string counter = "document.querySelector('output').textContent";
+    ASSERT_TRUE(browser.waitFor("document.readyState", "\"complete\""));
+    // Paused first, so that every key's step can be counted.
+    browser.evaluate("document.querySelector('[data-action=play]').focus()");
+    if (browser.evaluate("document.querySelector('[data-action=play]').getAttribute('aria-pressed')") == "\"true\"")
+        browser.press(" ", "Space", 32); // Space on the focused button presses it
+    ASSERT_TRUE(browser.waitFor("document.querySelector('[data-action=play]').getAttribute('aria-pressed')", "\"false\""));
+    browser.press("Home", "Home", 36);
+    EXPECT_TRUE(browser.waitFor(counter, "\"0 / " + moves + "\""));
+    browser.press("ArrowRight", "ArrowRight", 39);
+    browser.press("ArrowRight", "ArrowRight", 39);
+    EXPECT_TRUE(browser.waitFor(counter, "\"2 / " + moves + "\""));
+    browser.press("ArrowLeft", "ArrowLeft", 37);
+    EXPECT_TRUE(browser.waitFor(counter, "\"1 / " + moves + "\""));
+    browser.press("End", "End", 35);
+    EXPECT_TRUE(browser.waitFor(counter, "\"" + moves + " / " + moves + "\""));
+    EXPECT_EQ(browser.evaluate("document.querySelector('.board[data-moves]').dataset.state"), "\"solved\"");
+    // Play and pause are one button, which keeps the focus through both.
+    browser.evaluate("document.querySelector('[data-action=play]').focus()");
+    browser.press(" ", "Space", 32);
+    EXPECT_TRUE(browser.waitFor("document.querySelector('[data-action=play]').getAttribute('aria-pressed')", "\"true\""));
+    browser.press(" ", "Space", 32);
+    EXPECT_TRUE(browser.waitFor("document.querySelector('[data-action=play]').getAttribute('aria-pressed')", "\"false\""));
+    EXPECT_EQ(browser.evaluate("document.activeElement.dataset.action"), "\"play\"");
+    EXPECT_EQ(browser.evaluate("document.querySelector('[data-action=play]').hidden"), "false");
 }
 
 // The text colour and the background of one of the stylesheet's rules, as written there
