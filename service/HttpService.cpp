@@ -129,9 +129,15 @@ HttpReply answerWeb(const ServiceSetup& setup, const HttpRequest& request)
     }
     if (path.starts_with(WebPhotoPath) && path.find('/', WebPhotoPath.size()) == path.npos)
         return withWebPhotoHeaders(answerPhoto(setup, path.substr(WebPhotoPath.size()), request.ifNoneMatch));
-    HttpRequest page = request;
-    page.ifNoneMatch = strongTag(request.ifNoneMatch);
-    return changedReply(setup.web.answer(setup, page), [encodings = request.acceptEncoding](HttpAnswer answer) {
+    HttpReply reply;
+    if (request.ifNoneMatch.starts_with("W/")) { // the tag of a compressed copy
+        HttpRequest page = request;
+        page.ifNoneMatch = strongTag(request.ifNoneMatch);
+        reply = setup.web.answer(setup, page);
+    } else {
+        reply = setup.web.answer(setup, request);
+    }
+    return changedReply(std::move(reply), [encodings = request.acceptEncoding](HttpAnswer answer) {
         return compressedFor(encodings, std::move(answer));
     });
 }
