@@ -423,16 +423,25 @@ protected:
     // A result of the nick played on a ticket of the board and sent to its Windows table; its moves.
     std::string writeReplayedResult(const std::string& nick, int board)
     {
+        // Again after a moment when the solver gave up on a deal or the address's writes are
+        // spent for now (two come back a second).
+        const auto again = [] { std::this_thread::sleep_for(std::chrono::milliseconds(500)); };
         PlayedResult played = playOnTicket(*client, board);
-        for (int another = 0; another < 5 && played.moves.empty(); ++another) // a deal the solver gave up on
+        for (int attempt = 0; attempt < 40 && played.moves.empty(); ++attempt) {
+            again();
             played = playOnTicket(*client, board);
+        }
         EXPECT_FALSE(played.moves.empty());
         Fields fields = GameRequests::writeResult(*GameId(board), nick, "Moscow", "1-001",
                                                   ScoreFor(board, int(played.moves.size()), board + 1), "M", board);
         fields.back().value += "*";
         fields.push_back({"ticket", played.ticket});
         fields.push_back({"moves", played.moves});
-        const std::string answer = client->postPrepared("/wt", fields);
+        std::string answer = client->postPrepared("/wt", fields);
+        for (int attempt = 0; attempt < 20 && answer == "no*"; ++attempt) {
+            again();
+            answer = client->postPrepared("/wt", fields);
+        }
         EXPECT_TRUE(answer.starts_with("$")) << answer;
         return played.moves;
     }
