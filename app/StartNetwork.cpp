@@ -1,6 +1,7 @@
 #include "app/StartNetwork.h"
 
 #include "app/ServiceDirectory.h"
+#include "platform/ThreadHandOff.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -21,7 +22,7 @@ void StartNetwork::begin(const StartNetworkInputs& inputs)
     worker_ = std::thread([this, inputs] {
         results_ = run(inputs, [this] { return !cancelled_.load(); });
         finished_.store(true, std::memory_order_release);
-        QMetaObject::invokeMethod(this, [this] { emit workFinished(); }, Qt::QueuedConnection);
+        callOnThreadOf(this, [this] { emit workFinished(); });
     });
 }
 

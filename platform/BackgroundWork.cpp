@@ -1,5 +1,7 @@
 #include "platform/BackgroundWork.h"
 
+#include "platform/ThreadHandOff.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -65,18 +67,15 @@ void BackgroundWork::start(std::function<void()> work)
 void BackgroundWork::deliver(std::function<void()> onWindowThread)
 {
     // Queued to this object: if it is destroyed first, Qt drops the call with it.
-    QMetaObject::invokeMethod(
-        this,
-        [this, onWindowThread = std::move(onWindowThread)] {
-            {
-                std::lock_guard lock(mutex_);
-                --pending_;
-            }
-            if (onWindowThread)
-                onWindowThread();
-            emit workEnded();
-        },
-        Qt::QueuedConnection);
+    callOnThreadOf(this, [this, onWindowThread = std::move(onWindowThread)] {
+        {
+            std::lock_guard lock(mutex_);
+            --pending_;
+        }
+        if (onWindowThread)
+            onWindowThread();
+        emit workEnded();
+    });
 }
 
 void BackgroundWork::reapFinished()
