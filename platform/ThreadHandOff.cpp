@@ -1,6 +1,5 @@
 #include "platform/ThreadHandOff.h"
 
-#include <memory>
 #include <utility>
 
 #if defined(__SANITIZE_THREAD__)
@@ -19,16 +18,16 @@ extern "C" void __tsan_release(void* address);
 namespace {
 
 // The queued call. Qt constructs it in its slot object by moving it there, on the worker, then
-// posts it; the release comes at the end of that move, after the slot object's own fields are
-// written, so the worker's writes to it are ordered too. The slot's address changes with the
-// move; the hand-off's does not, so it is the address both sides name.
+// posts it; the release comes at the end of each move, so the last one, into the slot object,
+// follows every write the worker makes to it. Both sides name the call's own address: the
+// receiving side knows it without reading what the worker wrote.
 class HandOff {
 public:
-    explicit HandOff(std::function<void()> call) : call_(std::make_unique<std::function<void()>>(std::move(call))) {}
+    explicit HandOff(std::function<void()> call) : call_(std::move(call)) {}
     HandOff(HandOff&& other) noexcept : call_(std::move(other.call_))
     {
 #ifdef MOXALINE_THREAD_SANITIZER
-        __tsan_release(call_.get());
+        __tsan_release(this);
 #endif
     }
     HandOff(const HandOff&) = delete;
@@ -38,21 +37,20 @@ public:
     ~HandOff()
     {
 #ifdef MOXALINE_THREAD_SANITIZER
-        if (call_)
-            __tsan_acquire(call_.get());
+        __tsan_acquire(this);
 #endif
     }
 
     void operator()() const
     {
 #ifdef MOXALINE_THREAD_SANITIZER
-        __tsan_acquire(call_.get());
+        __tsan_acquire(const_cast<HandOff*>(this));
 #endif
-        (*call_)();
+        call_();
     }
 
 private:
-    std::unique_ptr<std::function<void()>> call_;
+    std::function<void()> call_;
 };
 
 } // namespace

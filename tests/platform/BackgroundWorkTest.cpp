@@ -3,6 +3,8 @@
 // ThreadSanitizer sees it (platform/ThreadHandOff.h).
 #include "platform/BackgroundWork.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -34,6 +36,29 @@ TEST(BackgroundWork, EachResultComesBackOnTheWindowsThreadInOnePiece)
     EXPECT_EQ(onWindowThread, int(filled.size()));
     for (std::size_t i = 0; i < filled.size(); ++i)
         EXPECT_EQ(delivered[i], std::string(5, char('a' + i)));
+}
+
+// The window's thread may take a queued result without waiting in its event loop (sending the
+// posted events itself, as a nested loop does): nothing of the event loop's wake-up then stands
+// between the worker's writes and the window's reads, only the hand-off itself.
+TEST(BackgroundWork, AResultTakenWithoutWaitingForTheEventLoopIsWhole)
+{
+    BackgroundWork work;
+    QObject receiver;
+    std::string written;
+    std::string read;
+    work.run<int>(
+        &receiver,
+        [&written] {
+            written.assign(4096, 'w');
+            return 1;
+        },
+        [&](int) { read = written; });
+    QDeadlineTimer deadline(20000);
+    while (read.empty() && !deadline.hasExpired())
+        QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(read, std::string(4096, 'w'));
+    EXPECT_TRUE(work.waitForIdle(20000));
 }
 
 TEST(BackgroundWork, AResultForAReceiverThatIsGoneIsDropped)
