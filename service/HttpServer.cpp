@@ -8,8 +8,10 @@
 #include <microhttpd.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <mutex>
@@ -325,40 +327,61 @@ HttpServer::~HttpServer()
         MHD_stop_daemon(state_->daemon);
 }
 
-int HttpServer::start(const std::string& address, int port)
+std::variant<int, std::string> HttpServer::start(const std::string& address, int port)
 {
     sockaddr_storage socketAddress{};
+    socklen_t addressLength = 0;
     // No error log: every refused request would write a line of it, as often as a client likes.
     unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_TURBO;
     if (auto* v4 = reinterpret_cast<sockaddr_in*>(&socketAddress); inet_pton(AF_INET, address.c_str(), &v4->sin_addr) == 1) {
         v4->sin_family = AF_INET;
         v4->sin_port = htons(std::uint16_t(port));
+        addressLength = sizeof(sockaddr_in);
     } else if (auto* v6 = reinterpret_cast<sockaddr_in6*>(&socketAddress);
                inet_pton(AF_INET6, address.c_str(), &v6->sin6_addr) == 1) {
         v6->sin6_family = AF_INET6;
         v6->sin6_port = htons(std::uint16_t(port));
+        addressLength = sizeof(sockaddr_in6);
         flags |= MHD_USE_IPv6;
     } else {
-        return -1;
+        return "not an IPv4 or IPv6 address";
     }
+    // The listening socket is made here rather than by the library, which says only that it
+    // failed: a service that cannot start names the reason.
+    const int listener = socket(socketAddress.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (listener < 0)
+        return std::string("no socket: ") + std::strerror(errno);
+    const int on = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (socketAddress.ss_family == AF_INET6)
+        setsockopt(listener, IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
+    if (bind(listener, reinterpret_cast<sockaddr*>(&socketAddress), addressLength) != 0
+        || listen(listener, 1024) != 0
+        || getsockname(listener, reinterpret_cast<sockaddr*>(&socketAddress), &addressLength) != 0) {
+        const int why = errno;
+        close(listener);
+        return std::strerror(why);
+    }
+    const int boundPort = ntohs(socketAddress.ss_family == AF_INET
+                                    ? reinterpret_cast<sockaddr_in*>(&socketAddress)->sin_port
+                                    : reinterpret_cast<sockaddr_in6*>(&socketAddress)->sin6_port);
     const HttpLimits& limits = state_->limits;
     const auto idleSeconds = unsigned(std::chrono::ceil<std::chrono::seconds>(limits.requestTime).count()) + 1;
+    // From here on the library owns the socket and closes it when it stops.
     state_->daemon = MHD_start_daemon(
-        flags, std::uint16_t(port), nullptr, nullptr, &onRequest, state_.get(),
-        MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&socketAddress),
+        flags, std::uint16_t(boundPort), nullptr, nullptr, &onRequest, state_.get(),
+        MHD_OPTION_LISTEN_SOCKET, listener,
         MHD_OPTION_THREAD_POOL_SIZE, limits.eventThreads,
         MHD_OPTION_CONNECTION_LIMIT, limits.connectionLimit,
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, limits.headerMemory,
         MHD_OPTION_CONNECTION_TIMEOUT, idleSeconds,
-        MHD_OPTION_LISTEN_BACKLOG_SIZE, 1024u,
         MHD_OPTION_NOTIFY_CONNECTION, &onConnection, state_.get(),
         MHD_OPTION_NOTIFY_COMPLETED, &onCompleted, state_.get(),
         MHD_OPTION_UNESCAPE_CALLBACK, &unescapeWithoutNul, nullptr,
         MHD_OPTION_END);
     if (!state_->daemon)
-        return -1;
-    const auto* info = MHD_get_daemon_info(state_->daemon, MHD_DAEMON_INFO_BIND_PORT);
-    return info ? int(info->port) : -1;
+        return "the HTTP library cannot start serving (threads, epoll)";
+    return boundPort;
 }
 
 } // namespace MoxService

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -73,9 +74,9 @@ public:
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
-    // Listens on address (IPv4 or IPv6 text) and port (0: any free port) and starts serving;
-    // the port, or -1 when it cannot listen.
-    int start(const std::string& address, int port);
+    // Listens on address (IPv4 or IPv6 text) and port (0: any free port) and starts serving:
+    // the port it listens on, or why it cannot (the address in use, no permission, ...).
+    std::variant<int, std::string> start(const std::string& address, int port);
 
     struct State;
 

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <unordered_map>
 
 namespace MoxService {
@@ -73,7 +74,10 @@ public:
     {
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
         if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-            const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            // SQLite's own text ("unable to open database file") does not say why: the system does.
+            if (const int why = db_ ? sqlite3_system_errno(db_) : 0)
+                message += std::string(" (") + std::strerror(why) + ")";
             sqlite3_close(db_);
             db_ = nullptr;
             throw DatabaseError("cannot open " + file.string() + ": " + message);

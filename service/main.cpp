@@ -99,11 +99,13 @@ int serve(const ServiceOptions& options, Database& database)
     if (!options.store.empty())
         otherProcessesChanges.emplace(options.store, setup.answers);
     HttpServer server(serviceRouter(setup), limitsOf(options));
-    const int port = server.start(options.address, options.port);
-    if (port <= 0) {
-        std::cerr << "moxaline-service: cannot listen on " << options.address << ":" << options.port << "\n";
+    const auto listening = server.start(options.address, options.port);
+    if (const auto* why = std::get_if<std::string>(&listening)) {
+        std::cerr << "moxaline-service: cannot listen on " << options.address << ":" << options.port << ": " << *why
+                  << "\n";
         return 1;
     }
+    const int port = std::get<int>(listening);
     setup.directory.publicUrl = options.publicUrl.empty()
         ? "http://" + options.address + ":" + std::to_string(port) : options.publicUrl;
     std::cout << "moxaline-service listening on http://" << options.address << ":" << port << " (data in "
