@@ -1,35 +1,55 @@
 #include "app/ProgramConfig.h"
 
 #include "platform/ExeFolder.h"
+#include "platform/TextFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <vector>
-#include <optional>
 
 namespace {
 
 std::optional<ProgramConfig> CurrentConfig;
+std::optional<InstallationConfigFiles> Installation;
 
-using Setter = std::function<void(ProgramConfig&, const QString&)>;
+// How a key reaches its field: its value taken from the file, and the field's value as text.
+struct Field {
+    std::function<void(ProgramConfig&, const QString&)> set;
+    std::function<QString(const ProgramConfig&)> get;
+};
 
-Setter text(QString ProgramConfig::*field)
+Field text(QString ProgramConfig::*field)
 {
-    return [field](ProgramConfig& c, const QString& v) { c.*field = v; };
+    return {[field](ProgramConfig& c, const QString& v) { c.*field = v; },
+            [field](const ProgramConfig& c) { return c.*field; }};
 }
-Setter hidden(std::string ProgramConfig::*field)
+Field hidden(std::string ProgramConfig::*field)
 {
-    return [field](ProgramConfig& c, const QString& v) { c.*field = v.toStdString(); };
+    return {[field](ProgramConfig& c, const QString& v) { c.*field = v.toStdString(); },
+            [field](const ProgramConfig& c) { return QString::fromStdString(c.*field); }};
 }
-Setter pair(std::array<QString, 2> ProgramConfig::*field, int index)
+Field pair(std::array<QString, 2> ProgramConfig::*field, int index)
 {
-    return [field, index](ProgramConfig& c, const QString& v) { (c.*field)[index] = v; };
+    return {[field, index](ProgramConfig& c, const QString& v) { (c.*field)[index] = v; },
+            [field, index](const ProgramConfig& c) { return (c.*field)[index]; }};
+}
+Field port(int ProgramConfig::*field)
+{
+    return {[field](ProgramConfig& c, const QString& v) {
+                bool ok = false;
+                const int port = v.toInt(&ok);
+                if (ok && port > 0 && port < 65536)
+                    c.*field = port;
+            },
+            [field](const ProgramConfig& c) { return QString::number(c.*field); }};
 }
 
 struct Key {
     QLatin1StringView section, name;
-    Setter set;
+    Field field;
 };
 
 // Every key the file may hold, with its section.
@@ -41,7 +61,6 @@ const std::vector<Key>& keys()
         {L("Service"), L("TournamentAddress"), hidden(&ProgramConfig::tournamentAddress)},
         {L("Service"), L("StatisticsAddress"), hidden(&ProgramConfig::statisticsAddress)},
         {L("Service"), L("ClubAddress"), hidden(&ProgramConfig::clubAddress)},
-        {L("Service"), L("ClientTag"), text(&ProgramConfig::clientTag)},
         {L("Service"), L("MakersLabel"), text(&ProgramConfig::makersLabel)},
         {L("Pages"), L("HelpPage1"), pair(&ProgramConfig::helpPages, 0)},
         {L("Pages"), L("HelpPage2"), pair(&ProgramConfig::helpPages, 1)},
@@ -51,12 +70,7 @@ const std::vector<Key>& keys()
         {L("Pages"), L("PaymentPage"), hidden(&ProgramConfig::paymentPage)},
         {L("Photos"), L("Folder"), hidden(&ProgramConfig::photoFolder)},
         {L("Photos"), L("Host"), hidden(&ProgramConfig::photoHost)},
-        {L("Photos"), L("Port"), [](ProgramConfig& c, const QString& v) {
-             bool ok = false;
-             const int port = v.toInt(&ok);
-             if (ok && port > 0 && port < 65536)
-                 c.photoPort = port;
-         }},
+        {L("Photos"), L("Port"), port(&ProgramConfig::photoPort)},
         {L("Photos"), L("User"), hidden(&ProgramConfig::photoUser)},
         {L("Photos"), L("UploadFolder"), hidden(&ProgramConfig::photoUploadFolder)},
         {L("Photos"), L("Password"), hidden(&ProgramConfig::photoPassword)},
@@ -72,6 +86,71 @@ const std::vector<Key>& keys()
     return keys;
 }
 
+const Key* keyNamed(QStringView section, QStringView name)
+{
+    for (const Key& key : keys())
+        if (key.name == name && key.section == section)
+            return &key;
+    return nullptr;
+}
+
+// Calls take(section, name, value) for each "Key=Value" line of INI text with a value, in order.
+// The lines are read in place: only a value that is taken becomes a string of its own.
+template <class Take>
+void forEachValue(const QString& text, Take take)
+{
+    QStringView section;
+    const QStringView all(text);
+    for (qsizetype start = 0; start <= all.size();) {
+        qsizetype end = all.indexOf(u'\n', start);
+        if (end < 0)
+            end = all.size();
+        const QStringView line = all.sliced(start, end - start).trimmed();
+        start = end + 1;
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.sliced(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0)
+            continue;
+        const QStringView value = line.sliced(eq + 1).trimmed();
+        if (!value.isEmpty())
+            take(section, line.first(eq).trimmed(), value);
+    }
+}
+
+QString fileText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Rewrites a player's copy of an installation's file to what the player set in it, the copy
+// kept beside it as Moxaline.conf.old. A failure leaves the copy, whose keys of the
+// installation are ignored anyway.
+void keepPlayersOwnKeys(const QString& path)
+{
+    const QString text = fileText(path);
+    const std::optional<QString> kept = playerConfigKept(text);
+    if (!kept)
+        return;
+    const QString old = path + QStringLiteral(".old");
+    QFile::remove(old);
+    if (!QFile::copy(path, old))
+        return;
+    if (kept->isEmpty()) {
+        QFile::remove(path);
+        return;
+    }
+    std::vector<std::string> lines;
+    for (const QString& line : kept->split(u'\n'))
+        lines.push_back(line.toStdString());
+    writeTextLinesSafely(path, lines);
+}
+
 } // namespace
 
 ProgramConfig defaultProgramConfig()
@@ -81,7 +160,7 @@ ProgramConfig defaultProgramConfig()
     c.tournamentAddress = "ykWQe0SGC1GBi+/1ws4hnwL+yPb1LBHx";                // http://127.0.0.1:8610/wt
     c.statisticsAddress = "ykWQe0SGC1GBi+/1ws4hnwL+yPb1LRXGAtJ";             // http://127.0.0.1:8610/stat
     c.clubAddress = "v6iqSL6s+fMncxiikE5PY1/xYlQpxz9cJoE";                   // http://127.0.0.1:8610/club
-    c.clientTag = QStringLiteral("MoxalineClient/1.5 (Linux)");
+    c.clientTag = QStringLiteral("MoxalineClient/" MOXALINE_VERSION_TEXT " (Linux)");
     c.makersLabel = QStringLiteral("MXD");
     c.helpPages = {QStringLiteral("https://moxaline.example/progr/any.php#Label_Moxaline"),
                    QStringLiteral("https://games.moxaline.example/progr/any.html#Label_Moxaline")};
@@ -105,46 +184,97 @@ ProgramConfig defaultProgramConfig()
 ProgramConfig readProgramConfig(const QString& text)
 {
     static const ProgramConfig defaults = defaultProgramConfig();
-    ProgramConfig c = defaults;
-    // The lines are read in place: only a value that is taken becomes a string of its own.
-    QStringView section;
-    const QStringView all(text);
-    for (qsizetype start = 0; start <= all.size();) {
-        qsizetype end = all.indexOf(u'\n', start);
-        if (end < 0)
-            end = all.size();
-        const QStringView line = all.sliced(start, end - start).trimmed();
-        start = end + 1;
-        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
-            continue;
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            section = line.sliced(1, line.size() - 2).trimmed();
-            continue;
-        }
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq <= 0)
-            continue;
-        const QStringView name = line.first(eq).trimmed();
-        const QStringView value = line.sliced(eq + 1).trimmed();
-        if (value.isEmpty())
-            continue;
-        for (const Key& key : keys())
-            if (key.name == name && key.section == section) {
-                key.set(c, value.toString());
-                break;
-            }
-    }
+    return readProgramConfig(text, defaults);
+}
+
+ProgramConfig readProgramConfig(const QString& text, const ProgramConfig& base, bool playerKeysOnly)
+{
+    ProgramConfig c = base;
+    forEachValue(text, [&](QStringView section, QStringView name, QStringView value) {
+        if (playerKeysOnly && !playerMaySet(section, name))
+            return;
+        if (const Key* key = keyNamed(section, name))
+            key->field.set(c, value.toString());
+    });
     return c;
+}
+
+bool playerMaySet(QStringView section, QStringView name)
+{
+    if (section == u"About")
+        return keyNamed(section, name) != nullptr;
+    return section == u"Pages" && name != u"PaymentPage" && keyNamed(section, name) != nullptr;
+}
+
+InstallationConfigFiles installationConfigFiles(const QString& programPath)
+{
+    // <root>/usr/libexec/moxaline/Moxaline: two folders above the program's is <root>/usr.
+    const QString usr = QDir::cleanPath(folderOfProgram(programPath) + QStringLiteral("../.."));
+    QString root = QDir::cleanPath(usr + QStringLiteral("/.."));
+    if (!root.endsWith(u'/'))
+        root += u'/';
+    return {usr + QStringLiteral("/share/moxaline/Moxaline.conf"), root + QStringLiteral("etc/moxaline/Moxaline.conf")};
+}
+
+ProgramConfig installedProgramConfig(const QString& shipped, const QString& administrators, const QString& players)
+{
+    return readProgramConfig(players, readProgramConfig(administrators, readProgramConfig(shipped)), true);
+}
+
+std::optional<QString> playerConfigKept(const QString& text)
+{
+    bool copied = false;
+    std::vector<std::pair<const Key*, QString>> changed;
+    const ProgramConfig builtIn = defaultProgramConfig();
+    forEachValue(text, [&](QStringView section, QStringView name, QStringView value) {
+        if (!playerMaySet(section, name)) {
+            copied = true;
+            return;
+        }
+        const Key* key = keyNamed(section, name);
+        std::erase_if(changed, [key](const auto& c) { return c.first == key; }); // the last one counts
+        if (value != key->field.get(builtIn))
+            changed.emplace_back(key, value.toString());
+    });
+    if (!copied)
+        return std::nullopt;
+    if (changed.empty())
+        return QString();
+    QStringList lines{QStringLiteral("; Moxaline.conf of this player: what they set over the installation's files"),
+                      QStringLiteral("; (/usr/share/moxaline, /etc/moxaline). A player's file may set the help pages,"),
+                      QStringLiteral("; the site addresses, the mail address and the about window's texts.")};
+    QLatin1StringView section;
+    for (const Key& key : keys()) { // in the order and the sections of the installation's file
+        const auto it = std::find_if(changed.begin(), changed.end(), [&](const auto& c) { return c.first == &key; });
+        if (it == changed.end())
+            continue;
+        if (key.section != section)
+            lines << QStringLiteral("[%1]").arg(key.section);
+        section = key.section;
+        lines << QString(key.name) + u'=' + it->second;
+    }
+    return lines.join(u'\n');
 }
 
 const ProgramConfig& programConfig()
 {
     if (!CurrentConfig) {
-        QFile f(exeFolderPath() + QStringLiteral("Moxaline.conf"));
-        CurrentConfig = f.open(QIODevice::ReadOnly) ? readProgramConfig(QString::fromUtf8(f.readAll()))
-                                                    : defaultProgramConfig();
+        const QString file = exeFolderPath() + QStringLiteral("Moxaline.conf");
+        if (Installation) {
+            keepPlayersOwnKeys(file);
+            CurrentConfig = installedProgramConfig(fileText(Installation->shipped),
+                                                   fileText(Installation->administrators), fileText(file));
+        } else {
+            CurrentConfig = readProgramConfig(fileText(file));
+        }
     }
     return *CurrentConfig;
+}
+
+void useInstallationConfig(const std::optional<InstallationConfigFiles>& files)
+{
+    Installation = files;
+    CurrentConfig.reset();
 }
 
 void useProgramConfig(const ProgramConfig& config)

@@ -7,7 +7,9 @@
 
 QStringList savedFiles(const QString& programFolder)
 {
-    QStringList files{settingsFilePath(programFolder), userFilePath(programFolder)};
+    // Moxaline.conf: the installed game rewrites a player's copy of an installation's file once.
+    QStringList files{settingsFilePath(programFolder), userFilePath(programFolder),
+                      programFolder + QStringLiteral("Moxaline.conf")};
     for (int size = 4; size <= 8; ++size)
         files << programFolder + Champions::championFileName(size);
     return files;

@@ -4,6 +4,7 @@
 #include "app/SaveLeftovers.h"
 #include "common/Texts.h"
 #include "app/MainWindow.h"
+#include "app/ProgramConfig.h"
 #include "platform/ExeFolder.h"
 #include "platform/Fonts.h"
 #include "platform/GameApplication.h"
@@ -32,8 +33,10 @@ int main(int /*argc*/, char** argv)
     char* qtArgv[] = {argv[0], nullptr};
     GameApplication app(qtArgc, qtArgv);
 #ifdef MOXALINE_INSTALLED
-    // The installed game: its launcher made the player's own program folder the working folder.
+    // The installed game: its launcher made the player's own program folder the working folder;
+    // Moxaline.conf is the installation's, with the administrator's settings over it.
     useProgramFolder(QDir::currentPath());
+    useInstallationConfig(installationConfigFiles(QCoreApplication::applicationFilePath()));
 #endif
     // A save cut short by a kill or a crash left its finished temporary file beside the file.
     removeSaveLeftovers(exeFolderPath());

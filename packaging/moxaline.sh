@@ -2,8 +2,11 @@
 # Starts Moxaline for the player who runs it. The game keeps its settings and champion tables
 # beside its program, and an installed program lies in a read-only system folder: so each player
 # gets a program folder of their own, $XDG_DATA_HOME/moxaline (~/.local/share/moxaline by
-# default). Every file the package ships as a template that the folder lacks is copied into it
-# (the player's own files are never replaced), and the game starts in it.
+# default). The champion tables and the settings file that the folder lacks are copied into it
+# from the package's templates (the player's own files are never replaced), and the game starts
+# in it. Moxaline.conf stays the installation's: the game reads it where it is installed, with the
+# administrator's /etc/moxaline/Moxaline.conf over it, so an upgrade or a changed address reaches
+# every player at their next start.
 set -eu
 
 here=$(dirname "$(readlink -f "$0")")
@@ -21,7 +24,7 @@ mkdir -p "$folder"
 
 for template in "$templates"/*; do
   name=$(basename "$template")
-  if [ ! -e "$folder/$name" ]; then
+  if [ "$name" != Moxaline.conf ] && [ ! -e "$folder/$name" ]; then
     # Whole or not at all: a start cut short never leaves half a champion table behind.
     cp "$template" "$folder/.$name.new"
     chmod u+w "$folder/.$name.new"

@@ -20,6 +20,7 @@ const Entry Entries[] = {
     {"game/Moxaline.cl4.qWeRtY", true},
     {"game/Moxaline.cl8.ZZZZZZ", true},
     {"ZorUser.zor.aBcDeF", true},
+    {"game/Moxaline.conf.BCpxAa", true},   // the installed game rewrites a player's old copy once
     // The files themselves and whatever is not a leftover of them.
     {"game/Moxaline.ini", false},
     {"game/Moxaline.cl5", false},
@@ -29,7 +30,7 @@ const Entry Entries[] = {
     {"game/Moxaline.ini.BCpx1a", false},   // a digit
     {"game/Moxaline.ini.BCpxAa.old", false},
     {"game/Moxaline.cl9.BCpxAa", false},   // no table of that size
-    {"game/Moxaline.conf.BCpxAa", false},  // a file the game never writes
+    {"game/Moxaline.conf.old.BCpxAa", false}, // a file the game never writes
     {"game/Notes.txt.BCpxAa", false},
     {"game/xMoxaline.ini.BCpxAa", false},
     {"Moxaline.ini.BCpxAa", false},        // the settings file's name in the wrong folder
@@ -50,7 +51,7 @@ TEST(SaveLeftovers, OnlyTheGamesOwnInterruptedSavesAreRemoved)
     ASSERT_TRUE(QFile::link(scratch.filePath("game/Moxaline.ini"), scratch.filePath("game/Moxaline.cl7.LinkEd")));
 
     const QString programFolder = scratch.filePath("game") + '/';
-    EXPECT_EQ(removeSaveLeftovers(programFolder), 4);
+    EXPECT_EQ(removeSaveLeftovers(programFolder), 5);
     for (const Entry& e : Entries)
         EXPECT_EQ(QFile::exists(scratch.filePath(e.path)), !e.removed) << e.path;
     EXPECT_TRUE(QFileInfo(scratch.filePath("game/Moxaline.cl6.FolDer")).isDir());
