@@ -23,10 +23,12 @@ game=""
 recorder=""
 unit_pids=()
 cleanup() {
+  local status=$?
   for pid in $game $recorder "${unit_pids[@]}"; do
     kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   done
   rm -rf "$scratch"
+  exit "$status"
 }
 trap cleanup EXIT
 fail() { echo "FAILED: $*"; exit 1; }
@@ -155,11 +157,15 @@ class Recorder(http.server.BaseHTTPRequestHandler):
         self.answer(b"ok*")
     def log_message(self, *args):
         pass
-http.server.ThreadingHTTPServer(("127.0.0.1", port), Recorder).serve_forever()
+server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Recorder)
+log.write("listening\n")
+server.serve_forever()
 PY
 : >"$scratch/requests"
 python3 "$scratch/recorder.py" "$recorder_port" "$scratch/requests" "$scratch/directory.txt" &
 recorder=$!
+for _ in $(seq 100); do grep -q '^listening' "$scratch/requests" && break; sleep 0.1; done
+grep -q '^listening' "$scratch/requests" || fail "the recording listener did not start"
 printf '[Service]\nDirectoryAddress=%s\n' "$(hidden path "http://127.0.0.1:$recorder_port/directory.txt")" \
   >"$root/etc/moxaline/Moxaline.conf"
 upgraded=$scratch/upgraded/moxaline
@@ -309,7 +315,13 @@ start_unit() {
   ) >"$scratch/$1.log" 2>&1 &
   unit_pids+=($!)
 }
-stop_units() { for pid in "${unit_pids[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done; unit_pids=(); }
+stop_units() {
+  for pid in "${unit_pids[@]}"; do
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null || true
+  done
+  unit_pids=()
+}
 wait_for_line() {
   for _ in $(seq 100); do grep -q "$2" "$scratch/$1.log" && return 0; sleep 0.1; done
   cat "$scratch/$1.log"
