@@ -18,12 +18,12 @@ std::uint64_t offlineSeed()
 
 } // namespace
 
-std::uint64_t takeDealSeed(GameState& game)
+std::uint64_t takeDealSeed(GameState& game, const std::optional<MoxOnline::DealTicket>& ticket)
 {
     game.gameTicket.clear();
     game.moveCells.clear();
-    if (game.nextTicket.id.empty() || game.nextTicket.boardSize != game.boardSize)
+    if (!ticket || ticket->id.empty() || ticket->boardSize != game.boardSize)
         return offlineSeed();
-    game.gameTicket = game.nextTicket.id;
-    return game.nextTicket.seed;
+    game.gameTicket = ticket->id;
+    return ticket->seed;
 }

@@ -285,9 +285,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
 // A deal of the chosen size; New Game waits for the first move before it deals again.
 void MainWindow::dealNewGame()
 {
-    scene_->startNewGame(game_.boardSize, takeDealSeed(game_));
+    scene_->startNewGame(game_.boardSize, takeDealSeed(game_, online_->takeTicket(game_.boardSize)));
     showCounts(0, 0);
-    online_->fetchNextTicket();
     playSound(QStringLiteral("WBegin"));
     if (!makersOwnCopy_)
         online_->reportDealtGame();
@@ -322,11 +321,11 @@ void MainWindow::onNewGameClick()
         connect(scene_, &BoardScene::idle, this, &MainWindow::onNewGameClick, OnceWhenIdle);
         return;
     }
-    if (online_->registering())
+    if (online_->dealing())
         return;
     online_->ratedNewGameStep([this](bool deal) {
         if (deal)
-            dealNewGame();
+            online_->dealWhenTicketed([this] { dealNewGame(); });
         game_.gameUnderWay = true;
     });
 }
@@ -337,10 +336,13 @@ void MainWindow::onOptionsClick()
         connect(scene_, &BoardScene::idle, this, &MainWindow::onOptionsClick, OnceWhenIdle);
         return;
     }
+    // The board's size cannot change under a deal under way (a rated game's registration).
+    if (online_->dealing())
+        return;
     const int sizeBefore = game_.boardSize;
     showModal(optionsDialog_);
     if (game_.boardSize != sizeBefore)
-        dealNewGame();
+        online_->dealWhenTicketed([this] { dealNewGame(); });
 }
 
 // The champions and rules window in one of its two modes.

@@ -20,6 +20,8 @@
 #include "platform/Shell.h"
 #include "wire/HiddenStrings.h"
 
+#include <QTimer>
+
 using namespace MoxOnline;
 
 namespace {
@@ -52,6 +54,7 @@ OnlinePlay::OnlinePlay(QWidget* window, GameState& game, Settings& settings, con
       background_(background), clientTag_(programConfig().clientTag), work_(std::make_unique<BackgroundWork>()),
       clubAddresses_(clubAddresses(settings))
 {
+    connect(&club_, &ClubSession::changed, this, &OnlinePlay::accountStateChanged);
 }
 
 OnlinePlay::~OnlinePlay()
@@ -86,7 +89,7 @@ void OnlinePlay::reportDealtGame()
 
 void OnlinePlay::fetchNextTicket()
 {
-    game_.nextTicket = {};
+    nextTicket_ = {};
     const QString address = settings_.wtServerPlain;
     if (address.isEmpty())
         return;
@@ -95,14 +98,50 @@ void OnlinePlay::fetchNextTicket()
         this, [address, boardSize](RequestFrame& frame) { return GiveTicket(frame, address, boardSize); },
         [this](std::optional<DealTicket> ticket) {
             if (ticket && ticket->boardSize == game_.boardSize)
-                game_.nextTicket = *ticket;
+                nextTicket_ = *ticket;
         });
+}
+
+std::optional<DealTicket> OnlinePlay::takeTicket(int boardSize)
+{
+    std::optional<DealTicket> ticket;
+    if (!nextTicket_.id.empty() && nextTicket_.boardSize == boardSize)
+        ticket = nextTicket_;
+    fetchNextTicket();
+    return ticket;
+}
+
+void OnlinePlay::dealWhenTicketed(std::function<void()> deal)
+{
+    const int boardSize = game_.boardSize;
+    const QString address = settings_.wtServerPlain;
+    if (address.isEmpty() || (!nextTicket_.id.empty() && nextTicket_.boardSize == boardSize)) {
+        deal();
+        return;
+    }
+    // Whichever comes first deals: the ticket, or the end of the wait.
+    ticketWait_ = true;
+    auto pending = std::make_shared<std::function<void()>>(std::move(deal));
+    auto dealOnce = [this, pending] {
+        if (!*pending)
+            return;
+        ticketWait_ = false;
+        std::exchange(*pending, nullptr)();
+    };
+    serviceLine().call<std::optional<DealTicket>>(
+        this, [address, boardSize](RequestFrame& frame) { return GiveTicket(frame, address, boardSize); },
+        [this, boardSize, dealOnce](std::optional<DealTicket> ticket) {
+            if (ticket && ticket->boardSize == boardSize && game_.boardSize == boardSize)
+                nextTicket_ = *ticket;
+            dealOnce();
+        });
+    QTimer::singleShot(TicketWaitMs, this, dealOnce);
 }
 
 void OnlinePlay::startUpLogin()
 {
-    StartUpLogin(club_, clubLine(), userFilePath(exeFolderPath()), this, [this](bool) { emit accountStateChanged(); });
-    emit accountStateChanged();
+    StartUpLogin(club_, clubLine(), userFilePath(exeFolderPath()), this, {});
+    club_.announceChange();
 }
 
 // The club window, modal; the game's flags decide whether the rating may be chosen and
@@ -132,22 +171,27 @@ void OnlinePlay::ratedNewGameStep(std::function<void(bool deal)> then)
     openClubWindow();
     if (club_.AccState != PlayingRated) {
         club_.RatingGameOn = false;
-        emit accountStateChanged();
+        club_.announceChange();
         then(true);
         return;
     }
     registering_ = true;
     // The game is played on the ticket that waits for the next deal; when none has arrived yet,
     // one is asked for first: the service rates only a game dealt from its own ticket.
-    if (game_.nextTicket.boardSize == game_.boardSize) {
-        registerRatedGameOn(game_.nextTicket, std::move(then));
+    if (nextTicket_.boardSize == game_.boardSize) {
+        registerRatedGameOn(nextTicket_, std::move(then));
         return;
     }
     const QString address = settings_.wtServerPlain;
     const int boardSize = game_.boardSize;
     serviceLine().call<std::optional<DealTicket>>(
         this, [address, boardSize](RequestFrame& frame) { return GiveTicket(frame, address, boardSize); },
-        [this, boardSize, then = std::move(then)](std::optional<DealTicket> ticket) mutable {
+        [this, boardSize, login = club_.login(), then = std::move(then)](std::optional<DealTicket> ticket) mutable {
+            if (!club_.holds(login)) { // signed out meanwhile: no rated game to register
+                registering_ = false;
+                then(true);
+                return;
+            }
             if (ticket && ticket->boardSize == boardSize) {
                 registerRatedGameOn(*ticket, std::move(then));
                 return;
@@ -156,24 +200,28 @@ void OnlinePlay::ratedNewGameStep(std::function<void(bool deal)> then)
             registering_ = false;
             club_.AccState = LoggedIn;
             ShowNotice(Tx(tp::CouldNotConnect), Tx(tp::GameNotOnRating));
-            emit accountStateChanged();
+            club_.announceChange();
             then(true);
         });
 }
 
 void OnlinePlay::registerRatedGameOn(const DealTicket& named, std::function<void(bool deal)> then)
 {
-    registerRatedGame(club_, clubLine(), this, [this, named, then = std::move(then)](bool registered) {
+    const int login = club_.login();
+    registerRatedGame(club_, clubLine(), this, [this, named, login, then = std::move(then)](bool registered) {
         registering_ = false;
         // The deal that follows uses the ticket the registration named, even when another one
         // arrived meanwhile.
         if (registered)
-            game_.nextTicket = named;
-        if (!registered && club_.AccState == PlayingRated) {
+            nextTicket_ = named;
+        // A registration that failed signs the member out; one of a login that ended meanwhile
+        // leaves the login now held alone.
+        if (!registered && club_.holds(login) && club_.AccState == PlayingRated) {
             ShowNotice(Tx(tp::CouldNotConnect), Tx(tp::GameNotOnRating));
+            club_.beginLogin();
             club_.AccState = NotLoggedIn;
         }
-        emit accountStateChanged();
+        club_.announceChange();
         then(true);
     }, named.id);
 }
@@ -192,6 +240,10 @@ void OnlinePlay::updateRatingAfterWin(int score, std::function<void()> then)
 void OnlinePlay::saveWonGame(int score, std::function<void()> then)
 {
     saveWonRatedGame(club_, clubLine(), this, game_.boardSize, score, [this, score, then = std::move(then)](WonGameSave save) {
+        if (save == WonGameSave::Dropped) { // the member signed out meanwhile
+            then();
+            return;
+        }
         if (save == WonGameSave::NotAnswered && askYesNo(window_, Tx(tp::CouldNotConnect) + "\n" + Tx(tp::Repeat))) {
             saveWonGame(score, then);
             return;
@@ -206,31 +258,55 @@ void OnlinePlay::saveWonGame(int score, std::function<void()> then)
 
 void OnlinePlay::offerResultSubmission(int score)
 {
-    game_.tournamentPlace = -1;
+    tournamentPlace_ = -1;
     TournamentIdentity identity{settings_.wtNick, settings_.wtCity, settings_.wtCountry, settings_.wtSex};
     ResultWindow result(serviceLine(), settings_.wtServerPlain, game_.boardSize, score, identity, flagLists_,
                         &background_, window_);
     result.setPlayedGame(game_.gameTicket, encodeMoves(game_.moveCells));
+    // The place is the game's, not the window's: closed while Send waits, the place still
+    // comes, and a rated game's reward waits for it.
+    result.keepPlaceWith(this, [this, round = ++resultRound_](std::optional<int> place) {
+        if (round != resultRound_)
+            return; // the answer of an earlier game's result
+        placePending_ = false;
+        if (place)
+            tournamentPlace_ = *place;
+        if (const std::optional<int> login = std::exchange(rewardWaitingFor_, std::nullopt))
+            payReward(*login);
+    });
     result.exec();
+    placePending_ = result.sending();
     settings_.wtNick = identity.nick;
     settings_.wtCity = identity.city;
     settings_.wtCountry = identity.country;
     settings_.wtSex = identity.sex;
-    game_.tournamentPlace = result.place();
+    if (!placePending_)
+        tournamentPlace_ = result.place();
 }
 
 void OnlinePlay::rewardAndCloseRatedGame()
 {
     if (club_.AccState != PlayingRated)
         return;
-    // The rated game ends now; its reward is shown when the club has paid it.
+    // The rated game ends now; its reward is shown when the club has paid it, and asked for
+    // when the result's place is known.
     club_.AccState = LoggedIn;
-    payRatedGameReward(club_, clubLine(), this, game_.tournamentPlace, [this](int reward) {
+    club_.announceChange();
+    if (placePending_)
+        rewardWaitingFor_ = club_.login();
+    else
+        payReward(club_.login());
+}
+
+void OnlinePlay::payReward(int login)
+{
+    if (!club_.holds(login))
+        return; // the member signed out meanwhile; the next login starts afresh
+    payRatedGameReward(club_, clubLine(), this, tournamentPlace_, [this](int reward) {
         if (reward > 0)
             ShowNotice(Tx(tp::YouGet) + " " + QString::number(reward) + QString::fromLatin1(tl::Zors));
-        emit accountStateChanged();
+        club_.announceChange();
     });
-    emit accountStateChanged();
 }
 
 void OnlinePlay::openTournamentTables()
@@ -250,7 +326,8 @@ void OnlinePlay::openStatistics()
 {
     StatisticsWindow statistics(serviceLine(), settings_.statServerPlain, settings_.liked, settings_.wtNick,
                                 &background_, window_);
-    connect(&statistics, &StatisticsWindow::likeSent, this, [this](const QString& nick) {
+    // The like is the installation's, not the window's: closed before the answer, it still counts.
+    statistics.keepLikeWith(this, [this](const QString& nick) {
         settings_.wtNick = nick;
         settings_.liked = true;
         emit settingsChanged();
@@ -263,5 +340,5 @@ void OnlinePlay::openClubFromAccountIcon()
 {
     game_.ratingChoiceOpen = false;
     openClubWindow();
-    emit accountStateChanged();
+    club_.announceChange();
 }

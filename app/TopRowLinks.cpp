@@ -47,7 +47,11 @@ void offerPackageDownload(const QString& link, QWidget* parent)
                                           Media::ExeFolder() + fileName);
     if (target.isEmpty())
         return;
-    const PackageDownload download = downloadPackage(link, target, parent);
-    if (download.outcome == PackageDownload::Failed)
-        ShowNotice(Tx(tp::DownloadFailed), download.error);
+    // On a worker: the window stays responsive; the download ends with parent at the latest.
+    auto* download = new PackageDownload(link, target, parent);
+    QObject::connect(download, &PackageDownload::ended, download, [download] {
+        if (download->report().outcome == PackageDownload::Failed)
+            ShowNotice(Tx(tp::DownloadFailed), download->report().error);
+        download->deleteLater();
+    });
 }

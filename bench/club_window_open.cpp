@@ -72,7 +72,7 @@ void makeChairman(const std::string& base, const std::filesystem::path& data, Cl
     user.dateR = "15.12.2026";
     user.r01 = user.r02 = user.r03 = "xxx";
     accounts.CreateAccount(user);
-    session.CurUser = accounts.LoginAccount("Vasya", "secret1").record;
+    session.member = accounts.LoginAccount("Vasya", "secret1").record;
     session.AccState = LoggedIn;
     registerRatedGame(session, accounts);
     saveWonRatedGame(session, accounts, 4, 1150);
@@ -101,8 +101,8 @@ void BM_OpenClubWindow(benchmark::State& state)
     if (mode == Unreachable) {
         silent = std::make_unique<SilentListener>();
         base = "http://127.0.0.1:" + std::to_string(silent->port());
-        session.CurUser.nick = "Vasya";
-        session.CurUser.pw = "secret1";
+        session.member.nick = "Vasya";
+        session.member.pw = "secret1";
         session.AccState = LoggedIn;
     } else {
         service = std::make_unique<ServiceProcess>(folder.path(), std::vector<std::string>{"--move-time", "0"});

@@ -157,9 +157,9 @@ struct GameRun {
         s.clubServerPath = QString::fromStdString(Hidden::HideString(base + "/club", Hidden::PasswordKey));
         s.wtOpen = true;
         ClubSession& club = window->club();
-        club.CurUser.nick = "Vasya";
-        club.CurUser.pw = "secret1";
-        club.CurUser.r04 = 100;
+        club.member.nick = "Vasya";
+        club.member.pw = "secret1";
+        club.member.zorsBalance = 100;
         club.AccState = LoggedIn;
     }
     std::unique_ptr<MainWindow> window;

@@ -105,8 +105,8 @@ int main(int argc, char** argv)
             int flowMs;
         };
         ClubSession session;
-        session.CurUser.nick = "Vasya";
-        session.CurUser.pw = "secret1";
+        session.member.nick = "Vasya";
+        session.member.pw = "secret1";
         session.AccState = LoggedIn;
         ClubAddresses club;
         club.clientTag = QStringLiteral("MoxalineClient/1.5 (Linux)");

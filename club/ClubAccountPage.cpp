@@ -79,7 +79,7 @@ ClubAccountPage::ClubAccountPage(ClubSession& session, ClubConversation& convers
     passwordEdit->setEchoMode(QLineEdit::Password);
     saveLoginAllowed_ = !session_.userFileSaved && session_.loggedIn();
     if (session_.AccState == NotLoggedIn) {
-        ZorUser& u = session_.CurUser;
+        ZorUser& u = session_.member;
         u.city.clear();
         u.eMail.clear();
         u.country2 = "1-001";
@@ -211,12 +211,12 @@ void ClubAccountPage::drawFieldLamp(int x, int y, Lamp lamp)
 
 void ClubAccountPage::applyRules()
 {
-    const AccountFieldChecks checks = checkAccountFields(session_.CurUser);
+    const AccountFieldChecks checks = checkAccountFields(session_.member);
     const AccountTabEnabling e =
         accountTabEnabling(session_.AccState, checks, context_.ratingChoiceOpen, session_.RatingGameOn,
                            context_.gameUnderWay, session_.userFileSaved, saveLoginAllowed_);
     // A step under way holds the account as it was sent; nothing calls the club meanwhile.
-    const bool step = conversation_.waiting() == ClubConversation::Waiting::Step;
+    const bool step = conversation_.stepping();
     for (QWidget* w : std::initializer_list<QWidget*>{nickEdit, passwordEdit, cityEdit, eMailEdit, continentList_,
                                                       countryList_, sexList_})
         w->setEnabled(e.fields && !step);
@@ -229,7 +229,7 @@ void ClubAccountPage::applyRules()
 
 void ClubAccountPage::fill()
 {
-    ZorUser& u = session_.CurUser;
+    ZorUser& u = session_.member;
     fillContinents(*continentList_, Texts::languageIndex);
     sexList_->clear();
     sexList_->addItems({Tx(tp::club::Male), Tx(tp::club::Female)});
@@ -282,7 +282,7 @@ void ClubAccountPage::paint()
     showStar();
     paintPlatformBadges(canvas);
     // The lamps once more: the labels' painting must not cover them.
-    const AccountFieldChecks checks = checkAccountFields(session_.CurUser);
+    const AccountFieldChecks checks = checkAccountFields(session_.member);
     drawFieldLamp(NickLamp.x(), NickLamp.y(), checks.nick);
     drawFieldLamp(CityLamp.x(), CityLamp.y(), checks.city);
     drawFieldLamp(PasswordLamp.x(), PasswordLamp.y(), checks.password);
@@ -292,8 +292,8 @@ void ClubAccountPage::paint()
 
 void ClubAccountPage::onNickEdited(const QString& text)
 {
-    session_.CurUser.nick = typedToAnsi(text);
-    drawFieldLamp(NickLamp.x(), NickLamp.y(), fieldLamp(session_.CurUser.nick, NickField));
+    session_.member.nick = typedToAnsi(text);
+    drawFieldLamp(NickLamp.x(), NickLamp.y(), fieldLamp(session_.member.nick, NickField));
     if (!accountTabUntouched_)
         saveLoginAllowed_ = true;
     applyRules();
@@ -301,9 +301,9 @@ void ClubAccountPage::onNickEdited(const QString& text)
 
 void ClubAccountPage::onPasswordEdited(const QString& text)
 {
-    session_.CurUser.pw = typedToAnsi(text);
-    session_.CurUser.pwC = Hidden::HideString(session_.CurUser.pw, Hidden::PasswordKey);
-    drawFieldLamp(PasswordLamp.x(), PasswordLamp.y(), fieldLamp(session_.CurUser.pw, PasswordField));
+    session_.member.pw = typedToAnsi(text);
+    session_.member.pwC = Hidden::HideString(session_.member.pw, Hidden::PasswordKey);
+    drawFieldLamp(PasswordLamp.x(), PasswordLamp.y(), fieldLamp(session_.member.pw, PasswordField));
     if (!accountTabUntouched_)
         saveLoginAllowed_ = true;
     applyRules();
@@ -311,15 +311,15 @@ void ClubAccountPage::onPasswordEdited(const QString& text)
 
 void ClubAccountPage::onCityEdited(const QString& text)
 {
-    session_.CurUser.city = typedToAnsi(text);
-    drawFieldLamp(CityLamp.x(), CityLamp.y(), fieldLamp(session_.CurUser.city, CityField));
+    session_.member.city = typedToAnsi(text);
+    drawFieldLamp(CityLamp.x(), CityLamp.y(), fieldLamp(session_.member.city, CityField));
     applyRules();
 }
 
 void ClubAccountPage::onEMailEdited(const QString& text)
 {
-    session_.CurUser.eMail = typedToAnsi(text);
-    drawFieldLamp(EMailLamp.x(), EMailLamp.y(), fieldLamp(session_.CurUser.eMail, EMailField));
+    session_.member.eMail = typedToAnsi(text);
+    drawFieldLamp(EMailLamp.x(), EMailLamp.y(), fieldLamp(session_.member.eMail, EMailField));
     applyRules();
 }
 
@@ -334,36 +334,36 @@ void ClubAccountPage::onRatingBoxClick()
         session_.AccState = PlayingRated;
     else if (!ratingBox->isChecked() && session_.AccState == PlayingRated)
         session_.AccState = LoggedIn;
-    emit accountStateChanged();
+    session_.announceChange();
     showStar();
 }
 
 void ClubAccountPage::onSexChosen(int index)
 {
-    session_.CurUser.sex = index == 0 ? "M" : "W";
+    session_.member.sex = index == 0 ? "M" : "W";
 }
 
 void ClubAccountPage::onContinentChosen(int position)
 {
-    session_.CurUser.country2 = codeWithContinent(session_.CurUser.country2, position);
+    session_.member.country2 = codeWithContinent(session_.member.country2, position);
     if (context_.flagLists)
-        FillCountries(session_.CurUser.country2, *continentList_, *countryList_, *context_.flagLists, flagBitmaps_);
+        FillCountries(session_.member.country2, *continentList_, *countryList_, *context_.flagLists, flagBitmaps_);
     onCountryChosen(countryList_->currentIndex());
 }
 
 void ClubAccountPage::onCountryChosen(int index)
 {
-    session_.CurUser.country2 = codeWithCountry(session_.CurUser.country2, index);
-    countryNameEdit_->setText(QString::fromStdString(countryOfCode(session_.CurUser.country2).shortName));
-    session_.CurUser.country1 = typedToAnsi(countryNameEdit_->text());
+    session_.member.country2 = codeWithCountry(session_.member.country2, index);
+    countryNameEdit_->setText(QString::fromStdString(countryOfCode(session_.member.country2).shortName));
+    session_.member.country1 = typedToAnsi(countryNameEdit_->text());
 }
 
 void ClubAccountPage::onCreateClick()
 {
-    ZorUser& u = session_.CurUser;
+    ZorUser& u = session_.member;
     u.dateR = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
     u.r01 = u.r02 = u.r03 = "xxx";
-    u.r04 = u.r05 = u.r06 = 0;
+    u.zorsBalance = u.r05 = u.r06 = 0;
     conversation_.startWaiting(ClubConversation::Waiting::Step);
     conversation_.ask<int>([user = u](AccountService& accounts) { return accounts.CreateAccount(user); },
              [this, rated = ratingBox->isChecked()](int result) {
@@ -372,16 +372,17 @@ void ClubAccountPage::onCreateClick()
                  ShowNotice(Tx(*messages[std::clamp(result, 0, 2)]));
                  if (result != 0) {
                      session_.AccState = NotLoggedIn;
-                     session_.CurUser.dateR = "00.00.0000";
+                     session_.member.dateR = "00.00.0000";
                      conversation_.endWaiting();
-                     emit accountStateChanged();
+                     session_.announceChange();
                      paint();
                      return;
                  }
                  // The new member is logged in: the window says so at once, before any read.
+                 session_.beginLogin();
                  session_.AccState = rated ? PlayingRated : LoggedIn;
-                 session_.CurUser.pwC = Hidden::HideString(session_.CurUser.pw, Hidden::PasswordKey);
-                 emit accountStateChanged();
+                 session_.member.pwC = Hidden::HideString(session_.member.pw, Hidden::PasswordKey);
+                 session_.announceChange();
                  paint();
                  readAfterJoining();
              });
@@ -397,7 +398,7 @@ void ClubAccountPage::readAfterJoining()
         Info14 info;
     };
     conversation_.ask<Joined>(
-        [nick = session_.CurUser.nick, pw = session_.CurUser.pw](AccountService& accounts) {
+        [nick = session_.member.nick, pw = session_.member.pw](AccountService& accounts) {
             Joined joined;
             joined.membersCount = accounts.ReadMembersCount();
             joined.login = accounts.LoginAccount(nick, pw);
@@ -411,15 +412,15 @@ void ClubAccountPage::readAfterJoining()
             s.membersLoaded = s.MembersCount >= 0;
             // A login read that went unanswered keeps the account as it was created.
             if (joined.login.ok) {
-                s.CurUser = joined.login.record;
-                s.CurUser.pwC = Hidden::HideString(joined.login.record.pw, Hidden::PasswordKey);
+                s.member = joined.login.record;
+                s.member.pwC = Hidden::HideString(joined.login.record.pw, Hidden::PasswordKey);
             }
             applyRatingRecord(s, joined.record);
             s.ownPhotoLoaded = false;
-            s.CurUser.info = joined.info;
+            s.member.info = joined.info;
             saveLoginAllowed_ = !s.userFileSaved;
             conversation_.endWaiting();
-            emit accountStateChanged();
+            session_.announceChange();
             paint();
         });
 }
@@ -427,18 +428,19 @@ void ClubAccountPage::readAfterJoining()
 void ClubAccountPage::onLoginClick()
 {
     if (session_.loggedIn()) {
+        session_.beginLogin();
         session_.AccState = NotLoggedIn;
         fill();
         showStar();
         session_.ownPhotoLoaded = false;
-        session_.CurUser.r04 = session_.CurUser.r05 = session_.CurUser.r06 = 0;
-        emit accountStateChanged();
+        session_.member.zorsBalance = session_.member.r05 = session_.member.r06 = 0;
+        session_.announceChange();
         return;
     }
     const bool rated = ratingBox->isEnabled() && ratingBox->isChecked();
     conversation_.startWaiting(ClubConversation::Waiting::Step);
     conversation_.ask<Reading<ZorUser>>(
-        [nick = session_.CurUser.nick, pw = session_.CurUser.pw](AccountService& accounts) {
+        [nick = session_.member.nick, pw = session_.member.pw](AccountService& accounts) {
             return accounts.LoginAccount(nick, pw);
         },
         [this, rated](Reading<ZorUser> login) {
@@ -450,19 +452,20 @@ void ClubAccountPage::onLoginClick()
                 ShowNotice(Tx(tp::club::LoginFailed));
                 return;
             }
+            session_.beginLogin();
             session_.AccState = rated ? PlayingRated : LoggedIn;
-            session_.CurUser = login.record;
+            session_.member = login.record;
             if (!session_.userFileSaved)
                 saveLoginAllowed_ = true;
             fill();
-            emit accountStateChanged();
+            session_.announceChange();
             emit loggedIn();
         });
 }
 
 void ClubAccountPage::onSaveLoginClick()
 {
-    if (SaveUserFile(context_.userFilePath, {session_.CurUser.nick, session_.CurUser.pwC})) {
+    if (SaveUserFile(context_.userFilePath, {session_.member.nick, session_.member.pwC})) {
         session_.userFileSaved = true;
         saveLoginAllowed_ = false;
     }

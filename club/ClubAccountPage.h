@@ -1,8 +1,9 @@
 #pragma once
 // The club window's account page: the account record's fields with their lamps and enabling
 // rules, account creation, login and sign-out, the rating choice and the login kept on this
-// computer. It paints itself from the session and tells the window when the account's state
-// changed (the lamps) and when a login has been made (the window then reads the member).
+// computer. It paints itself from the session, announces through the session every change of
+// the account's state (a login, a sign-out, the rating choice), and tells the window when a
+// login has been made (the window then reads the member).
 #include "club/AccountLamp.h"
 #include "club/ClubWindowContext.h"
 #include "countries/FlagBitmaps.h"
@@ -18,7 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QStyle;
-struct ClubSession;
+class ClubSession;
 
 class ClubAccountPage : public QWidget {
     Q_OBJECT
@@ -52,8 +53,6 @@ public:
     void nameChosenCountry();
 
 signals:
-    // The account's state changed (a login, a sign-out, the rating choice).
-    void accountStateChanged();
     // A login has been made: the window reads the member's record, photo and cards.
     void loggedIn();
 

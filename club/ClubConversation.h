@@ -1,8 +1,9 @@
 #pragma once
 // The club window's talk with the club: every call on a worker of the window's own, one wait
 // at a time (the reads of an opening, or a step such as a login or a transfer), which Esc
-// cancels and closing ends. The window and its pages ask through it; what comes back after a
-// cancel or a close is dropped, never applied.
+// cancels and closing ends. The window and its pages ask through it; what a read brings back
+// after a cancel or a close is dropped, never applied. A step that writes (askStep) is
+// different: Esc only ends the wait for it, and what it did is still applied when it answers.
 #include "club/ClubLine.h"
 #include "platform/BackgroundWork.h"
 
@@ -13,14 +14,18 @@
 class ClubConversation : public QObject {
     Q_OBJECT
 public:
-    // What the window waits for: nothing, the reads that fill it in, or a step the player took.
-    enum class Waiting { Nothing, Reads, Step };
+    // What the window waits for: nothing, the reads that fill it in, a step the player took
+    // (a login, an account's creation), or a step that moves what the club holds (a transfer):
+    // only a wait for the last is one that Esc ends without closing the window.
+    enum class Waiting { Nothing, Reads, Step, Write };
 
     ClubConversation(ClubAddresses addresses, QObject* parent);
 
     const ClubAddresses& addresses() const { return club_.addresses(); }
     Waiting waiting() const { return waiting_; }
     bool busy() const { return waiting_ != Waiting::Nothing; }
+    // A step of the player's is under way: the fields it was sent from stay as they are.
+    bool stepping() const { return waiting_ == Waiting::Step || waiting_ == Waiting::Write; }
     bool closed() const { return closed_; }
 
     // fn(accounts) on a worker; then done(result) on the window's thread, unless the window
@@ -34,9 +39,22 @@ public:
         });
     }
 
+    // A step that changes what the club holds: fn(accounts) on a worker; then done(result,
+    // waitedFor) on the window's thread unless the window has closed, also after Esc, so that
+    // what the step did is applied; waitedFor is false then (the window no longer waits for
+    // it, and says nothing of it). Closing ends the step: its outcome stays unknown.
+    template <class Result>
+    void askStep(std::function<Result(AccountService&)> fn, std::function<void(Result, bool waitedFor)> done)
+    {
+        club_.call<Result>(this, std::move(fn), [this, round = round_, done = std::move(done)](Result result) {
+            if (!closed_)
+                done(std::move(result), round == round_);
+        });
+    }
+
     void startWaiting(Waiting kind);
     void endWaiting();
-    // Esc: the calls run on to their end on the workers; their answers are dropped.
+    // Esc: the calls run on to their end on the workers; the answers of reads are dropped.
     void cancel();
     // Closing: everything under way ends now, and what it brings back is dropped.
     void close();

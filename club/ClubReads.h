@@ -8,7 +8,7 @@
 
 #include <string>
 
-struct ClubSession;
+class ClubSession;
 
 // The member's rating record (ReadGame, or ReadGameBest right after joining) and its place
 // in the club (ReadRatingPlace of the record's rating; -1 when unknown).

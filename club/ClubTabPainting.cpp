@@ -118,13 +118,13 @@ void PaintResultsTab(Canvas& canvas, const ClubSession& s)
 {
     paintTabBackground(canvas);
     title(canvas, Tx(tp::club::ResultsTitle));
-    const bool showValues = !s.CurUser.nick.empty() && s.gameLoaded && s.loggedIn();
+    const bool showValues = !s.member.nick.empty() && s.gameLoaded && s.loggedIn();
     const ZorGame& g = s.CurGame;
     const QString best = Tx(tp::club::MyBestScore);
     const QString labels[10] = {Tx(tp::club::Game) + ":", Tx(tp::club::Player) + ":", Tx(tp::club::Rating) + ":",
                                 Tx(tp::club::Place) + ":", Tx(tp::club::PlayedGames) + ":", best + " (4x4):",
                                 best + " (5x5):", best + " (6x6):", best + " (7x7):", best + " (8x8):"};
-    const QString values[10] = {Tx(tp::Moxaline), ansi(s.CurUser.nick), QString::fromStdString(FormatRating(g.rating)),
+    const QString values[10] = {Tx(tp::Moxaline), ansi(s.member.nick), QString::fromStdString(FormatRating(g.rating)),
                                 QString::number(g.place), QString::number(g.kon), QString::number(g.best),
                                 QString::number(g.best5), QString::number(g.best6), QString::number(g.best7),
                                 QString::number(g.best8)};
@@ -165,7 +165,7 @@ void PaintTop10Tab(Canvas& canvas, const ClubSession& s, const FlagImageLists* f
                 TextOutShadowed(headers[j], columns[j], columns[j + 1], y, canvas, clr::Red, 'c');
             continue;
         }
-        const ZorTop10& row = s.Top10[std::size_t(i - 1)];
+        const ZorTop10& row = s.clubTopTen[std::size_t(i - 1)];
         if (!s.top10Loaded) {
             TextOutShadowed(QString::fromLatin1(tl::club::NoConnect), 50, 250, y, canvas, clr::Red, 'c');
             continue;
@@ -212,8 +212,8 @@ void PaintZorsTab(Canvas& canvas, int balance)
 void PaintAboutTab(Canvas& canvas, const ClubSession& s)
 {
     paintTabBackground(canvas);
-    photo(canvas, 30, 50, s.ownPhotoLoaded, s.ownPhoto.image(), s.CurUser.sex);
-    const auto texts = cardTexts(s.CurUser.info);
+    photo(canvas, 30, 50, s.ownPhotoLoaded, s.ownPhoto.image(), s.member.sex);
+    const auto texts = cardTexts(s.member.info);
     for (int i = 1; i <= 14; ++i) {
         const QString text = ansi(*texts[std::size_t(i - 1)]);
         cardRow(canvas, i, 31 * i - 21, scaledClubPicture(QString::fromLatin1(CardIcons[i - 1]), 27, 27),
@@ -227,7 +227,7 @@ void PaintChairmanTab(Canvas& canvas, const ClubSession& s)
     clearBrush(canvas);
     setFont(canvas, 24);
     TextOutShadowed(Tx(tp::club::ChairmanTitle) + " \"" + Tx(tp::Moxaline) + "\"", 0, 700, 10, canvas, clr::Yellow, 'c');
-    const ZorTop10& chairman = s.Top10[0];
+    const ZorTop10& chairman = s.clubTopTen[0];
     photo(canvas, 30, 60, s.chairPhotoLoaded, s.chairPhoto.image(), chairman.sex);
     clearBrush(canvas);
     setFont(canvas, 22);

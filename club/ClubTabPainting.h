@@ -7,7 +7,7 @@
 
 class Canvas;
 class FlagImageLists;
-struct ClubSession;
+class ClubSession;
 
 constexpr int TabPictureWidth = 702;
 constexpr int TabPictureHeight = 452;

@@ -81,8 +81,8 @@ inline constexpr TextPair UploadFailed = {"Failed to upload photo to server!", "
 inline constexpr TextPair InfoNotSaved = {"Failed to save the information: try again.",
                                           "Не удалось сохранить информацию: попробуйте ещё раз."};
 // Waiting for the club
-inline constexpr TextPair Waiting = {"Waiting for the club... Esc cancels", "Жду ответа клуба... Esc - отмена"};
-inline constexpr TextPair Cancelled = {"Cancelled: the club may still have done it", "Отменено: клуб мог уже это сделать"};
+inline constexpr TextPair Waiting = {"Waiting for the club...", "Жду ответа клуба..."};
+inline constexpr TextPair OutcomeUnknown = {"Not known yet: it will be checked", "Пока неизвестно: будет проверено"};
 } // namespace tp::club
 
 namespace tl::club {

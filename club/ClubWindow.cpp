@@ -10,6 +10,7 @@
 #include "club/ClubSession.h"
 #include "club/ClubTabPainting.h"
 #include "club/ClubTexts.h"
+#include "club/ClubTransfer.h"
 #include "club/ProfileEditor.h"
 #include "common/MediaHelpers.h"
 #include "common/PillButton.h"
@@ -81,9 +82,12 @@ void ClubWindow::done(int result)
     GameDialog::done(result);
 }
 
+// Esc closes the window, dropping what it reads; only during a step that moves what the club
+// holds does it stop the wait instead: the step's outcome is applied when it comes, and until a
+// read settles it the window says that it is not known yet.
 void ClubWindow::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape && waiting()) {
+    if (e->key() == Qt::Key_Escape && conversation_->waiting() == ClubConversation::Waiting::Write) {
         conversation_->cancel();
         e->accept();
         return;
@@ -111,10 +115,19 @@ void ClubWindow::applyWaitingLocks()
     editProfileButton->setEnabled(session_.loggedIn() && !waiting());
 }
 
-void ClubWindow::onAccountStateChanged()
+void ClubWindow::onSessionChanged()
 {
     DrawClubIcon();
+    if (tabs->currentIndex() == ZorsTab)
+        zors->paint(); // the globe on its desk turns on
+    else
+        paintTab(tabs->currentIndex());
     applyWaitingLocks();
+    if (!session_.balanceUnsure && waitingSign->text() == Tx(tp::club::OutcomeUnknown))
+        waitingSign->hide();
+    // A login made elsewhere (the start-up login answering late): the window reads its member.
+    if (session_.loggedIn() && !session_.holds(memberReadUnder_) && !waiting())
+        readAfterLogin();
 }
 
 void ClubWindow::readClub()
@@ -134,7 +147,7 @@ void ClubWindow::readClub()
             },
             [this](TopTen top) {
                 ClubSession& s = session_;
-                s.Top10 = top.table.record;
+                s.clubTopTen = top.table.record;
                 s.top10Loaded = top.table.ok;
                 if (top.unanswered) {
                     // The club cannot be reached: every other reading would wait as long again.
@@ -170,14 +183,31 @@ void ClubWindow::readAfterLogin()
 void ClubWindow::queueMemberReads()
 {
     conversation_->queueRead([this] {
+        memberReadUnder_ = session_.loggedIn() ? session_.login() : -1;
         if (!session_.loggedIn())
             return conversation_->nextRead();
         conversation_->ask<RatingRecord>(
-            [nick = session_.CurUser.nick, pw = session_.CurUser.pw](AccountService& accounts) {
+            [nick = session_.member.nick, pw = session_.member.pw](AccountService& accounts) {
                 return readRatingRecord(accounts, nick, pw);
             },
-            [this](RatingRecord record) {
-                applyRatingRecord(session_, record);
+            [this, login = session_.login()](RatingRecord record) {
+                if (session_.holds(login))
+                    applyRatingRecord(session_, record);
+                repaintReadTabs();
+                conversation_->nextRead();
+            });
+    });
+    // A transfer whose outcome is not known yet: the balance is read back before another.
+    conversation_->queueRead([this] {
+        if (!session_.loggedIn() || !session_.balanceUnsure)
+            return conversation_->nextRead();
+        conversation_->ask<std::optional<std::int32_t>>(
+            [nick = session_.member.nick, pw = session_.member.pw](AccountService& accounts) {
+                return accounts.ReadZors(nick, pw);
+            },
+            [this, login = session_.login()](std::optional<std::int32_t> balance) {
+                if (session_.holds(login))
+                    applyBalanceRead(session_, balance);
                 repaintReadTabs();
                 conversation_->nextRead();
             });
@@ -200,17 +230,19 @@ void ClubWindow::queueMemberReads()
             Info14 info;
         };
         conversation_->ask<Own>(
-            [nick = session_.CurUser.nick](AccountService& accounts) {
+            [nick = session_.member.nick](AccountService& accounts) {
                 Own own;
                 own.photo = readPhoto(accounts, nick);
                 own.info = accounts.ReadInfo(nick);
                 return own;
             },
-            [this](Own own) {
+            [this, login = session_.login()](Own own) {
+                if (!session_.holds(login))
+                    return conversation_->nextRead();
                 session_.ownPhoto = own.photo.picture;
                 session_.ownPhotoLoaded = own.photo.loaded;
                 photosSkipped_ = photosSkipped_ || own.photo.unanswered;
-                session_.CurUser.info = own.info;
+                session_.member.info = own.info;
                 repaintReadTabs();
                 conversation_->nextRead();
             });
@@ -267,6 +299,8 @@ void ClubWindow::placeControls()
     tabs->setGeometry(5, 60, 710, 480);
     // Tab headers of 22 pixels leave each page room for its whole picture (702 x 452).
     tabs->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 22px; }"));
+    // The game's face, whose Cyrillic is the narrow one: the six headers fit in both languages.
+    tabs->tabBar()->setFont(makeQFont(gameFont(15, true)));
     account = new ClubAccountPage(session_, *conversation_, context_);
     zors = new ClubZorsPage(session_, *conversation_);
     for (int i = 0; i < 6; ++i) {
@@ -281,9 +315,13 @@ void ClubWindow::placeControls()
             tabPictures[std::size_t(i)]->setGeometry(0, 0, TabPictureWidth, TabPictureHeight);
         }
     }
+    // Over the caption's right end, beside its text: the sign never moves or covers a control.
     waitingSign = new QLabel(this);
-    waitingSign->setStyleSheet(QStringLiteral("color: #FFFF00; font-weight: bold; padding: 0 6px;"));
-    tabs->setCornerWidget(waitingSign, Qt::TopRightCorner);
+    waitingSign->setGeometry(545, 5, 170, 50);
+    waitingSign->setWordWrap(true);
+    waitingSign->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    waitingSign->setFont(makeQFont(gameFont(14, true)));
+    waitingSign->setStyleSheet(QStringLiteral("color: #FFFF00;"));
     waitingSign->hide();
     okButton_ = new PillButton(this);
     okButton_->setGeometry(5, 550, 710, 45);
@@ -310,10 +348,10 @@ void ClubWindow::connectHandlers()
     connect(conversation_, &ClubConversation::waitingChanged, this, &ClubWindow::onWaitingChanged);
     connect(conversation_, &ClubConversation::waitEnded, this, &ClubWindow::waitEnded);
     connect(conversation_, &ClubConversation::cancelled, this, [this] {
-        waitingSign->setText(Tx(tp::club::Cancelled));
+        waitingSign->setText(Tx(tp::club::OutcomeUnknown));
         waitingSign->show();
     });
-    connect(account, &ClubAccountPage::accountStateChanged, this, &ClubWindow::onAccountStateChanged);
+    connect(&session_, &ClubSession::changed, this, &ClubWindow::onSessionChanged);
     connect(account, &ClubAccountPage::loggedIn, this, &ClubWindow::readAfterLogin);
     connect(refreshResultsButton_, &QPushButton::clicked, this, &ClubWindow::onRefreshResultsClick);
     connect(refreshTop10Button_, &QPushButton::clicked, this, &ClubWindow::onRefreshTop10Click);
@@ -366,11 +404,12 @@ void ClubWindow::onRefreshResultsClick()
         return paintTab(ResultsTab);
     conversation_->startWaiting(ClubConversation::Waiting::Reads);
     conversation_->ask<RatingRecord>(
-        [nick = session_.CurUser.nick, pw = session_.CurUser.pw](AccountService& accounts) {
+        [nick = session_.member.nick, pw = session_.member.pw](AccountService& accounts) {
             return readRatingRecord(accounts, nick, pw);
         },
-        [this](RatingRecord record) {
-            applyRatingRecord(session_, record);
+        [this, login = session_.login()](RatingRecord record) {
+            if (session_.holds(login))
+                applyRatingRecord(session_, record);
             conversation_->endWaiting();
             paintTab(ResultsTab);
         });
@@ -381,7 +420,7 @@ void ClubWindow::onRefreshTop10Click()
     conversation_->startWaiting(ClubConversation::Waiting::Reads);
     conversation_->ask<Reading<Top10Table>>([](AccountService& accounts) { return accounts.ReadTop10(); },
                              [this](Reading<Top10Table> top) {
-                                 session_.Top10 = top.record;
+                                 session_.clubTopTen = top.record;
                                  session_.top10Loaded = top.ok;
                                  conversation_->endWaiting();
                                  paintTab(Top10Tab);

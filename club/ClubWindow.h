@@ -20,7 +20,7 @@ class ImageBox;
 class PillButton;
 class QLabel;
 class QTabWidget;
-struct ClubSession;
+class ClubSession;
 
 class ClubWindow : public GameDialog {
     Q_OBJECT
@@ -40,13 +40,15 @@ public:
     // The account lamp of the window's corner.
     ImageBox* clubIcon = nullptr;
     PillButton* editProfileButton = nullptr;
-    // Shown while the window waits for the club; says so when the player cancels the wait.
+    // Shown while the window waits for the club; after Esc during a transfer, says that its
+    // outcome is not known yet.
     QLabel* waitingSign = nullptr;
 
     void onShow() override;
 
     // Whether the window waits for the club: the reads of its opening or after a login, or a
-    // step (a login, an account's creation, a transfer, a refresh). Esc cancels the wait.
+    // step (a login, an account's creation, a transfer, a refresh). Esc closes the window, or
+    // during a transfer ends the wait for it.
     bool waiting() const;
     // Handles events until no call of the window is under way or ms have passed; true when
     // none is. For tests and benchmarks.
@@ -74,7 +76,8 @@ private:
     void paintTab(int index);
     void repaintReadTabs();
     void onWaitingChanged();
-    void onAccountStateChanged();
+    // Who is logged in or what the club holds of them changed: the window paints it.
+    void onSessionChanged();
     // While the window waits, nothing that calls the club can be started, and during a step
     // the account fields cannot change under it.
     void applyWaitingLocks();
@@ -98,6 +101,7 @@ private:
     JpegPicture clubBackground_;
     QImage backgroundImage_;
     bool photosSkipped_ = false; // a photo of this round went unanswered
+    int memberReadUnder_ = -1;   // the login whose member the window read last; -1: none
 
     ImageBox* clubCaption_ = nullptr;
     PillButton* okButton_ = nullptr;

@@ -10,6 +10,7 @@
 #include "club/ClubSession.h"
 #include "club/ClubTabPainting.h"
 #include "club/ClubTexts.h"
+#include "club/ClubTransfer.h"
 #include "common/MediaHelpers.h"
 #include "common/NoticeWindow.h"
 #include "common/PillButton.h"
@@ -22,9 +23,29 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
-#include <QUuid>
 
 using namespace MoxOnline;
+
+namespace {
+
+// What the player is told of a transfer step that was waited for.
+QString transferNotice(const TransferStep& step, int amount)
+{
+    if (!step.balance)
+        return QString::fromLatin1(tl::club::NoConnectMark);
+    if (*step.balance < amount)
+        return Tx(tp::club::NotEnoughZors);
+    switch (step.outcome) {
+    case TransferOutcome::Done: return Tx(tp::club::TransferDone);
+    case TransferOutcome::NoFunds: return Tx(tp::club::NotEnoughZors);
+    case TransferOutcome::NoMember: return Tx(tp::club::NoSuchMember);
+    case TransferOutcome::Refused:
+    case TransferOutcome::NoConnect: break;
+    }
+    return QString::fromLatin1(tl::club::NoConnectMark);
+}
+
+} // namespace
 
 ClubZorsPage::ClubZorsPage(ClubSession& session, ClubConversation& conversation, QWidget* parent)
     : QWidget(parent), session_(session), conversation_(conversation)
@@ -81,7 +102,7 @@ void ClubZorsPage::comeIntoView()
 void ClubZorsPage::paint()
 {
     ClubSession& s = session_;
-    const int balance = s.loggedIn() ? s.CurUser.r04 : 0;
+    const int balance = s.loggedIn() ? s.member.zorsBalance : 0;
     PaintZorsTab(picture->canvas(), balance);
     addZorsButton_->setText(Tx(tp::club::AddZors));
     transferButton->setText(Tx(tp::club::TransferZors));
@@ -102,12 +123,12 @@ void ClubZorsPage::paint()
 void ClubZorsPage::applyEnabling()
 {
     const ClubSession& s = session_;
-    const bool canSend = s.loggedIn() && s.CurUser.r04 >= 1;
+    const bool canSend = s.loggedIn() && s.member.zorsBalance >= 1;
     addZorsButton_->setEnabled(s.loggedIn());
     transferAmountSpin->setEnabled(canSend);
     transferNickEdit->setEnabled(canSend);
-    transferButton->setEnabled(canSend && !conversation_.busy() && s.transferAmount >= 1 && !s.transferNick.empty()
-                               && s.transferNick != s.CurUser.nick);
+    transferButton->setEnabled(canSend && !conversation_.busy() && !s.balanceUnsure && s.transferAmount >= 1
+                               && !s.transferNick.empty() && s.transferNick != s.member.nick);
 }
 
 void ClubZorsPage::onTransferAmountChanged(int value)
@@ -128,14 +149,14 @@ void ClubZorsPage::onRefreshClick()
         return paint();
     conversation_.startWaiting(ClubConversation::Waiting::Reads);
     conversation_.ask<std::optional<std::int32_t>>(
-        [nick = session_.CurUser.nick, pw = session_.CurUser.pw](AccountService& accounts) {
+        [nick = session_.member.nick, pw = session_.member.pw](AccountService& accounts) {
             return accounts.ReadZors(nick, pw);
         },
-        [this](std::optional<std::int32_t> balance) {
-            if (balance)
-                session_.CurUser.r04 = *balance;
+        [this, login = session_.login()](std::optional<std::int32_t> balance) {
             conversation_.endWaiting();
-            paint();
+            if (session_.holds(login))
+                applyBalanceRead(session_, balance);
+            session_.announceChange();
         });
 }
 
@@ -143,7 +164,7 @@ void ClubZorsPage::onAddZorsClick()
 {
     if (!session_.loggedIn())
         return;
-    setClipboardText(fromAnsi(session_.CurUser.nick) + QStringLiteral("#") + Tx(tp::club::RefillComment));
+    setClipboardText(fromAnsi(session_.member.nick) + QStringLiteral("#") + Tx(tp::club::RefillComment));
     ShowNotice(Tx(tp::club::RefillNotice), Tx(tp::club::RefillNoticeLine2));
     const QString page = paymentAddress(conversation_.addresses());
     if (isWebAddress(page))
@@ -157,62 +178,27 @@ void ClubZorsPage::onTransferClick()
     s.transferNick = typedToAnsi(transferNickEdit->text());
     const int amount = s.transferAmount;
     const QString nick = fromAnsi(s.transferNick);
-    if (s.CurUser.r04 < amount || amount <= 0) {
+    if (s.member.zorsBalance < amount || amount <= 0) {
         ShowNotice(Tx(amount <= 0 ? tp::club::EmptyTransfer : tp::club::NotEnoughZors));
     } else if (askYesNo(window(), Tx(tp::club::ReallyTransfer) + " \"" + nick + "\" " + QString::number(amount) + " "
                                   + Tx(tp::club::ZorsWord) + "?")) {
-        // The balance afresh; the transfer only when it suffices; the balance after a transfer,
-        // also after one whose answer never came, before the player may send again.
-        struct Transfer {
-            std::optional<std::int32_t> balance;
-            TransferOutcome outcome = TransferOutcome::NoConnect;
-            std::optional<std::int32_t> after;
-        };
-        // The same transfer as one whose answer never came goes under that one's id again.
-        const bool repeat = s.unansweredTransfer && s.unansweredTransfer->toNick == s.transferNick
-                            && s.unansweredTransfer->amount == amount;
-        const ClubSession::SentTransfer sent =
-            repeat ? *s.unansweredTransfer
-                   : ClubSession::SentTransfer{QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(),
-                                               s.transferNick, amount};
-        conversation_.startWaiting(ClubConversation::Waiting::Step);
-        conversation_.ask<Transfer>(
-            [nick = s.CurUser.nick, pw = s.CurUser.pw, sent](AccountService& accounts) {
-                Transfer transfer;
-                transfer.balance = accounts.ReadZors(nick, pw);
-                if (transfer.balance && *transfer.balance >= sent.amount) {
-                    transfer.outcome = accounts.TransferZors(nick, pw, sent.toNick, sent.amount, sent.id);
-                    if (transfer.outcome == TransferOutcome::Done || transfer.outcome == TransferOutcome::NoConnect)
-                        transfer.after = accounts.ReadZors(nick, pw);
-                }
-                return transfer;
+        // Recorded before it goes out: Esc and closing the window end the wait, never the record.
+        const ClubSession::SentTransfer sent = recordTransfer(s, s.transferNick, amount);
+        conversation_.startWaiting(ClubConversation::Waiting::Write);
+        conversation_.askStep<TransferStep>(
+            [nick = s.member.nick, pw = s.member.pw, sent](AccountService& accounts) {
+                return sendTransfer(accounts, nick, pw, sent);
             },
-            [this, amount, sent](Transfer transfer) {
-                ClubSession& s = session_;
-                if (transfer.balance)
-                    s.CurUser.r04 = *transfer.balance;
-                if (transfer.after)
-                    s.CurUser.r04 = *transfer.after;
-                if (transfer.balance && *transfer.balance >= amount) { // sent: known, or not
-                    if (transfer.outcome == TransferOutcome::NoConnect)
-                        s.unansweredTransfer = sent;
-                    else
-                        s.unansweredTransfer.reset();
-                }
-                conversation_.endWaiting();
-                paint();
-                if (!transfer.balance)
-                    ShowNotice(QString::fromLatin1(tl::club::NoConnectMark));
-                else if (*transfer.balance < amount)
-                    ShowNotice(Tx(tp::club::NotEnoughZors));
-                else
-                    switch (transfer.outcome) {
-                    case TransferOutcome::Done: ShowNotice(Tx(tp::club::TransferDone)); break;
-                    case TransferOutcome::NoFunds: ShowNotice(Tx(tp::club::NotEnoughZors)); break;
-                    case TransferOutcome::NoMember: ShowNotice(Tx(tp::club::NoSuchMember)); break;
-                    case TransferOutcome::Refused:
-                    case TransferOutcome::NoConnect: ShowNotice(QString::fromLatin1(tl::club::NoConnectMark)); break;
-                    }
+            [this, sent, login = s.login()](TransferStep step, bool waitedFor) {
+                if (waitedFor)
+                    conversation_.endWaiting();
+                // What the step did is the member's: after a sign-out it is left to the next read.
+                if (!session_.holds(login))
+                    return;
+                applyTransfer(session_, sent, step);
+                session_.announceChange();
+                if (waitedFor)
+                    ShowNotice(transferNotice(step, sent.amount));
             });
     }
     paint();

@@ -1,7 +1,9 @@
 #pragma once
 // The club window's currency page: the balance, the refill page and the transfer of Zors to
-// another member, which is one transaction of the service (a repeat of one whose answer never
-// came goes under the same id, so it moves the Zors at most once).
+// another member, which is one transaction of the service (ClubTransfer.h: recorded before it
+// is sent, a repeat of one whose outcome is unknown goes under the same id, so it moves the
+// Zors at most once). The page paints from the session; Send waits until the balance is read
+// back after a transfer whose answer the window did not wait for.
 #include <QWidget>
 
 class AnimatedGif;
@@ -10,7 +12,7 @@ class ImageBox;
 class PillButton;
 class QLineEdit;
 class QSpinBox;
-struct ClubSession;
+class ClubSession;
 
 class ClubZorsPage : public QWidget {
     Q_OBJECT

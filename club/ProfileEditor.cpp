@@ -133,7 +133,7 @@ void ProfileEditor::onShow()
     uploadPhotoButton->setText(Tx(tp::club::RefreshPhoto));
     updateInfoButton->setText(Tx(tp::club::UpdateInfo));
     closeButton->setText(QString::fromUtf8(tl::club::Close));
-    const auto texts = profileFields(session_.CurUser.info);
+    const auto texts = profileFields(session_.member.info);
     for (std::size_t i = 0; i < 14; ++i) {
         Canvas& canvas = fieldIcons[i]->canvas();
         canvas.brush = Brush{fromQColor(palette().color(QPalette::Button)), BrushStyle::Solid};
@@ -144,7 +144,7 @@ void ProfileEditor::onShow()
         fieldEdits[i]->setText(fromAnsi(*texts[i]));
     }
     drawPhoto(session_.ownPhotoLoaded ? session_.ownPhoto.image()
-                                      : clubPicture(session_.CurUser.sex == "M" ? QStringLiteral("GAcNoM")
+                                      : clubPicture(session_.member.sex == "M" ? QStringLiteral("GAcNoM")
                                                                                 : QStringLiteral("GAcNoF")));
     infoEdited_ = photoChosen_ = false;
     applyEnabling();
@@ -167,10 +167,11 @@ void ProfileEditor::done(int result)
 void ProfileEditor::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Escape && waiting_) {
-        // The call runs on to its end on its worker; its answer is dropped.
+        // The save or upload runs on to its end on its worker; its answer is dropped, and the
+        // club window reads the profile back at its next opening.
         ++waitRound_;
         endWaiting();
-        noticeLabel->setText(Tx(tp::club::Cancelled));
+        noticeLabel->setText(Tx(tp::club::OutcomeUnknown));
         e->accept();
         return;
     }
@@ -216,13 +217,13 @@ void ProfileEditor::onUpdateInfoClick()
     info = cleanProfile(info);
     startWaiting();
     ask<std::optional<Info14>>(
-        [nick = session_.CurUser.nick, pw = session_.CurUser.pw, info](AccountService& accounts) {
+        [nick = session_.member.nick, pw = session_.member.pw, info](AccountService& accounts) {
             return accounts.SaveInfo(nick, pw, info) ? std::optional(accounts.ReadInfo(nick)) : std::nullopt;
         },
         [this](std::optional<Info14> saved) {
             if (saved) {
                 infoEdited_ = false;
-                session_.CurUser.info = *saved;
+                session_.member.info = *saved;
             }
             endWaiting();
             if (!saved)
@@ -261,7 +262,7 @@ void ProfileEditor::onUploadPhotoClick()
     };
     startWaiting();
     ask<Upload>(
-        [nick = session_.CurUser.nick, pw = session_.CurUser.pw, bytes = *bytes](AccountService& accounts) {
+        [nick = session_.member.nick, pw = session_.member.pw, bytes = *bytes](AccountService& accounts) {
             Upload upload;
             upload.uploaded = accounts.UploadPhoto(nick, bytes) && accounts.ConfirmPhoto(nick, pw);
             if (upload.uploaded)

@@ -16,7 +16,7 @@ class ImageBox;
 class PillButton;
 class QLabel;
 class QLineEdit;
-struct ClubSession;
+class ClubSession;
 
 constexpr int ProfilePhotoWidth = 200;
 constexpr int ProfilePhotoHeight = 250;

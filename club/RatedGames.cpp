@@ -125,7 +125,7 @@ void applyWonGame(ClubSession& session, const RatedGameStep& step)
 int applyReward(ClubSession& session, const RewardStep& step)
 {
     if (step.balance)
-        session.CurUser.r04 = *step.balance;
+        session.member.zorsBalance = *step.balance;
     return step.reward;
 }
 
@@ -137,13 +137,15 @@ void registerRatedGame(ClubSession& session, const ClubLine& club, QObject* rece
     session.RatingGameOn = false;
     club.call<RatedGameStep>(
         receiver,
-        [nick = session.CurUser.nick, pw = session.CurUser.pw, ticket](AccountService& accounts) {
+        [nick = session.member.nick, pw = session.member.pw, ticket](AccountService& accounts) {
             return registerRatedGame(accounts, nick, pw, ticket);
         },
-        [&session, done = std::move(done)](RatedGameStep step) {
-            applyRegistration(session, step);
+        [&session, login = session.login(), done = std::move(done)](RatedGameStep step) {
+            const bool ours = session.holds(login);
+            if (ours)
+                applyRegistration(session, step);
             if (done)
-                done(step.done);
+                done(ours && step.done);
         });
 }
 
@@ -152,11 +154,16 @@ void saveWonRatedGame(ClubSession& session, const ClubLine& club, QObject* recei
 {
     club.call<RatedGameStep>(
         receiver,
-        [nick = session.CurUser.nick, pw = session.CurUser.pw, boardSize, score, ticket, moves,
+        [nick = session.member.nick, pw = session.member.pw, boardSize, score, ticket, moves,
          sentBefore = session.unansweredSave](AccountService& accounts) {
             return saveWonRatedGame(accounts, nick, pw, boardSize, score, sentBefore, ticket, moves);
         },
-        [&session, done = std::move(done)](RatedGameStep step) {
+        [&session, login = session.login(), done = std::move(done)](RatedGameStep step) {
+            if (!session.holds(login)) {
+                if (done)
+                    done(WonGameSave::Dropped);
+                return;
+            }
             applyWonGame(session, step);
             if (done)
                 done(step.done ? WonGameSave::Saved : step.refused ? WonGameSave::Refused : WonGameSave::NotAnswered);
@@ -168,11 +175,11 @@ void payRatedGameReward(ClubSession& session, const ClubLine& club, QObject* rec
 {
     club.call<RewardStep>(
         receiver,
-        [nick = session.CurUser.nick, pw = session.CurUser.pw, tournamentPlace](AccountService& accounts) {
+        [nick = session.member.nick, pw = session.member.pw, tournamentPlace](AccountService& accounts) {
             return payRatedGameReward(accounts, nick, pw, tournamentPlace);
         },
-        [&session, done = std::move(done)](RewardStep step) {
-            const int reward = applyReward(session, step);
+        [&session, login = session.login(), done = std::move(done)](RewardStep step) {
+            const int reward = session.holds(login) ? applyReward(session, step) : 0;
             if (done)
                 done(reward);
         });
@@ -180,7 +187,7 @@ void payRatedGameReward(ClubSession& session, const ClubLine& club, QObject* rec
 
 bool registerRatedGame(ClubSession& session, AccountService& accounts)
 {
-    const RatedGameStep step = registerRatedGame(accounts, session.CurUser.nick, session.CurUser.pw);
+    const RatedGameStep step = registerRatedGame(accounts, session.member.nick, session.member.pw);
     applyRegistration(session, step);
     return step.done;
 }
@@ -188,12 +195,12 @@ bool registerRatedGame(ClubSession& session, AccountService& accounts)
 bool saveWonRatedGame(ClubSession& session, AccountService& accounts, int boardSize, int score)
 {
     const RatedGameStep step =
-        saveWonRatedGame(accounts, session.CurUser.nick, session.CurUser.pw, boardSize, score, session.unansweredSave);
+        saveWonRatedGame(accounts, session.member.nick, session.member.pw, boardSize, score, session.unansweredSave);
     applyWonGame(session, step);
     return step.done;
 }
 
 int payRatedGameReward(ClubSession& session, AccountService& accounts, int tournamentPlace)
 {
-    return applyReward(session, payRatedGameReward(accounts, session.CurUser.nick, session.CurUser.pw, tournamentPlace));
+    return applyReward(session, payRatedGameReward(accounts, session.member.nick, session.member.pw, tournamentPlace));
 }

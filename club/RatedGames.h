@@ -6,7 +6,7 @@
 // over an AccountService (any thread: the calls block it), the asynchronous form the windows
 // use (the service side on a worker with copies of the member's nick and password, the outcome
 // applied to the session on the window's thread, then done), and a blocking form over a session
-// for callers that still wait on their own thread. The main window asks the questions and shows
+// for callers that still wait on their own thread. OnlinePlay asks the questions and shows
 // the notices around them.
 #include "wire/AccountRecords.h"
 #include "wire/AccountWire.h"
@@ -19,7 +19,7 @@
 class AccountService;
 class ClubLine;
 class QObject;
-struct ClubSession;
+class ClubSession;
 
 // The member's rating record as a step leaves it, and whether the step succeeded.
 struct RatedGameStep {
@@ -33,8 +33,9 @@ struct RatedGameStep {
     bool refused = false;
 };
 
-// How a won rated game's save ended, for the window that asks whether to repeat it.
-enum class WonGameSave { Saved, Refused, NotAnswered };
+// How a won rated game's save ended, for the window that asks whether to repeat it. Dropped:
+// the member signed out (or another logged in) before it answered; nothing was applied.
+enum class WonGameSave { Saved, Refused, NotAnswered, Dropped };
 
 // Registers a new rated game: ReadGame, then one more game counted with RatingOnStart and
 // SaveGame; a failed save puts the game count and the rating back. A save whose answer never
@@ -61,9 +62,11 @@ struct RewardStep {
 RewardStep payRatedGameReward(AccountService& accounts, const std::string& nick, const std::string& pw,
                               int tournamentPlace);
 
-// The asynchronous forms. CurGame and gameLoaded (and RatingGameOn for the registration, r04
+// The asynchronous forms. CurGame and gameLoaded (and RatingGameOn for the registration, zorsBalance
 // for the reward) are set on the window's thread when the answer comes, then done is called;
-// nothing happens when receiver is gone by then. session must outlive receiver.
+// nothing happens when receiver is gone by then. session must outlive receiver. An answer that
+// finds another login of the session begun meanwhile is dropped, never applied: done then
+// hears of nothing done (not registered, WonGameSave::Dropped, no reward).
 void registerRatedGame(ClubSession& session, const ClubLine& club, QObject* receiver,
                        std::function<void(bool registered)> done, const std::string& ticket = {});
 void saveWonRatedGame(ClubSession& session, const ClubLine& club, QObject* receiver, int boardSize, int score,

@@ -24,27 +24,28 @@ struct Login {
     std::string nick, pw; // the password as it is sent
 };
 
-// AccState 1, CurUser the saved login's defaults; the login to send, or nothing without one.
+// AccState 1, member the saved login's defaults; the login to send, or nothing without one.
 std::optional<Login> prepareStartUpLogin(ClubSession& session, const QString& userFile)
 {
     session.AccState = NotLoggedIn;
+    session.beginLogin();
     session.userFileSaved = false;
     const auto saved = ReadUserFile(userFile);
     if (!saved) {
-        session.CurUser = loginDefaults("", "");
+        session.member = loginDefaults("", "");
         return std::nullopt;
     }
     session.userFileSaved = true;
     const std::string pw = passwordForLogin(Hidden::RevealString(saved->pwC, Hidden::PasswordKey));
-    session.CurUser = loginDefaults(saved->nick, pw);
-    session.CurUser.pwC = Hidden::HideString(pw, Hidden::PasswordKey);
+    session.member = loginDefaults(saved->nick, pw);
+    session.member.pwC = Hidden::HideString(pw, Hidden::PasswordKey);
     return Login{saved->nick, pw};
 }
 
 void applyStartUpLogin(ClubSession& session, const Reading<ZorUser>& login)
 {
-    session.CurUser = login.record;
-    session.CurUser.pwC = Hidden::HideString(login.record.pw, Hidden::PasswordKey);
+    session.member = login.record;
+    session.member.pwC = Hidden::HideString(login.record.pw, Hidden::PasswordKey);
     if (login.ok)
         session.AccState = LoggedIn;
 }
@@ -63,10 +64,13 @@ void StartUpLogin(ClubSession& session, const ClubLine& club, const QString& use
     club.call<Reading<ZorUser>>(
         receiver,
         [login = *login](AccountService& accounts) { return accounts.LoginAccount(login.nick, login.pw); },
-        [&session, nick = login->nick, done = std::move(done)](Reading<ZorUser> reading) {
-            const bool untouched = session.AccState == NotLoggedIn && session.CurUser.nick == nick;
-            if (untouched)
+        [&session, startedUnder = session.login(), done = std::move(done)](Reading<ZorUser> reading) {
+            // A login or sign-out in the club window meanwhile has the last word.
+            const bool untouched = session.holds(startedUnder);
+            if (untouched) {
                 applyStartUpLogin(session, reading);
+                session.announceChange();
+            }
             if (done)
                 done(untouched && reading.ok);
         });

@@ -16,6 +16,7 @@
 #include "platform/ImageBox.h"
 #include "platform/TextCodec.h"
 
+#include <QPointer>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -273,8 +274,19 @@ void ResultWindow::onSendClick()
     sending_ = true;
     sendButton->setEnabled(false);
     service_.call<std::optional<int>>(
-        this, [address = address_, entry](RequestFrame& frame) { return WriteResult(frame, address, entry); },
-        [this](std::optional<int> place) { takeWriteAnswer(place); });
+        keeper_, [address = address_, entry](RequestFrame& frame) { return WriteResult(frame, address, entry); },
+        [window = QPointer<ResultWindow>(this), placed = placed_](std::optional<int> place) {
+            if (placed)
+                placed(place);
+            if (window)
+                window->takeWriteAnswer(place);
+        });
+}
+
+void ResultWindow::keepPlaceWith(QObject* keeper, std::function<void(std::optional<int> place)> placed)
+{
+    keeper_ = keeper;
+    placed_ = std::move(placed);
 }
 
 void ResultWindow::setPlayedGame(const std::string& ticket, const std::string& moves)

@@ -8,6 +8,9 @@
 #include "online/RequestFrame.h"
 #include "online/TournamentIdentity.h"
 
+#include <functional>
+#include <optional>
+
 class CountryComboBox;
 class FlagImageLists;
 class ImageBox;
@@ -31,6 +34,10 @@ public:
     bool resultSent() const { return resultSent_; }
     // A Send is waiting for its answer.
     bool sending() const { return sending_; }
+    // Send's answer outlives the window: keeper receives it through placed (the place, or none
+    // when the result was not taken) whether the window is still open or not; an open window
+    // shows it too.
+    void keepPlaceWith(QObject* keeper, std::function<void(std::optional<int> place)> placed);
 
     ImageBox* captionPicture = nullptr;
     ImageBox* earthPicture = nullptr;
@@ -80,6 +87,8 @@ private:
     void takeWriteAnswer(std::optional<int> place);
 
     MoxOnline::ServiceLine service_;
+    QObject* keeper_ = this;
+    std::function<void(std::optional<int>)> placed_;
     bool sending_ = false;
     QString address_;
     int boardSize_;

@@ -13,6 +13,7 @@
 #include "platform/Shell.h"
 #include "platform/TextCodec.h"
 
+#include <QPointer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -227,8 +228,19 @@ void StatisticsWindow::onLikeClick()
     likeSending_ = true;
     likeButton->setEnabled(false);
     service_.call<bool>(
-        this, [address = address_, nick = toAnsi(nick_)](RequestFrame& frame) { return SendLike(frame, address, nick); },
-        [this](bool acknowledged) { takeLikeAnswer(acknowledged); });
+        keeper_, [address = address_, nick = toAnsi(nick_)](RequestFrame& frame) { return SendLike(frame, address, nick); },
+        [window = QPointer<StatisticsWindow>(this), liked = keeperLiked_, nick = nick_](bool acknowledged) {
+            if (acknowledged && liked)
+                liked(nick);
+            if (window)
+                window->takeLikeAnswer(acknowledged);
+        });
+}
+
+void StatisticsWindow::keepLikeWith(QObject* keeper, std::function<void(const QString& nick)> liked)
+{
+    keeper_ = keeper;
+    keeperLiked_ = std::move(liked);
 }
 
 void StatisticsWindow::takeLikeAnswer(bool acknowledged)

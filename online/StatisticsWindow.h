@@ -67,6 +67,9 @@ public:
     void onShow() override;
     // Sends the like (the button waits, disabled, for its answer).
     void onLikeClick();
+    // The like's answer outlives the window: keeper receives an acknowledged like through
+    // liked (with the nick it was sent with) whether the window is still open or not.
+    void keepLikeWith(QObject* keeper, std::function<void(const QString& nick)> liked);
 
 signals:
     // A like was acknowledged with this nick: the game keeps it and that the player has liked.
@@ -87,6 +90,8 @@ private:
     QString address_;
     bool liked_;
     bool likeSending_ = false; // a like waits for its answer
+    QObject* keeper_ = this;   // receives the like's answer
+    std::function<void(const QString&)> keeperLiked_;
     QString nick_;
     const QImage* stretchedBackground_;
 };

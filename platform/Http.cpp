@@ -316,6 +316,8 @@ HttpResult perform(CURL* curl, CURLM* multi, const AbortWatch& abort, const Http
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // An abort never waits for a name lookup still running on the resolver's thread.
+    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(curl, CURLOPT_PROXY, kNoProxy);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(client.connectTimeoutMs));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 0L);
@@ -479,6 +481,8 @@ FtpResult ftpUpload(const QString& host, int port, const QString& user, const QS
     curl_easy_setopt(curl, CURLOPT_FTP_USE_EPSV, 1L); // passive mode (EPSV, then PASV)
     curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_NONE));
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // An abort never waits for a name lookup still running on the resolver's thread.
+    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(curl, CURLOPT_PROXY, kNoProxy);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(timeoutMs));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(timeoutMs));

@@ -25,7 +25,7 @@ struct ZorUser {
     std::string eMail = "#";
     std::string dateR = "00.00.0000"; // registration date
     std::string r01 = "#", r02 = "#", r03 = "#";
-    std::int32_t r04 = 0; // Zors balance
+    std::int32_t zorsBalance = 0; // R04 on the wire
     std::int32_t r05 = 0, r06 = 0;
     std::string pwC;      // the password in hidden form (PasswordKey), as the user file keeps it
     Info14 info;

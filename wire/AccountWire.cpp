@@ -82,7 +82,7 @@ Fields createAccountFields(const ZorUser& u)
 {
     return {{"nick", u.nick},         {"pw", u.pw},       {"city", u.city},      {"country1", u.country1},
             {"country2", u.country2}, {"sex", u.sex},     {"email", u.eMail},    {"dater", u.dateR},
-            {"R01", u.r01},           {"R02", u.r02},     {"R03", u.r03},        {"R04", number(u.r04)},
+            {"R01", u.r01},           {"R02", u.r02},     {"R03", u.r03},        {"R04", number(u.zorsBalance)},
             {"R05", number(u.r05)},   {"R06", number(u.r06)}};
 }
 
@@ -206,7 +206,7 @@ Reading<ZorUser> readLoginAnswer(std::string_view answer, const std::string& nic
     takeText(tokens, 7, u.r01);
     takeText(tokens, 8, u.r02);
     takeText(tokens, 9, u.r03);
-    reading.ok = takeInt(tokens, 10, u.r04) && takeInt(tokens, 11, u.r05) && takeInt(tokens, 12, u.r06);
+    reading.ok = takeInt(tokens, 10, u.zorsBalance) && takeInt(tokens, 11, u.r05) && takeInt(tokens, 12, u.r06);
     return reading;
 }
 

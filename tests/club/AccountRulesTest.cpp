@@ -100,7 +100,7 @@ TEST(LoginAnswer, ThreeTokensFillTownAndCountryOnly)
     EXPECT_EQ(reading.record.country2, "1-001");
     EXPECT_EQ(reading.record.sex, "#");
     EXPECT_EQ(reading.record.dateR, "00.00.0000");
-    EXPECT_EQ(reading.record.r04, 0);
+    EXPECT_EQ(reading.record.zorsBalance, 0);
     EXPECT_EQ(reading.record.nick, "Vasya");
     EXPECT_EQ(reading.record.pw, "pw12");
 }
@@ -111,7 +111,7 @@ TEST(LoginAnswer, NoInsideTheRecordIsNoRefusal)
         readLoginAnswer("$Voronezh Russia 1-001 M nobody@know.ru 01.01.2026 xxx xxx xxx 40 0 0$", "Vasya", "pw12");
     ASSERT_TRUE(reading.ok);
     EXPECT_EQ(reading.record.eMail, "nobody@know.ru");
-    EXPECT_EQ(reading.record.r04, 40);
+    EXPECT_EQ(reading.record.zorsBalance, 40);
     EXPECT_FALSE(readLoginAnswer("no*", "Vasya", "pw12").ok);
     EXPECT_FALSE(readLoginAnswer("*", "Vasya", "pw12").ok);
     EXPECT_FALSE(readLoginAnswer("$a b c d e f g h i x 0 0$", "Vasya", "pw12").ok); // balance not a number

@@ -19,10 +19,10 @@ TEST_F(ClubServiceTest, CreateLoginAndTheTakenNick)
 {
     ClubSession session;
     joinAs(session, "Vasya");
-    EXPECT_EQ(session.CurUser.city, "Omsk");
-    EXPECT_EQ(session.CurUser.eMail, "nobody@example.ru");
-    EXPECT_EQ(session.CurUser.sex, "M");
-    EXPECT_EQ(accounts->CreateAccount(session.CurUser), 1);
+    EXPECT_EQ(session.member.city, "Omsk");
+    EXPECT_EQ(session.member.eMail, "nobody@example.ru");
+    EXPECT_EQ(session.member.sex, "M");
+    EXPECT_EQ(accounts->CreateAccount(session.member), 1);
     EXPECT_FALSE(accounts->LoginAccount("Vasya", "wrong-pw").ok);
     EXPECT_EQ(accounts->ReadMembersCount(), 1);
 }
@@ -47,20 +47,21 @@ TEST_F(ClubServiceTest, StartUpLoginReadsTheUserFileAndItsStoredPassword)
     EXPECT_EQ(startUp(session), true);
     EXPECT_EQ(session.AccState, LoggedIn);
     EXPECT_TRUE(session.userFileSaved);
-    EXPECT_EQ(session.CurUser.pw, "a-b-c1");
-    EXPECT_EQ(session.CurUser.city, "Omsk");
+    EXPECT_EQ(session.member.pw, "a-b-c1");
+    EXPECT_EQ(session.member.city, "Omsk");
 
     // The player logged in by hand before the answer came: it changes nothing.
     ClubSession meanwhile;
     std::optional<bool> outcome;
     QObject receiver;
     StartUpLogin(meanwhile, clubLine(), file, &receiver, [&](bool loggedIn) { outcome = loggedIn; });
-    EXPECT_EQ(meanwhile.CurUser.nick, "Anna"); // the saved login, before any answer
+    EXPECT_EQ(meanwhile.member.nick, "Anna"); // the saved login, before any answer
+    meanwhile.beginLogin();
     meanwhile.AccState = LoggedIn;
-    meanwhile.CurUser.city = "Tver";
+    meanwhile.member.city = "Tver";
     ASSERT_TRUE(work.waitForIdle(30000));
     EXPECT_EQ(outcome, false);
-    EXPECT_EQ(meanwhile.CurUser.city, "Tver");
+    EXPECT_EQ(meanwhile.member.city, "Tver");
 }
 
 namespace {
@@ -117,7 +118,7 @@ TEST_F(ClubServiceTest, RatedGameRegistersWinsAndEarnsItsReward)
         "/wt", GameRequests::writeResult(72, "Vasya", "Omsk", "1-001", 1150, "M", 4), "*");
     ASSERT_EQ(readNumberAnswer(place).value_or(0), 1) << place;
     EXPECT_EQ(steps.reward(session, 1), 25);
-    EXPECT_EQ(session.CurUser.r04, 25);
+    EXPECT_EQ(session.member.zorsBalance, 25);
     EXPECT_EQ(steps.reward(session, 1), 0); // once per game
     EXPECT_EQ(steps.reward(session, 11), 0);
 
@@ -218,12 +219,78 @@ TEST_F(LostAnswerTest, AWonGamesResultIsAppliedOnce)
     EXPECT_EQ(after.record.kon, 2);
 }
 
+// A rated game's step whose answer comes after the member signed out and another logged in:
+// the service did the step for the member who asked, and nothing of it reaches the one
+// logged in now.
+TEST_F(LostAnswerTest, AStepsAnswerUnderAnEarlierLoginIsDropped)
+{
+    struct Row {
+        const char* step;
+        const char* marker; // of the step's call, whose answer the proxy holds
+    };
+    const Row rows[] = {{"registration", "anymxkon"}, {"won game's save", "anymxkon"}, {"reward", "labelzorsave"}};
+    RatedSteps direct{work, clubLine()};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.step);
+        const std::string n = std::to_string(&row - rows);
+        const std::string asker = "Asker" + n, other = "Other" + n;
+        ClubSession session, otherLogin;
+        joinAs(otherLogin, other);
+        joinAs(session, asker);
+        if (row.step != std::string("registration"))
+            ASSERT_TRUE(direct.registerGame(session));
+        if (row.step == std::string("reward")) {
+            ASSERT_EQ(direct.saveWon(session, 4, 1150), WonGameSave::Saved);
+            const std::string place = serviceClient().postPrepared(
+                "/wt", GameRequests::writeResult(72, asker, "Omsk", "1-001", 1150, "M", 4), "*");
+            ASSERT_EQ(readNumberAnswer(place).value_or(0), 1) << place;
+        }
+        const ZorGame askersGame = session.CurGame;
+
+        proxy->holdAnswers(row.marker, 1000);
+        QObject receiver;
+        std::vector<std::string> told;
+        const ClubLine line = lineViaProxy();
+        if (row.step == std::string("registration"))
+            registerRatedGame(session, line, &receiver, [&](bool done) { told.push_back(done ? "registered" : "not"); });
+        else if (row.step == std::string("won game's save"))
+            saveWonRatedGame(session, line, &receiver, 4, 900, [&](WonGameSave save) {
+                told.push_back(save == WonGameSave::Dropped ? "dropped" : "applied");
+            });
+        else
+            payRatedGameReward(session, line, &receiver, 1, [&](int reward) { told.push_back(std::to_string(reward)); });
+        // Signed out and logged in as another member while the answer is held.
+        session.beginLogin();
+        session.member = otherLogin.member;
+        session.CurGame = ZorGame{};
+        session.gameLoaded = false;
+        session.AccState = LoggedIn;
+        ASSERT_TRUE(work.waitForIdle(30000));
+        proxy->holdAnswers({}, 0);
+
+        const char* expected = row.step == std::string("registration") ? "not"
+                               : row.step == std::string("reward")     ? "0"
+                                                                       : "dropped";
+        EXPECT_EQ(told, std::vector<std::string>{expected});
+        EXPECT_EQ(session.member.nick, other);
+        EXPECT_EQ(session.member.zorsBalance, 0);
+        EXPECT_EQ(session.CurGame.kon, 0);
+        EXPECT_FALSE(session.gameLoaded);
+        EXPECT_FALSE(session.RatingGameOn);
+        // What the service did for the member who asked stays done.
+        const auto askers = accounts->ReadGame(asker, "secret1");
+        EXPECT_EQ(askers.record.kon, row.step == std::string("registration") ? 1 : askersGame.kon);
+        EXPECT_EQ(accounts->ReadZors(asker, "secret1").value_or(-1), row.step == std::string("reward") ? 25 : 0);
+        EXPECT_EQ(accounts->ReadZors(other, "secret1").value_or(-1), 0);
+    }
+}
+
 TEST_F(ClubServiceTest, RegistrationWithAWrongPasswordFailsAndChangesNothing)
 {
     RatedSteps steps{work, clubLine()};
     ClubSession session;
     joinAs(session, "Vasya");
-    session.CurUser.pw = "another1";
+    session.member.pw = "another1";
     EXPECT_FALSE(steps.registerGame(session));
     EXPECT_FALSE(session.RatingGameOn);
     EXPECT_FALSE(session.gameLoaded);
@@ -310,8 +377,8 @@ TEST_F(ClubServiceTest, UnreachableServiceFailsEveryCallQuietly)
     EXPECT_TRUE(accounts->lastCallUnanswered());
     RatedSteps steps{work, clubLine()};
     ClubSession session;
-    session.CurUser.nick = "Vasya";
-    session.CurUser.pw = "secret1";
+    session.member.nick = "Vasya";
+    session.member.pw = "secret1";
     EXPECT_FALSE(steps.registerGame(session));
     EXPECT_EQ(steps.saveWon(session, 4, 100), WonGameSave::NotAnswered);
 }
@@ -338,7 +405,7 @@ TEST_F(ClubServiceTest, SavesWaitLongerForTheirAnswersThanReads)
         {"SaveInfo", [&] { accounts->SaveInfo("Vasya", "secret1", Info14{}); }, true},
         {"LoginAccount", [&] { accounts->LoginAccount("Vasya", "secret1"); }, false},
         {"ReadTop10", [&] { accounts->ReadTop10(); }, false},
-        {"CreateAccount", [&] { accounts->CreateAccount(session.CurUser); }, true},
+        {"CreateAccount", [&] { accounts->CreateAccount(session.member); }, true},
         {"ReadMembersCount", [&] { accounts->ReadMembersCount(); }, false},
     };
     for (const Case& c : cases) {

@@ -62,7 +62,8 @@ void ClubServiceTest::joinAs(ClubSession& session, const std::string& nick, cons
     ASSERT_EQ(accounts->CreateAccount(user), 0);
     const auto login = accounts->LoginAccount(nick, pw);
     ASSERT_TRUE(login.ok);
-    session.CurUser = login.record;
+    session.beginLogin();
+    session.member = login.record;
     session.AccState = LoggedIn;
 }
 

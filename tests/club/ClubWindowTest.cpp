@@ -7,6 +7,7 @@
 
 #include "club/AccountTabRules.h"
 #include "club/ClubTabPainting.h"
+#include "club/ClubTexts.h"
 #include "club/ClubAccountPage.h"
 #include "club/ClubTexts.h"
 #include "club/ClubWindow.h"
@@ -14,6 +15,8 @@
 #include "club/ClubZorsPage.h"
 #include "club/ProfileEditor.h"
 #include "club/RatedGames.h"
+#include "club/StartUpLogin.h"
+#include "club/UserFile.h"
 #include "common/PillButton.h"
 #include "countries/FlagImageLists.h"
 #include "platform/ImageBox.h"
@@ -35,6 +38,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -281,7 +285,7 @@ TEST(PhotoDrawing, APhotoStaysInItsBox)
 {
     const auto paint = [](const QImage& photo, bool loaded) {
         ClubSession session;
-        session.Top10[0].sex = "M";
+        session.clubTopTen[0].sex = "M";
         session.chairPhotoLoaded = loaded;
         if (loaded) {
             QByteArray bytes;
@@ -375,8 +379,8 @@ TEST_F(ClubWindowTest, NewPlayerCreatesAnAccountAndSavesTheLoginOnceThePointerMo
     EXPECT_EQ(session.AccState, LoggedIn);
     EXPECT_TRUE(session.membersLoaded);
     EXPECT_EQ(session.MembersCount, 1);
-    EXPECT_EQ(session.CurUser.city, "Omsk");
-    EXPECT_EQ(session.CurUser.dateR.size(), 10u);
+    EXPECT_EQ(session.member.city, "Omsk");
+    EXPECT_EQ(session.member.dateR.size(), 10u);
     EXPECT_TRUE(window.account->saveLoginButton->isEnabled());
     window.account->saveLoginButton->click();
     EXPECT_TRUE(session.userFileSaved);
@@ -444,8 +448,8 @@ TEST_F(ClubWindowTest, WrongPasswordReportsLoginFailed)
     ClubSession joined;
     joinAs(joined, "Anna");
     ClubSession session;
-    session.CurUser.nick = "Anna";
-    session.CurUser.pw = "wrong-pw";
+    session.member.nick = "Anna";
+    session.member.pw = "wrong-pw";
     ClubWindow window(session, addresses(), context());
     window.show();
     ASSERT_TRUE(window.waitForClub(30000));
@@ -463,7 +467,7 @@ TEST_F(ClubWindowTest, TransferButtonAndRefusals)
     joinAs(anna, "Anna");
     joinAs(vasya, "Vasya");
     ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Anna", "20"}), 0);
-    anna.CurUser.r04 = 20;
+    anna.member.zorsBalance = 20;
     ClubWindow window(anna, addresses(), context());
     window.show();
     ASSERT_TRUE(window.waitForClub(30000));
@@ -491,7 +495,7 @@ TEST_F(ClubWindowTest, TransferButtonAndRefusals)
     window.zors->transferButton->click();
     ASSERT_TRUE(window.waitForClub(30000));
     EXPECT_EQ(yes.notices, QStringList({"There is no club member with that nick!", "Transfer is successful!"}));
-    EXPECT_EQ(anna.CurUser.r04, 15);
+    EXPECT_EQ(anna.member.zorsBalance, 15);
     EXPECT_EQ(accounts->ReadZors("Vasya", "secret1").value(), 5);
 }
 
@@ -503,7 +507,7 @@ TEST_F(ClubWindowTest, ATransferWhoseAnswerWasLostMovesOnce)
     joinAs(anna, "Anna");
     joinAs(vasya, "Vasya");
     ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Anna", "500"}), 0);
-    anna.CurUser.r04 = 500;
+    anna.member.zorsBalance = 500;
     LosingProxy proxy(service.port());
     ClubAddresses viaProxy = addresses();
     viaProxy.clubAddress = [base = proxy.baseUrl()] { return base + "/club"; };
@@ -518,14 +522,14 @@ TEST_F(ClubWindowTest, ATransferWhoseAnswerWasLostMovesOnce)
     window.zors->transferButton->click();
     ASSERT_TRUE(window.waitForClub(30000));
     EXPECT_EQ(proxy.lost(), 1);
-    EXPECT_EQ(anna.CurUser.r04, 400); // read again: the tab shows what the service holds
+    EXPECT_EQ(anna.member.zorsBalance, 400); // read again: the tab shows what the service holds
     EXPECT_EQ(window.zors->transferAmountSpin->maximum(), 400);
 
     window.zors->transferAmountSpin->setValue(100);
     window.zors->transferButton->click();
     ASSERT_TRUE(window.waitForClub(30000));
     EXPECT_EQ(yes.notices, QStringList({"No Connect!", "Transfer is successful!"}));
-    EXPECT_EQ(anna.CurUser.r04, 400);
+    EXPECT_EQ(anna.member.zorsBalance, 400);
     EXPECT_EQ(accounts->ReadZors("Anna", "secret1").value(), 400);
     EXPECT_EQ(accounts->ReadZors("Vasya", "secret1").value(), 100);
 
@@ -534,6 +538,199 @@ TEST_F(ClubWindowTest, ATransferWhoseAnswerWasLostMovesOnce)
     ASSERT_TRUE(window.waitForClub(30000));
     EXPECT_EQ(accounts->ReadZors("Anna", "secret1").value(), 300);
     EXPECT_EQ(accounts->ReadZors("Vasya", "secret1").value(), 200);
+}
+
+// A transfer of 100 from Anna's 500 to Vasya whose answer the line holds back (the service
+// has made it long before its answer arrives), interrupted as a player would: the Zors move
+// once, what the window shows is what the service holds, and the member shown is the one
+// logged in.
+enum class TransferInterruption { Esc, ClosingTheWindow, AnotherMemberLogsIn };
+
+class TransferInterruptedTest : public ClubWindowTest, public testing::WithParamInterface<TransferInterruption> {};
+
+TEST_P(TransferInterruptedTest, MovesTheZorsOnceAndShowsWhatTheServiceHolds)
+{
+    ClubSession anna, vasya, boris;
+    joinAs(anna, "Anna");
+    joinAs(vasya, "Vasya");
+    joinAs(boris, "Boris");
+    ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Anna", "500"}), 0);
+    ASSERT_EQ(runServiceCommand(folder.path(), {"--refill", "Boris", "50"}), 0);
+    anna.member.zorsBalance = 500;
+    LosingProxy proxy(service.port());
+    ClubAddresses viaProxy = addresses();
+    viaProxy.clubAddress = [base = proxy.baseUrl()] { return base + "/club"; };
+    auto window = std::make_unique<ClubWindow>(anna, viaProxy, context());
+    window->show();
+    ASSERT_TRUE(window->waitForClub(30000));
+    window->tabs->setCurrentIndex(ClubWindow::ZorsTab);
+    window->zors->transferAmountSpin->setValue(100);
+    window->zors->onTransferNickEdited("Vasya");
+    proxy.holdAnswers("labelzortransfer", 2000);
+    auto yes = std::make_unique<ModalCloser>(true);
+    window->zors->transferButton->click();
+    QTest::qWait(700);
+    ASSERT_EQ(proxy.passed("labelzortransfer"), 1);
+    EXPECT_EQ(accounts->ReadZors("Anna", "secret1").value(), 400); // made; its answer is on its way
+
+    switch (GetParam()) {
+    case TransferInterruption::Esc:
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->waiting());
+        EXPECT_EQ(window->waitingSign->text(), "Not known yet: it will be checked");
+        EXPECT_FALSE(window->zors->transferButton->isEnabled()); // no repeat before the balance is known
+        ASSERT_TRUE(window->waitForClub(30000));
+        // The answer came after Esc: applied, and said nowhere but on the tab.
+        EXPECT_EQ(anna.member.zorsBalance, 400);
+        EXPECT_EQ(window->zors->transferAmountSpin->maximum(), 400);
+        EXPECT_TRUE(window->zors->transferButton->isEnabled());
+        EXPECT_FALSE(window->waitingSign->isVisible());
+        EXPECT_FALSE(anna.unansweredTransfer);
+        EXPECT_TRUE(yes->notices.isEmpty());
+        break;
+    case TransferInterruption::ClosingTheWindow: {
+        window->close();
+        window.reset();
+        EXPECT_TRUE(anna.unansweredTransfer); // the record outlives the window
+        EXPECT_TRUE(anna.balanceUnsure);
+        proxy.holdAnswers({}, 0);
+        // The next opening reads the balance back before Send is enabled; the player's repeat
+        // goes under the same id, and the service moves nothing.
+        window = std::make_unique<ClubWindow>(anna, viaProxy, context());
+        window->show();
+        ASSERT_TRUE(window->waitForClub(30000));
+        EXPECT_EQ(anna.member.zorsBalance, 400);
+        window->tabs->setCurrentIndex(ClubWindow::ZorsTab);
+        window->zors->transferAmountSpin->setValue(100);
+        window->zors->onTransferNickEdited("Vasya");
+        ASSERT_TRUE(window->zors->transferButton->isEnabled());
+        window->zors->transferButton->click();
+        ASSERT_TRUE(window->waitForClub(30000));
+        EXPECT_EQ(yes->notices, QStringList({"Transfer is successful!"}));
+        EXPECT_EQ(proxy.passed("labelzortransfer"), 2);
+        EXPECT_FALSE(anna.unansweredTransfer);
+        break;
+    }
+    case TransferInterruption::AnotherMemberLogsIn: {
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        window->tabs->setCurrentIndex(ClubWindow::AccountTab);
+        window->account->loginButton->click(); // signs out
+        for (auto [edit, text] : {std::pair{window->account->nickEdit, "Boris"}, {window->account->passwordEdit, "secret1"}}) {
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromLatin1(text));
+        }
+        window->account->loginButton->click();
+        ASSERT_TRUE(window->waitForClub(30000));
+        EXPECT_EQ(anna.member.nick, "Boris");
+        EXPECT_EQ(anna.member.zorsBalance, 50); // Boris's balance, not what Anna's transfer left
+        window->tabs->setCurrentIndex(ClubWindow::ZorsTab);
+        EXPECT_EQ(window->zors->transferAmountSpin->maximum(), 50);
+        EXPECT_TRUE(yes->notices.isEmpty());
+        break;
+    }
+    }
+    yes.reset();
+    EXPECT_EQ(accounts->ReadZors("Anna", "secret1").value(), 400);
+    EXPECT_EQ(accounts->ReadZors("Vasya", "secret1").value(), 100);
+    EXPECT_EQ(accounts->ReadZors("Boris", "secret1").value(), 50);
+}
+
+std::string interruptionName(const testing::TestParamInfo<TransferInterruption>& info)
+{
+    switch (info.param) {
+    case TransferInterruption::Esc: return "Esc";
+    case TransferInterruption::ClosingTheWindow: return "ClosingTheWindow";
+    case TransferInterruption::AnotherMemberLogsIn: break;
+    }
+    return "AnotherMemberLogsIn";
+}
+
+INSTANTIATE_TEST_SUITE_P(Interruptions, TransferInterruptedTest,
+                         testing::Values(TransferInterruption::Esc, TransferInterruption::ClosingTheWindow,
+                                         TransferInterruption::AnotherMemberLogsIn),
+                         interruptionName);
+
+// The start-up login answers while the club window is open: the window shows the login it
+// brought, or, when the player logged in by hand meanwhile, the answer is dropped. Either way
+// the button says what a click on it does.
+TEST_F(ClubWindowTest, AStartUpLoginAnsweringLateIsShownOrDropped)
+{
+    ClubSession anna, vasya;
+    joinAs(anna, "Anna");
+    joinAs(vasya, "Vasya");
+    const QString file = userFiles.path() + "/ZorUser.zor";
+    ASSERT_TRUE(SaveUserFile(file, {"Anna", Hidden::HideString("secret1", Hidden::PasswordKey)}));
+    LosingProxy proxy(service.port());
+    ClubAddresses viaProxy = addresses();
+    viaProxy.clubAddress = [base = proxy.baseUrl()] { return base + "/club"; };
+    const ClubLine heldLine(MoxOnline::ServiceLine(work, clientTag()), viaProxy);
+    for (const bool loginByHand : {false, true}) {
+        SCOPED_TRACE(loginByHand ? "logged in by hand meanwhile" : "left alone");
+        ClubSession session;
+        proxy.holdAnswers("label0", 1500);
+        QObject mainWindow;
+        StartUpLogin(session, heldLine, file, &mainWindow, {});
+        ClubWindow window(session, addresses(), context());
+        window.show();
+        ASSERT_TRUE(window.waitForClub(30000));
+        EXPECT_EQ(window.account->loginButton->text(), "Login to account");
+        if (loginByHand) {
+            for (auto [edit, text] : {std::pair{window.account->nickEdit, "Vasya"}, {window.account->passwordEdit, "secret1"}}) {
+                edit->clear();
+                QTest::keyClicks(edit, QString::fromLatin1(text));
+            }
+            window.account->loginButton->click();
+            ASSERT_TRUE(window.waitForClub(30000));
+        }
+        ASSERT_TRUE(work.waitForIdle(30000)); // the start-up login's answer
+        ASSERT_TRUE(window.waitForClub(30000)); // and what the window reads of its member
+        EXPECT_EQ(session.member.nick, loginByHand ? "Vasya" : "Anna");
+        EXPECT_EQ(session.AccState, LoggedIn);
+        EXPECT_TRUE(session.gameLoaded); // the member's record is read
+        EXPECT_EQ(window.account->loginButton->text(), "Sign out");
+        EXPECT_EQ(window.account->nickEdit->text(), loginByHand ? "Vasya" : "Anna");
+        window.account->loginButton->click();
+        EXPECT_EQ(session.AccState, NotLoggedIn);
+        EXPECT_EQ(window.account->loginButton->text(), "Login to account");
+    }
+}
+
+// The six tab headers fit the window whole in both languages (no scrolling strip, no cut
+// header), and the waiting sign, in its longest form, covers no control.
+TEST_F(ClubWindowTest, TheTabHeadersFitAndTheSignCoversNoControl)
+{
+    for (const std::uint8_t language : {0, 1}) {
+        SCOPED_TRACE(int(language));
+        Texts::languageIndex = language;
+        ClubSession session;
+        ClubWindow window(session, addresses(), context());
+        window.show();
+        ASSERT_TRUE(window.waitForClub(30000));
+        const QTabBar* bar = window.tabs->tabBar();
+        EXPECT_LE(bar->sizeHint().width(), window.tabs->width()); // no scrolling strip
+        for (int i = 0; i < bar->count(); ++i) // no header cut
+            EXPECT_GT(bar->tabRect(i).width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i))) << i;
+        EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width());
+
+        window.waitingSign->setText(Tx(tp::club::OutcomeUnknown));
+        window.waitingSign->show();
+        if (qEnvironmentVariableIsSet("CLUB_SHOTS"))
+            window.grab().save(QStringLiteral("%1/club-sign-%2.png").arg(qEnvironmentVariable("CLUB_SHOTS")).arg(language));
+        const QRect sign = window.waitingSign->geometry();
+        const QFontMetrics metrics(window.waitingSign->font());
+        EXPECT_TRUE(sign.contains(
+            metrics.boundingRect(sign, Qt::TextWordWrap | Qt::AlignRight | Qt::AlignVCenter, window.waitingSign->text())));
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            if (control == window.waitingSign || !control->isVisible() || control->isAncestorOf(window.waitingSign)
+                || !(qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control)
+                     || qobject_cast<QTabBar*>(control)))
+                continue;
+            const QRect at(control->mapTo(&window, QPoint(0, 0)), control->size());
+            EXPECT_FALSE(sign.intersects(at)) << control->metaObject()->className();
+        }
+    }
+    Texts::languageIndex = 0;
 }
 
 TEST_F(ClubWindowTest, AHiddenPasswordShowsHashes)
@@ -584,8 +781,8 @@ TEST_F(ClubWindowTest, ProfileEditorSavesTextsAndUploadsThePhoto)
     EXPECT_TRUE(editor.waiting());
     ASSERT_TRUE(editor.waitForClub(30000));
     EXPECT_FALSE(editor.updateInfoButton->isEnabled());
-    EXPECT_EQ(session.CurUser.info.about, "I know   and  ");
-    EXPECT_EQ(session.CurUser.info.webSite, "https://vasya.example");
+    EXPECT_EQ(session.member.info.about, "I know   and  ");
+    EXPECT_EQ(session.member.info.webSite, "https://vasya.example");
 
     editor.choosePhotoFile = [] { return QString(); };
     editor.onPhotoBoxClick();
@@ -641,10 +838,10 @@ TEST_F(ClubWindowTest, OpensAtOnceBeforeASilentClubAnswersAndClosingEndsItsCalls
     const std::string base = "http://127.0.0.1:" + std::to_string(silent.port());
     silentClub.clubAddress = [base] { return base + "/club"; };
     ClubSession session;
-    session.CurUser.nick = "Vasya";
-    session.CurUser.pw = "secret1";
+    session.member.nick = "Vasya";
+    session.member.pw = "secret1";
     session.AccState = LoggedIn;
-    session.Top10[0].nick = "Anna"; // what the last opening read
+    session.clubTopTen[0].nick = "Anna"; // what the last opening read
     session.top10Loaded = session.gameLoaded = session.membersLoaded = true;
 
     auto window = std::make_unique<ClubWindow>(session, silentClub, context());
@@ -661,49 +858,49 @@ TEST_F(ClubWindowTest, OpensAtOnceBeforeASilentClubAnswersAndClosingEndsItsCalls
     window->close();
     EXPECT_TRUE(window->waitForClub(1500));
     EXPECT_TRUE(session.top10Loaded);
-    EXPECT_EQ(session.Top10[0].nick, "Anna");
+    EXPECT_EQ(session.clubTopTen[0].nick, "Anna");
     EXPECT_TRUE(session.gameLoaded);
     EXPECT_TRUE(session.membersLoaded);
     window.reset();
 }
 
-TEST_F(ClubWindowTest, EscapeCancelsTheWaitAndSaysSo)
+// Esc on a window that only reads (its opening, a login) closes it at once: one press, and
+// nothing of what it read is applied afterwards.
+TEST_F(ClubWindowTest, EscClosesAWindowThatOnlyReads)
 {
+    ClubSession anna;
+    joinAs(anna, "Anna");
     SilentListener silent;
     ClubAddresses silentClub = addresses();
-    const std::string base = "http://127.0.0.1:" + std::to_string(silent.port());
-    silentClub.clubAddress = [base] { return base + "/club"; };
-    ClubSession session;
-    ClubWindow window(session, silentClub, context());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    for (auto [edit, text] : {std::pair{window.account->nickEdit, "Anna"}, {window.account->passwordEdit, "secret1"}}) {
-        edit->clear();
-        edit->insert(QString::fromLatin1(text));
+    silentClub.clubAddress = [base = "http://127.0.0.1:" + std::to_string(silent.port())] { return base + "/club"; };
+    LosingProxy proxy(service.port());
+    proxy.holdAnswers("label0", 20000); // every login waits
+    ClubAddresses slowLogins = addresses();
+    slowLogins.clubAddress = [base = proxy.baseUrl()] { return base + "/club"; };
+    for (const bool duringLogin : {false, true}) {
+        SCOPED_TRACE(duringLogin ? "a login" : "the opening's reads");
+        ClubSession session;
+        ClubWindow window(session, duringLogin ? slowLogins : silentClub, context());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(window.waiting());
+        EXPECT_EQ(window.waitingSign->text(), "Waiting for the club...");
+        if (duringLogin) {
+            ASSERT_TRUE(window.waitForClub(30000));
+            for (auto [edit, text] : {std::pair{window.account->nickEdit, "Anna"}, {window.account->passwordEdit, "secret1"}}) {
+                edit->clear();
+                QTest::keyClicks(edit, QString::fromLatin1(text));
+            }
+            window.account->loginButton->click();
+            ASSERT_TRUE(window.waiting());
+        }
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
+        ModalCloser closer;
+        ASSERT_TRUE(window.waitForClub(30000)); // closing ended the calls at once
+        EXPECT_EQ(closer.closed, 0); // no "Login failed!" from a closed window
+        EXPECT_EQ(session.AccState, NotLoggedIn);
     }
-    ASSERT_TRUE(window.waiting());
-    QTest::keyClick(&window, Qt::Key_Escape); // the opening's reads
-    EXPECT_FALSE(window.waiting());
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.waitingSign->text(), "Cancelled: the club may still have done it");
-    ASSERT_TRUE(window.account->loginButton->isEnabled());
-
-    window.account->loginButton->click();
-    EXPECT_TRUE(window.waiting());
-    EXPECT_FALSE(window.account->nickEdit->isEnabled());
-    QTest::keyClick(&window, Qt::Key_Escape); // the login
-    EXPECT_FALSE(window.waiting());
-    EXPECT_TRUE(window.isVisible());
-    EXPECT_TRUE(window.account->nickEdit->isEnabled());
-    EXPECT_EQ(session.AccState, NotLoggedIn);
-    // The cancelled calls run on to their time-outs; their answers are dropped.
-    ModalCloser closer;
-    ASSERT_TRUE(window.waitForClub(30000));
-    EXPECT_EQ(closer.closed, 0); // no "Login failed!" for a cancelled login
-    EXPECT_EQ(window.waitingSign->text(), "Cancelled: the club may still have done it");
-
-    QTest::keyClick(&window, Qt::Key_Escape); // nothing waits: Esc closes
-    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(ClubWindowTest, OneUnansweredPhotoSkipsTheOthersOfTheOpening)

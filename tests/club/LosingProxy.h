@@ -1,8 +1,10 @@
 #pragma once
-// A proxy on 127.0.0.1 in front of the running service that loses answers: each request is
-// passed to the service whole and the service's answer read whole, but the answers of the
-// calls chosen are never passed back (the connection closes without a word), as when a save
-// went through and its answer was lost on the way. Everything else passes unchanged.
+// A proxy on 127.0.0.1 in front of the running service that loses or holds answers: each
+// request is passed to the service whole and the service's answer read whole, but the answers
+// of the calls chosen are never passed back (the connection closes without a word), as when a
+// save went through and its answer was lost on the way, or are passed back only after a set
+// time, as on a slow line. Everything else passes unchanged. Each connection is served on a
+// thread of its own, so a held answer holds nothing else.
 #include "tests/support/LoopbackSocket.h"
 #include <netinet/in.h>
 #include <poll.h>
@@ -10,6 +12,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <vector>
 #include <deque>
 #include <initializer_list>
 #include <mutex>
@@ -27,6 +31,8 @@ public:
     {
         stop_ = true;
         thread_.join();
+        for (std::thread& exchange : exchanges_)
+            exchange.join();
         ::close(socket_);
     }
 
@@ -37,7 +43,24 @@ public:
         std::lock_guard lock(mutex_);
         markers_.assign(markers.begin(), markers.end());
     }
+    // Holds every answer to a request whose body holds marker (any, when empty) for ms before
+    // passing it back, until called again; ms 0 holds nothing.
+    void holdAnswers(const std::string& marker, int ms)
+    {
+        std::lock_guard lock(mutex_);
+        holdMarker_ = marker;
+        holdMs_ = ms;
+    }
     int lost() const { return lost_; }
+    // Requests whose body held the marker, passed to the service.
+    int passed(const std::string& marker) const
+    {
+        std::lock_guard lock(mutex_);
+        int n = 0;
+        for (const std::string& body : bodies_)
+            n += body.find(marker) != std::string::npos;
+        return n;
+    }
     std::string baseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 private:
@@ -79,6 +102,14 @@ private:
             const int client = ::accept(socket_, nullptr, nullptr);
             if (client < 0)
                 continue;
+            exchanges_.emplace_back([this, client] { exchange(client); });
+        }
+    }
+
+    // One request from client to the service, and its answer back (or not).
+    void exchange(int client)
+    {
+        {
             std::string body;
             std::string request = readMessage(client, &body);
             // One exchange per connection, so the service's answer ends with its connection.
@@ -94,13 +125,19 @@ private:
             }
             ::close(service);
             bool lose = false;
+            int holdMs = 0;
             {
                 std::lock_guard lock(mutex_);
+                bodies_.push_back(body);
                 if (!markers_.empty() && body.find(markers_.front()) != std::string::npos) {
                     markers_.pop_front();
                     lose = true;
                 }
+                if (holdMs_ > 0 && body.find(holdMarker_) != std::string::npos)
+                    holdMs = holdMs_;
             }
+            for (int waited = 0; waited < holdMs && !stop_; waited += 10)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             if (lose)
                 ++lost_;
             else
@@ -113,8 +150,12 @@ private:
     int socket_ = -1;
     int port_ = 0;
     std::thread thread_;
+    std::vector<std::thread> exchanges_; // served by thread_'s loop only
     std::atomic<bool> stop_{false};
     std::atomic<int> lost_{0};
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::deque<std::string> markers_;
+    std::string holdMarker_;
+    int holdMs_ = 0;
+    std::vector<std::string> bodies_; // every request body passed to the service
 };

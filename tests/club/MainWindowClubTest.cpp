@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QDir>
@@ -104,7 +105,7 @@ protected:
         window->dismissSplash();
         ClubSession joined;
         joinAs(joined, "Vasya");
-        window->club().CurUser = joined.CurUser;
+        window->club().member = joined.member;
         window->club().AccState = LoggedIn;
     }
     void TearDown() override { window.reset(); }
@@ -188,7 +189,7 @@ TEST_F(MainWindowClubTest, ARatedGameWonByClicksEntersTheRatingTheTableAndTheRew
     const int score = scene.score();
     EXPECT_EQ(score, ScoreFor(4, int(moves.size()), 5));
     EXPECT_TRUE(answers.resultSent);
-    EXPECT_EQ(window->game().tournamentPlace, 1);
+    EXPECT_EQ(window->online().tournamentPlace(), 1);
     EXPECT_FALSE(window->club().RatingGameOn);
     const auto game = accounts->ReadGame("Vasya", "secret1");
     EXPECT_EQ(game.record.best, score);
@@ -219,7 +220,7 @@ TEST_F(MainWindowClubTest, NoTicketMeansNoRatedGame)
 
 TEST_F(MainWindowClubTest, RefusedRegistrationLeavesAnOrdinaryGameAndLogsOut)
 {
-    window->club().CurUser.pw = "changed1";
+    window->club().member.pw = "changed1";
     StepAnswerer answers(true, true);
     window->onNewGameClick();
     settle();
@@ -237,4 +238,27 @@ TEST_F(MainWindowClubTest, AccountIconOpensTheClubWithoutTheRatingChoice)
     EXPECT_EQ(answers.clubWindows, 1);
     EXPECT_EQ(window->club().AccState, LoggedIn); // the box could not be ticked
     EXPECT_EQ(control<ImageBox>(*window, "accountIcon")->toolTip(), "The game is not on the rating!");
+}
+
+// The main window's lamp follows the session while the club window is open: a sign-out and a
+// login made inside it show on the lamp before the window closes.
+TEST_F(MainWindowClubTest, TheLampFollowsALoginMadeInsideTheOpenClubWindow)
+{
+    QStringList lampWhileOpen;
+    QTimer::singleShot(50, [&] {
+        auto* club = qobject_cast<ClubWindow*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(club);
+        ASSERT_TRUE(club->waitForClub(30000));
+        club->account->loginButton->click(); // signs out
+        lampWhileOpen << window->accountIcon->toolTip();
+        club->account->passwordEdit->clear();
+        QTest::keyClicks(club->account->passwordEdit, "secret1");
+        club->account->loginButton->click();
+        EXPECT_TRUE(club->waitForClub(30000));
+        lampWhileOpen << window->accountIcon->toolTip();
+        club->accept();
+    });
+    window->onAccountIconClick();
+    EXPECT_EQ(lampWhileOpen, QStringList({"You are not logged in to your account!", "The game is not on the rating!"}));
+    EXPECT_EQ(window->club().member.nick, "Vasya");
 }

@@ -2,6 +2,7 @@
 // painting, moves with their slide, sounds and panels, the end of a game with its champion
 // table, and clicks, keys and New Game that arrive while a figure slides.
 #include "app/BoardScene.h"
+#include "app/OnlinePlay.h"
 #include "app/ChampionFiles.h"
 #include "app/ChampionRules.h"
 #include "app/GamePictures.h"
@@ -604,6 +605,8 @@ TEST_F(MainWindowTest, CtrlNAndF2StartANewGameWhenNewGameCanBeClicked)
         const int clubWindowsBefore = clubWindows;
         QTest::keyClick(button("exitButton"), keys.key(), keys.keyboardModifiers());
         waitForMove();
+        // The deal waits (a bounded moment, the window responsive) for a ticket of the size.
+        QTest::qWaitFor([&] { return form->sounds.size() >= 2; }, 2 * OnlinePlay::TicketWaitMs);
         EXPECT_EQ(form->sounds, (std::vector<QString>{"WClick", "WBegin"}));
         EXPECT_EQ(clubWindows, clubWindowsBefore + 1);
         EXPECT_TRUE(form->game().gameUnderWay);
@@ -686,6 +689,8 @@ TEST_F(MainWindowTest, OptionsDealAtOnceOnlyWhenTheSizeChanged)
         EXPECT_EQ(form->game().boardSize, k.sizeIndex + 4);
         EXPECT_EQ(button("newGameButton")->text(), QString::fromUtf8(k.newGame));
         if (k.deals) {
+            // The deal waits (a bounded moment, the window responsive) for a ticket of the new size.
+            QTest::qWaitFor([&] { return form->sounds.size() >= 2; }, 2 * OnlinePlay::TicketWaitMs);
             EXPECT_EQ(form->sounds, (std::vector<QString>{"WClick", "WBegin"}));
             EXPECT_EQ(scene().width(), boardPictureSize(k.sizeIndex + 4));
             EXPECT_TRUE(paintedBoardAgrees());

@@ -15,6 +15,7 @@
 #include "common/PillButton.h"
 #include "online/ResultWindow.h"
 #include "online/StatisticsCalls.h"
+#include "online/StatisticsWindow.h"
 #include "online/TournamentCalls.h"
 #include "online/TournamentTablesWindow.h"
 #include "platform/Http.h"
@@ -63,6 +64,24 @@ protected:
     std::unique_ptr<HttpClient> http = makeServiceClient();
     // Waits until every call has answered and its answer has been applied.
     void settle() { EXPECT_TRUE(window.online().work().waitForIdle(20000)); }
+    // A 4 x 4 game dealt from the service's ticket and won by BoardSolver's moves, as long ago
+    // as its moves take at 40 ms each (the service takes a result no sooner): its score, or 0
+    // when no ticket came.
+    int winGameFromATicket()
+    {
+        window.game().boardSize = 4;
+        RequestFrame ticketFrame(*http, programConfig().clientTag);
+        const auto ticket = GiveTicket(ticketFrame, window.settings().wtServerPlain, 4);
+        if (!ticket)
+            return 0;
+        const std::string moves = BoardSolver::solve(4, ticket->seed).value();
+        window.game().gameTicket = ticket->id;
+        window.game().moveCells.clear();
+        for (char move : moves)
+            window.game().moveCells.push_back(moveCellIndex(move));
+        std::this_thread::sleep_for(std::chrono::milliseconds(40 * moves.size() + 200));
+        return ScoreFor(4, int(moves.size()), 5);
+    }
 };
 
 bool paintedOver(ImageBox& icon, const QImage& background)
@@ -182,19 +201,8 @@ TEST_F(OnlinePlayTest, AWonGamesResultIsSentUnderTheSettingsIdentityAndItsPlaceK
     window.settings().wtCity = QStringLiteral("Omsk");
     window.settings().wtCountry = QStringLiteral("1-001");
     window.settings().wtSex = QStringLiteral("W");
-    // A game dealt from the service's ticket and won by BoardSolver's moves.
-    window.game().boardSize = 4;
-    RequestFrame ticketFrame(*http, programConfig().clientTag);
-    const auto ticket = GiveTicket(ticketFrame, window.settings().wtServerPlain, 4);
-    ASSERT_TRUE(ticket);
-    const std::string moves = BoardSolver::solve(4, ticket->seed).value();
-    window.game().gameTicket = ticket->id;
-    window.game().moveCells.clear();
-    for (char move : moves)
-        window.game().moveCells.push_back(moveCellIndex(move));
-    const int score = ScoreFor(4, int(moves.size()), 5);
-    // The service takes the result no sooner than its moves take at 40 ms each.
-    std::this_thread::sleep_for(std::chrono::milliseconds(40 * moves.size() + 200));
+    const int score = winGameFromATicket();
+    ASSERT_GT(score, 0);
     onNextModal<ResultWindow>([](ResultWindow& result) {
         EXPECT_TRUE(result.sendButton->isVisible());
         result.townEdit->setText(QStringLiteral("Tomsk"));
@@ -205,7 +213,7 @@ TEST_F(OnlinePlayTest, AWonGamesResultIsSentUnderTheSettingsIdentityAndItsPlaceK
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     });
     window.online().offerResultSubmission(score);
-    EXPECT_EQ(window.game().tournamentPlace, 1);
+    EXPECT_EQ(window.online().tournamentPlace(), 1);
     EXPECT_EQ(window.settings().wtCity, "Tomsk");
 
     TopTen rows;
@@ -218,7 +226,67 @@ TEST_F(OnlinePlayTest, AWonGamesResultIsSentUnderTheSettingsIdentityAndItsPlaceK
 
     onNextModal<ResultWindow>([](ResultWindow&) {});
     window.online().offerResultSubmission(900);
-    EXPECT_EQ(window.game().tournamentPlace, -1); // closed without sending
+    EXPECT_EQ(window.online().tournamentPlace(), -1); // closed without sending
+}
+
+// What a window's call did outlives the window: the result window closed while Send waits
+// still gets its place into the game, and a like answered after its window closed counts
+// (and is not offered again).
+TEST_F(OnlinePlayTest, ThePlaceAndTheLikeOfAClosedWindowAreKept)
+{
+    window.settings().wtNick = QStringLiteral("Anna");
+    window.settings().wtCity = QStringLiteral("Omsk");
+    const int score = winGameFromATicket();
+    ASSERT_GT(score, 0);
+    onNextModal<ResultWindow>([](ResultWindow& result) {
+        result.sendButton->click(); // and closed at once, while Send waits
+        EXPECT_TRUE(result.sending());
+    });
+    window.online().offerResultSubmission(score);
+    settle();
+    EXPECT_EQ(window.online().tournamentPlace(), 1);
+
+    window.settings().liked = false;
+    int settingsSaved = 0;
+    QObject::connect(&window.online(), &OnlinePlay::settingsChanged, [&] { ++settingsSaved; });
+    onNextModal<StatisticsWindow>([](StatisticsWindow& statistics) {
+        statistics.askNick = [](const QString& nick) { return nick; };
+        ASSERT_TRUE(statistics.likeButton->isEnabled());
+        statistics.likeButton->click(); // and closed at once, while the like waits
+    });
+    window.online().openStatistics();
+    settle();
+    EXPECT_TRUE(window.settings().liked);
+    EXPECT_EQ(settingsSaved, 1);
+    bool likeOffered = true;
+    onNextModal<StatisticsWindow>([&](StatisticsWindow& statistics) { likeOffered = statistics.likeButton->isEnabled(); });
+    window.online().openStatistics();
+    EXPECT_FALSE(likeOffered);
+    EXPECT_EQ(totals().likes, 1);
+}
+
+// A deal after the board's size changed (Options) waits for a ticket of the new size, so the
+// game it deals is sendable.
+TEST_F(OnlinePlayTest, ADealOfANewSizeIsDealtFromATicketOfThatSize)
+{
+    window.online().fetchNextTicket();
+    settle(); // the ticket fetched ahead, for the size of the start
+    ASSERT_EQ(window.online().nextTicket().boardSize, window.game().boardSize);
+    const int newSize = window.game().boardSize == 5 ? 6 : 5;
+    window.game().boardSize = newSize;
+    bool dealt = false;
+    window.online().dealWhenTicketed([&] {
+        dealt = true;
+        window.dealNewGame();
+    });
+    EXPECT_TRUE(window.online().dealing());
+    EXPECT_FALSE(dealt);
+    QDeadlineTimer deadline(2 * OnlinePlay::TicketWaitMs);
+    while (!dealt && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(dealt);
+    EXPECT_FALSE(window.online().dealing());
+    EXPECT_FALSE(window.game().gameTicket.empty()); // the ticket asked for the new size
 }
 
 TEST_F(OnlinePlayTest, AGameDealtWithoutATicketSaysItsResultCannotBeSent)
@@ -243,7 +311,7 @@ TEST_F(OnlinePlayTest, AGameDealtWithoutATicketSaysItsResultCannotBeSent)
     EXPECT_TRUE(noticeShown);
     EXPECT_GT(yellowPixels, 100);
     EXPECT_EQ(notice, QStringLiteral("Dealt offline: the result cannot be sent."));
-    EXPECT_EQ(window.game().tournamentPlace, -1);
+    EXPECT_EQ(window.online().tournamentPlace(), -1);
 }
 
 TEST_F(OnlinePlayTest, TheTablesWindowOpensOnTheTableChosenLastTime)

@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QProgressDialog>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -135,12 +136,24 @@ protected:
     QWidget window;
 };
 
+// A download started as the download icon starts it, awaited with the window responsive.
+PackageDownload::Report downloadPackage(const QString& address, const QString& target, QWidget* parent,
+                                        qint64 maxBytes = MaxPackageBytes)
+{
+    PackageDownload download(address, target, parent, maxBytes);
+    QDeadlineTimer deadline(60000);
+    while (!download.finished() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(download.finished());
+    return download.report();
+}
+
 } // namespace
 
 TEST_F(PackageServer, AWholeDownloadTakesTheChosenName)
 {
     const QString target = folder.path() + "Moxaline.apk";
-    const PackageDownload d = downloadPackage(address("/Moxaline.apk"), target, &window);
+    const PackageDownload::Report d = downloadPackage(address("/Moxaline.apk"), target, &window);
     EXPECT_EQ(d.outcome, PackageDownload::Done) << d.error.toStdString();
     const QByteArray bytes = fileBytes(target);
     ASSERT_EQ(bytes.size(), kPackageBytes);
@@ -154,13 +167,13 @@ TEST_F(PackageServer, AFailedDownloadLeavesNothingAndKeepsAnOlderFile)
     writeBytes(target, "the older package");
     struct Case { const char* path; qint64 cap; };
     for (const Case c : {Case{"/missing.apk", MaxPackageBytes}, Case{"/Moxaline.apk", 1000}}) {
-        const PackageDownload d = downloadPackage(address(c.path), target, &window, c.cap);
+        const PackageDownload::Report d = downloadPackage(address(c.path), target, &window, c.cap);
         EXPECT_EQ(d.outcome, PackageDownload::Failed) << c.path;
         EXPECT_FALSE(d.error.isEmpty()) << c.path;
         EXPECT_EQ(fileBytes(target), QByteArray("the older package")) << c.path;
         EXPECT_EQ(files(), QStringList{"Moxaline.apk"}) << c.path;
     }
-    const PackageDownload refused = downloadPackage(address("/nowhere"), folder.path() + "none/x.apk", &window);
+    const PackageDownload::Report refused = downloadPackage(address("/nowhere"), folder.path() + "none/x.apk", &window);
     EXPECT_EQ(refused.outcome, PackageDownload::Failed) << "a folder that does not exist";
 }
 
@@ -175,7 +188,7 @@ TEST_F(PackageServer, CancelStopsTheDownloadAndRemovesThePartialFile)
                 progress->cancel();
     });
     canceller.start();
-    const PackageDownload d = downloadPackage(address("/slow.apk"), folder.path() + "slow.apk", &window);
+    const PackageDownload::Report d = downloadPackage(address("/slow.apk"), folder.path() + "slow.apk", &window);
     canceller.stop();
     EXPECT_EQ(d.outcome, PackageDownload::Cancelled);
     EXPECT_TRUE(files().isEmpty()) << files().join(',').toStdString();
