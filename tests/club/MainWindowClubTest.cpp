@@ -250,15 +250,15 @@ TEST_F(MainWindowClubTest, TheLampFollowsALoginMadeInsideTheOpenClubWindow)
         ASSERT_TRUE(club);
         ASSERT_TRUE(club->waitForClub(30000));
         club->account->loginButton->click(); // signs out
-        lampWhileOpen << window->accountIcon->toolTip();
+        lampWhileOpen << control<ImageBox>(*window, "accountIcon")->toolTip();
         club->account->passwordEdit->clear();
         QTest::keyClicks(club->account->passwordEdit, "secret1");
         club->account->loginButton->click();
         EXPECT_TRUE(club->waitForClub(30000));
-        lampWhileOpen << window->accountIcon->toolTip();
+        lampWhileOpen << control<ImageBox>(*window, "accountIcon")->toolTip();
         club->accept();
     });
-    window->onAccountIconClick();
+    window->online().openClubFromAccountIcon();
     EXPECT_EQ(lampWhileOpen, QStringList({"You are not logged in to your account!", "The game is not on the rating!"}));
     EXPECT_EQ(window->club().member.nick, "Vasya");
 }

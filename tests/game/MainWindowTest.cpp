@@ -133,10 +133,13 @@ protected:
         ASSERT_FALSE(scene().busy());
     }
     // New Game clicked, its club window closed at once; waits for the deal.
+    // New Game's click, its club window closed; the deal waits (a bounded moment, the window
+    // responsive) for a ticket of the size, and this for the deal.
     void clickNewGame()
     {
         ModalCloser closer;
         button("newGameButton")->click();
+        QTest::qWaitFor([this] { return !form->online().dealing(); }, 2 * OnlinePlay::TicketWaitMs);
         waitForMove();
     }
 

@@ -5,6 +5,7 @@
 #include "RecordingListener.h"
 #include "ServiceProcess.h"
 
+#include "app/DealSeed.h"
 #include "app/MainWindow.h"
 #include "app/OnlinePlay.h"
 #include "app/OptionsDialog.h"
@@ -277,7 +278,7 @@ TEST_F(OnlinePlayTest, ADealOfANewSizeIsDealtFromATicketOfThatSize)
     bool dealt = false;
     window.online().dealWhenTicketed([&] {
         dealt = true;
-        window.dealNewGame();
+        takeDealSeed(window.game(), window.online().takeTicket(newSize)); // as the main window deals
     });
     EXPECT_TRUE(window.online().dealing());
     EXPECT_FALSE(dealt);
