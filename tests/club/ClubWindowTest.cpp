@@ -936,7 +936,7 @@ TEST_F(ClubWindowTest, AFailedProfileSaveSaysSoAndMayBeRepeated)
     EXPECT_TRUE(editor.updateInfoButton->isEnabled());
     EXPECT_EQ(editor.noticeLabel->text(), Tx(tp::club::InfoNotSaved));
     EXPECT_EQ(editor.fieldEdits[0]->text(), "Vasily");
-    EXPECT_NE(session.CurUser.info.name1, "Vasily");
+    EXPECT_NE(session.member.info.name1, "Vasily");
 }
 
 TEST_F(ClubWindowTest, ClosingTheProfileEditorEndsAnUploadToASilentHost)
