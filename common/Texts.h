@@ -65,7 +65,7 @@ inline constexpr TextPair CantFindFile = {"Can`t find file", "Не могу на
 inline constexpr TextPair InvalidFile = {"Invalid file", "Неверный файл"};
 inline constexpr TextPair File = {"File", "Файл"};
 inline constexpr TextPair HasInvalidAttributes = {
-    "has invalid attributes!\n\rThe work of the program would be incorrect!",
+    "has invalid attributes!\n\rThe work of the programm would be incorrect!",
     "имеет неверные атрибуты!\n\rРабота программы будет некорректной!"};
 inline constexpr TextPair CantWriteFile = {"Can`t write file!", "Не могу записать файл!"};
 // Splash

@@ -222,7 +222,7 @@ TEST_F(ChampionFileOnDisk, ReadOnlyFileIsWarnedAboutAndNeverWritten)
     ASSERT_EQ(boxes.size(), 1);
     // The text's line end (line feed, carriage return) shows as one break, with no blank line.
     EXPECT_EQ(boxes[0], QStringLiteral("File Moxaline.cl5 has invalid attributes!\n"
-                                       "The work of the program would be incorrect!"));
+                                       "The work of the programm would be incorrect!"));
     ASSERT_TRUE(checked);
     EXPECT_TRUE(checked->notWritable);
     boxes = messageBoxesDuring([&] {
