@@ -1,5 +1,7 @@
 #include "service/WebCompression.h"
 
+#include "service/HeaderLists.h"
+
 #include <zlib.h>
 
 #include <cctype>
@@ -15,15 +17,6 @@ bool isText(std::string_view contentType)
     return contentType.starts_with("text/") || contentType.starts_with("application/xml");
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool sameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
@@ -32,16 +25,6 @@ bool sameName(std::string_view a, std::string_view b)
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
-}
-
-// Whether a coding's parameters ("q=0", " q=0.000") refuse it.
-bool refused(std::string_view parameters)
-{
-    const auto q = parameters.find("q=");
-    if (q == parameters.npos)
-        return false;
-    const std::string_view value = trimmed(parameters.substr(q + 2));
-    return !value.empty() && value.find_first_not_of("0.") == value.npos;
 }
 
 void addVary(HttpAnswer& answer)
@@ -58,20 +41,15 @@ void addVary(HttpAnswer& answer)
 
 bool acceptsGzip(std::string_view acceptEncoding)
 {
-    bool anyTaken = false;
-    while (!acceptEncoding.empty()) {
-        const auto comma = acceptEncoding.find(',');
-        const std::string_view item = acceptEncoding.substr(0, comma);
-        acceptEncoding = comma == acceptEncoding.npos ? std::string_view() : acceptEncoding.substr(comma + 1);
-        const auto semicolon = item.find(';');
-        const std::string_view name = trimmed(item.substr(0, semicolon));
-        const std::string_view parameters = semicolon == item.npos ? std::string_view() : item.substr(semicolon + 1);
-        if (sameName(name, "gzip") || sameName(name, "x-gzip"))
-            return !refused(parameters);
-        if (name == "*")
-            anyTaken = !refused(parameters);
-    }
-    return anyTaken;
+    std::optional<bool> gzip; // the first gzip item decides
+    bool anyTaken = false;    // else the last "*"
+    forEachWeightedItem(acceptEncoding, [&](std::string_view name, int quality) {
+        if ((sameName(name, "gzip") || sameName(name, "x-gzip")) && !gzip)
+            gzip = quality > 0;
+        else if (name == "*")
+            anyTaken = quality > 0;
+    });
+    return gzip.value_or(anyTaken);
 }
 
 std::optional<std::string> gzipped(std::string_view bytes)
